@@ -1,0 +1,138 @@
+// hydrodesign: the layout of a small hydro-electric plant from site readings.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "platform/console/console.hpp"
+#include "platform/fault.hpp"
+#include "platform/headless/headless_frontend.hpp"
+#include "platform/keyboard/key_script.hpp"
+#include "platform/options.hpp"
+#include "platform/sdl/sdl_frontend.hpp"
+#include "platform/services.hpp"
+#include "platform/terminal/terminal_frontend.hpp"
+#include "shell/dispatcher.hpp"
+#include "shell/session.hpp"
+
+#ifndef HYDRO_VERSION
+#define HYDRO_VERSION "0.0"
+#endif
+#ifndef HYDRO_SOURCE_DATA_DIR
+#define HYDRO_SOURCE_DATA_DIR ""
+#endif
+
+namespace {
+
+using namespace hydro;
+
+std::string programDirectory(const char* argv0) {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  std::string path = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string(argv0);
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
+  std::string error;
+  if (o.display == "headless") {
+    std::string script;
+    if (o.keysFile) {
+      if (*o.keysFile == "-") {
+        script.assign(std::istreambuf_iterator<char>(std::cin), {});
+      } else {
+        std::ifstream in(*o.keysFile, std::ios::binary);
+        if (!in) {
+          std::cerr << "hydrodesign: cannot read the key script " << *o.keysFile << "\n";
+          status = 2;
+          return nullptr;
+        }
+        script.assign(std::istreambuf_iterator<char>(in), {});
+      }
+    }
+    try {
+      return std::make_unique<HeadlessFrontend>(
+          parseKeyScript(script), HeadlessFrontend::Outputs{o.transcriptPath, o.screenshotDir});
+    } catch (const KeyScriptError& e) {
+      std::cerr << "hydrodesign: " << e.message << "\n";
+      status = 2;
+      return nullptr;
+    }
+  }
+  if (o.display == "sdl" || o.display == "auto") {
+    if (auto fe = openSdlFrontend(o.scale, error)) return fe;
+    if (o.display == "sdl") {
+      std::cerr << "hydrodesign: no window: " << error << "\n";
+      status = 2;
+      return nullptr;
+    }
+  }
+  std::string terminalError;
+  if (o.display == "terminal" || (isatty(0) && isatty(1))) {
+    if (auto fe = openTerminalFrontend(terminalError)) return fe;
+  }
+  std::cerr << "hydrodesign: no display to run on";
+  if (!error.empty()) std::cerr << " (window: " << error << ")";
+  if (!terminalError.empty()) std::cerr << " (terminal: " << terminalError << ")";
+  std::cerr << ".\nChoose one with --display=sdl, --display=terminal or --display=headless.\n";
+  status = 2;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto error = parseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+    std::cerr << "hydrodesign: " << *error << "\n" << kUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "hydrodesign " << HYDRO_VERSION << "\n";
+    return 0;
+  }
+
+  std::string here = programDirectory(argv[0]);
+  Services services{DataFiles({".", here + "/../share/hydrodesign", HYDRO_SOURCE_DATA_DIR}),
+                    PrinterSettings{options.lpt1.value_or(""), options.lpt2.value_or(""),
+                                    options.lpt1.has_value(), options.lpt2.has_value()},
+                    here};
+
+  int status = 0;
+  std::unique_ptr<Frontend> frontend = openFrontend(options, status);
+  if (!frontend) return status;
+
+  Screen screen;
+  Console console(*frontend, screen);
+  auto session = std::make_unique<Session>(services);
+  try {
+    runProgram(*session, console);
+    return 0;
+  } catch (const InputExhausted&) {
+    return 3;
+  } catch (const UserEndedRun&) {
+    return 0;
+  } catch (const RuntimeFault& fault) {
+    std::cerr << "hydrodesign: " << fault.describe() << "\n";
+    console.colour(15);
+    if (console.column() != 1) console.endLine();
+    console.printLine(fault.describe());
+    try {
+      if (options.display == "headless")
+        frontend->beforeWait(screen, WaitKind::Key, 0);
+      else
+        console.waitKey();
+    } catch (...) {
+    }
+    return 1;
+  }
+}

@@ -1,0 +1,29 @@
+// Loading and drawing pictures.
+#pragma once
+
+#include "pictures/picture.hpp"
+#include "platform/console/console.hpp"
+#include "platform/files/data_files.hpp"
+
+namespace hydro {
+
+// Reads "<base name>.vkt" into the picture's store and sets its counts. Stops the run with
+// "File not found", "Input past end of file", "Subscript out of range" or "Overflow".
+void loadPicture(Picture& picture, const DataFiles& files);
+
+// The same from the text of a picture file (the name is used in fault reports).
+void loadPictureFromText(Picture& picture, const std::string& text);
+
+// Draws every record; the screen is cleared first except for DEBit and LOGO.
+void drawPicture(const Picture& picture, Console& console);
+
+// Reads LOGO.vkt (a missing file stops the run before anything changes), clears the screen,
+// and draws the logo.
+void showLogo(PictureSet& pictures, const DataFiles& files, Console& console);
+
+// Clears the screen and draws TU6 widened to the runner length (and, for one compartment,
+// cut to its first 137 line records).
+void drawStretchedTurbine(const Picture& tu6, Integer runnerLengthMm, Integer compartments,
+                          Console& console);
+
+}  // namespace hydro

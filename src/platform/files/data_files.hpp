@@ -1,0 +1,43 @@
+// Where the program's data files are found: the current directory first, then the data
+// directory the program was installed with. Names are matched without regard to case, so
+// "LOGO.vkt" finds "logo.VKT" on a case-sensitive file system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hydro {
+
+class DataFiles {
+ public:
+  explicit DataFiles(std::vector<std::string> directories);
+
+  // The path of the file, if one of the directories has it.
+  std::optional<std::string> find(std::string_view name) const;
+
+  // The whole file; a missing or unreadable file stops the run with "File not found".
+  std::string read(std::string_view name) const;
+
+  const std::vector<std::string>& directories() const { return directories_; }
+
+ private:
+  std::vector<std::string> directories_;
+};
+
+// A text file read line by line, as a DOS program reads it: lines end with CR LF (or LF);
+// reading past the last line stops the run with "Input past end of file".
+class LineReader {
+ public:
+  LineReader(std::string content, std::string name);
+  bool atEnd() const { return position_ >= content_.size(); }
+  std::string nextLine();
+
+ private:
+  std::string content_;
+  std::string name_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace hydro

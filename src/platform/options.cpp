@@ -1,0 +1,62 @@
+#include "platform/options.hpp"
+
+#include <cstdlib>
+
+namespace hydro {
+
+const char* const kUsage =
+    "usage: hydrodesign [--display=auto|sdl|terminal|headless] [--keys=FILE|-]\n"
+    "                   [--transcript=FILE] [--screenshot-dir=DIR] [--lpt1=SINK] [--lpt2=SINK]\n"
+    "                   [--scale=N] [--help] [--version]\n"
+    "\n"
+    "  --display=auto      a window when a display can be opened, else the terminal (default)\n"
+    "  --display=sdl       a desktop window of the 640 x 480 screen\n"
+    "  --display=terminal  the text terminal (80 x 30), drawings in braille dots\n"
+    "  --display=headless  no display: keys from --keys, outputs in the transcript and screenshots\n"
+    "  --keys=FILE         the key script of a headless run (- reads standard input)\n"
+    "  --transcript=FILE   the 30 text rows at every wait of a headless run\n"
+    "  --screenshot-dir=DIR  the screen as DIR/NNNN.png at every wait of a headless run\n"
+    "  --lpt1=SINK, --lpt2=SINK  the printer ports: a file the reports are appended to,\n"
+    "                      or |COMMAND, a command that takes each report on its input\n"
+    "  --scale=N           the window's scale factor (default 2)\n"
+    "\n"
+    "exit status: 0 after the quit screen, 1 after a fatal fault, 2 for bad options,\n"
+    "3 when a headless run's key script is used up while the program waits for input\n";
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+  for (const std::string& a : args) {
+    auto value = [&](const std::string& name) -> std::optional<std::string> {
+      if (a.rfind(name + "=", 0) == 0) return a.substr(name.size() + 1);
+      return std::nullopt;
+    };
+    if (a == "--help") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (auto v = value("--display")) {
+      if (*v != "auto" && *v != "sdl" && *v != "terminal" && *v != "headless")
+        return "unknown display '" + *v + "': choose auto, sdl, terminal or headless";
+      o.display = *v;
+    } else if (auto v = value("--keys")) {
+      o.keysFile = *v;
+    } else if (auto v = value("--transcript")) {
+      o.transcriptPath = *v;
+    } else if (auto v = value("--screenshot-dir")) {
+      o.screenshotDir = *v;
+    } else if (auto v = value("--lpt1")) {
+      o.lpt1 = *v;
+    } else if (auto v = value("--lpt2")) {
+      o.lpt2 = *v;
+    } else if (auto v = value("--scale")) {
+      char* end = nullptr;
+      long n = std::strtol(v->c_str(), &end, 10);
+      if (v->empty() || *end != '\0' || n < 1 || n > 8) return "--scale takes a whole number from 1 to 8";
+      o.scale = static_cast<int>(n);
+    } else {
+      return "unknown option '" + a + "'";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace hydro

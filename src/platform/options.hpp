@@ -1,0 +1,25 @@
+// The command line: options that describe the machine, read by the platform layer only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hydro {
+
+struct Options {
+  std::string display = "auto";  // auto, sdl, terminal, headless
+  std::optional<std::string> keysFile;  // "-" for standard input
+  std::string transcriptPath;
+  std::string screenshotDir;
+  std::optional<std::string> lpt1, lpt2;
+  int scale = 2;
+  bool help = false, version = false;
+};
+
+// Parses the arguments; returns an error message for a bad option.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options);
+
+extern const char* const kUsage;
+
+}  // namespace hydro

@@ -1,0 +1,42 @@
+#include "platform/screen/png_writer.hpp"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace hydro {
+
+bool writeScreenPng(const Screen& screen, const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) {
+    const Rgb& c = vgaPalette()[i];
+    palette[i] = {c.r, c.g, c.b};
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  std::vector<png_byte> row(kScreenWidth / 2);
+  const auto& px = screen.pixels();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; x += 2)
+      row[x / 2] = static_cast<png_byte>((px[y * kScreenWidth + x] << 4) | px[y * kScreenWidth + x + 1]);
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace hydro

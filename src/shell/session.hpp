@@ -1,0 +1,33 @@
+// Everything that lives for the run, handed by reference to every screen.
+#pragma once
+
+#include <string>
+
+#include "electrical/transmission_line.hpp"
+#include "hydraulics/hydraulics_state.hpp"
+#include "pictures/picture.hpp"
+#include "platform/services.hpp"
+#include "shell/settings.hpp"
+#include "shell/text_slots.hpp"
+#include "turbine/report_answers.hpp"
+#include "turbine/turbine_design.hpp"
+
+namespace hydro {
+
+struct Session {
+  explicit Session(Services& s) : services(s) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Services& services;
+  Settings settings;
+  TextSlots texts;
+  PictureSet pictures;
+  HydraulicsState hydraulics;
+  TurbineDesign turbine;
+  ReportAnswers report;
+  TransmissionLine line;
+  std::string menuChoice;
+};
+
+}  // namespace hydro

@@ -1,0 +1,20 @@
+// The 124 texts of the chosen language; slot n is line n of the language block.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace hydro {
+
+constexpr int kTextSlotCount = 124;
+
+class TextSlots {
+ public:
+  const std::string& operator[](int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
+  void set(int slot, std::string text) { slots_.at(static_cast<std::size_t>(slot)) = std::move(text); }
+
+ private:
+  std::array<std::string, kTextSlotCount + 1> slots_{};  // index 0 unused
+};
+
+}  // namespace hydro
