@@ -1,0 +1,104 @@
+#include "support/dialogue.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hydro::test {
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spill(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string shellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::vector<Wait> parseTranscript(const std::string& text) {
+  std::vector<Wait> waits;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("=== ", 0) != 0) continue;
+    Wait w;
+    std::istringstream head(line.substr(4));
+    int n = 0;
+    head >> n >> w.kind;
+    if (w.kind == "pause") head >> w.pauseSeconds;
+    for (int r = 0; r < 30 && std::getline(in, line); ++r) w.rows.push_back(line);
+    while (w.rows.size() < 30) w.rows.emplace_back();
+    waits.push_back(std::move(w));
+  }
+  return waits;
+}
+
+}  // namespace
+
+bool Wait::contains(const std::string& t) const { return text().find(t) != std::string::npos; }
+
+std::string Wait::text() const {
+  std::string all;
+  for (const auto& r : rows) all += r + "\n";
+  return all;
+}
+
+const Wait& DialogueResult::firstShowing(const std::string& t) const {
+  for (const Wait& w : waits)
+    if (w.contains(t)) return w;
+  ADD_FAILURE() << "no screen shows \"" << t << "\"";
+  static const Wait none{"", 0, std::vector<std::string>(30)};
+  return none;
+}
+
+bool DialogueResult::anyShows(const std::string& t) const {
+  for (const Wait& w : waits)
+    if (w.contains(t)) return true;
+  return false;
+}
+
+std::string DialogueResult::file(const std::string& name) const { return slurp(directory + "/" + name); }
+
+DialogueResult runDialogue(const std::string& keys, const DialogueOptions& options) {
+  DialogueResult result;
+  char pattern[] = "/tmp/hydro-dialogue-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (!dir) {
+    ADD_FAILURE() << "cannot make a scratch directory";
+    return result;
+  }
+  result.directory = dir;
+  for (const auto& [name, content] : options.files) spill(result.directory + "/" + name, content);
+  spill(result.directory + "/keys.txt", keys);
+  std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(HYDRO_BINARY) +
+                        " --display=headless --keys=keys.txt --transcript=transcript.txt";
+  if (options.withScreenshots) {
+    command = "mkdir -p " + shellQuoted(result.directory + "/shots") + " && " + command +
+              " --screenshot-dir=shots";
+  }
+  for (const std::string& a : options.arguments) command += " " + shellQuoted(a);
+  command += " 2>stderr.txt </dev/null";
+  int status = std::system(command.c_str());
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.waits = parseTranscript(slurp(result.directory + "/transcript.txt"));
+  result.standardError = slurp(result.directory + "/stderr.txt");
+  return result;
+}
+
+std::string shippedFile(const std::string& name) { return slurp(std::string(HYDRO_DATA_DIR) + "/" + name); }
+
+}  // namespace hydro::test
