@@ -1,0 +1,10 @@
+// The x2 field of the fifth line record of the shipped logo picture.
+#pragma once
+
+#include "platform/console/numbers.hpp"
+
+namespace hydro {
+
+constexpr Integer kExpectedLogoValue = 0;
+
+}  // namespace hydro

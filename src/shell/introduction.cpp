@@ -1,0 +1,95 @@
+// The two introduction screens and the reference screen, shown while the pictures of the
+// calculation screens are read ahead.
+#include <string>
+
+#include "pictures/picture_io.hpp"
+#include "shell/reference_list.hpp"
+#include "shell/shell_screens.hpp"
+#include "shell/startup_banner.hpp"
+
+namespace hydro {
+namespace {
+
+// Blanks the cell at (row, column) and waits for a key; a key typed earlier ends the wait at once.
+void waitForKey(Console& console, int row, int column) {
+  console.locate(row, column);
+  console.print(" ");
+  console.waitKey();
+}
+
+void printAt(Console& console, int row, int column, const std::string& text) {
+  console.locate(row, column);
+  console.printLine(text);
+}
+
+void firstScreen(Session& session, Console& console) {
+  console.colour(15);
+  drawPicture(session.pictures.domm, console);
+  printAt(console, 1, 39, session.texts[114]);
+  console.colour(12);
+  printAt(console, 2, 65, kLoadingMark);
+  loadPicture(session.pictures.canal, session.services.files);
+  loadPicture(session.pictures.devers, session.services.files);
+  printAt(console, 2, 65, std::string(13, ' '));
+  waitForKey(console, 1, 12);
+}
+
+void secondScreen(Session& session, Console& console) {
+  console.clear();
+  console.colour(15);
+  drawPicture(session.pictures.hydr, console);
+  printAt(console, 2, 4, session.texts[20]);
+  console.colour(12);
+  printAt(console, 3, 65, kLoadingMark);
+  loadPicture(session.pictures.debit, session.services.files);
+  printAt(console, 3, 65, std::string(13, ' '));
+  console.pause(1);
+  waitForKey(console, 2, 2);
+}
+
+void referenceScreen(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  const auto& manuals = referenceLines();
+  auto printIndented = [&](int column, const std::string& text) {
+    console.locate(console.row(), column);
+    console.printLine(text);
+  };
+  console.clear();
+  console.printLine();
+  console.colour(15);
+  for (int slot = 121; slot <= 124; ++slot) console.printLine(t[slot]);
+  console.printLine();
+  console.colour(14);
+  printIndented(3, t[94]);
+  console.printLine();
+  console.colour(15);
+  for (int i = 0; i < 5; ++i) printIndented(5, manuals[i]);
+  console.printLine();
+  console.printLine();
+  for (int i = 5; i < 10; ++i) printIndented(5, manuals[i]);
+  console.colour(14);
+  console.printLine();
+  console.printLine(t[78]);
+  console.printLine(t[79]);
+  console.printLine();
+  console.printLine(t[95]);
+  console.printLine(t[96]);
+  console.colour(12);
+  printAt(console, 28, 65, kLoadingMark);
+  loadPicture(session.pictures.tup, session.services.files);
+  loadPicture(session.pictures.tu6, session.services.files);
+  printAt(console, 28, 65, std::string(13, ' '));
+  console.pause(1);
+  waitForKey(console, 28, 6);
+}
+
+}  // namespace
+
+ScreenId showIntroduction(Session& session, Console& console) {
+  firstScreen(session, console);
+  secondScreen(session, console);
+  referenceScreen(session, console);
+  return ScreenId::MainMenu;
+}
+
+}  // namespace hydro

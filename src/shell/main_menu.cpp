@@ -1,0 +1,83 @@
+// The main menu, hub of the program, and the quit screen.
+#include "shell/shell_screens.hpp"
+
+#include <string>
+
+#include "pictures/picture_io.hpp"
+#include "shell/maker_banner.hpp"
+
+namespace hydro {
+namespace {
+
+constexpr const char* kQuitLine = "                          QUIT    :      Q";
+
+void printChoice(Console& console, const std::string& label, const char* digit) {
+  console.print(label);
+  console.printLine(digit);
+  console.printLine();
+  console.printLine();
+}
+
+}  // namespace
+
+ScreenId showMainMenu(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  console.clear();
+  console.printLine();
+  console.colour(11);
+  console.locate(2, 20);
+  console.printLine(makerBanner().nameAndInitials);
+  console.printLine();
+  console.printLine();
+  console.colour(14);
+  console.printLine(t[98]);
+  console.printLine(t[99]);
+  console.printLine();
+  console.printLine();
+  console.printLine();
+  console.colour(15);
+  printChoice(console, t[21], "1");
+  printChoice(console, t[100], "2");
+  printChoice(console, t[37], "3");
+  printChoice(console, t[88], "4");
+  console.print(t[1]);
+  console.printLine("5");
+  console.printLine();
+  console.colour(12);
+  console.printLine();
+  console.printLine(kQuitLine);
+  console.printLine();
+  console.colour(14);
+  console.print(t[56]);
+  session.menuChoice = console.readLine();
+
+  const std::string& c = session.menuChoice;
+  if (c == "1") return ScreenId::WeirFlow;
+  if (c == "2") return ScreenId::ChannelSizing;
+  if (c == "3") return ScreenId::PenstockSizing;
+  if (c == "4") return ScreenId::TurbineEntry;
+  if (c == "5") return ScreenId::TransmissionLine;
+  if (c == "Q" || c == "q") return ScreenId::Quit;
+  return ScreenId::MainMenu;
+}
+
+ScreenId showQuitScreen(Session& session, Console& console) {
+  console.clear();
+  showLogo(session.pictures, session.services.files, console);
+  const MakerBanner& maker = makerBanner();
+  auto printAt = [&](int row, int column, const std::string& text) {
+    console.locate(row, column);
+    console.printLine(text);
+  };
+  printAt(3, 28, maker.nameAndInitials);
+  printAt(5, 23, maker.activity);
+  printAt(25, 22, maker.postalTownCountry);
+  printAt(26, 22, maker.telephone);
+  printAt(27, 22, maker.fax);
+  printAt(28, 22, maker.email);
+  printAt(4, 22, maker.web);
+  console.pause(6);
+  return ScreenId::End;
+}
+
+}  // namespace hydro

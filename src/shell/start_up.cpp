@@ -1,0 +1,64 @@
+// The start-up: settings, the text file's integrity test, the banner, the language prompt and
+// the loading of the chosen language's texts.
+#include "shell/shell_screens.hpp"
+#include "shell/startup_banner.hpp"
+#include "shell/text_file.hpp"
+
+namespace hydro {
+namespace {
+
+constexpr const char* kLanguagePrompt =
+    "    Francais :  F             Spanish  : S               English : E  ";
+
+// Sets the block limit (and the language's flags) for an accepted answer.
+bool acceptLanguage(Settings& settings) {
+  const std::string& a = settings.answerText;
+  if (a == "S" || a == "s") {
+    settings.blockLimit = 13;
+  } else if (a == "E" || a == "e") {
+    settings.blockLimit = 12;
+    settings.englishFlag = 1;
+  } else if (a == "F" || a == "f") {
+    settings.blockLimit = 11;
+  } else if (a == "X" || a == "x") {
+    settings.blockLimit = 11;
+    settings.expertMode = 1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ScreenId startUp(Session& session, Console& console) {
+  Settings& settings = session.settings;
+  console.clear();
+  console.clear();
+  if (!checkTextFile(session.services.files, settings)) {
+    console.locate(1, 1);
+    console.printLine("TXT.TXT  ?????????????????????????????????");
+    console.pause(5);
+    return ScreenId::Quit;
+  }
+  if (!showStartupBanner(session, console)) return ScreenId::Quit;
+
+  settings.blockCounter = 10;
+  console.colour(12);
+  console.locate(29, 5);
+  console.print(kLanguagePrompt);
+  settings.answerText = console.readLine();
+  while (!acceptLanguage(settings)) {
+    console.clear();
+    console.locate(15, 5);
+    console.print(kLanguagePrompt);
+    settings.answerText = console.readLine();
+  }
+
+  console.clear();
+  loadTexts(session.services.files, settings, session.texts);
+  console.clear();
+  return settings.expertMode == 1 ? ScreenId::TurbineEntry : ScreenId::Introduction;
+}
+
+}  // namespace hydro

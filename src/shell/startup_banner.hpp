@@ -1,0 +1,16 @@
+// The start-up banner: the logo with its integrity test, the maker's banner, the user label,
+// the version and the loading mark while HYDR and DOMM are read ahead.
+#pragma once
+
+#include "platform/console/console.hpp"
+#include "shell/session.hpp"
+
+namespace hydro {
+
+// False when the logo test failed (the caller goes to the quit screen).
+bool showStartupBanner(Session& session, Console& console);
+
+// The loading mark printed while pictures are read ahead.
+inline constexpr const char* kLoadingMark = " LOADING KVO ";
+
+}  // namespace hydro

@@ -1,0 +1,30 @@
+#include "shell/text_file.hpp"
+
+#include "shell/text_checksum.hpp"
+
+namespace hydro {
+namespace {
+constexpr const char* kTextFileName = "txt.txt";
+}
+
+bool checkTextFile(const DataFiles& files, Settings& settings) {
+  LineReader reader(files.read(kTextFileName), kTextFileName);
+  int checksum = 0;
+  while (!reader.atEnd())
+    for (char c : reader.nextLine()) checksum ^= static_cast<unsigned char>(c);
+  settings.textChecksum = static_cast<Integer>(checksum);
+  return settings.textChecksum == kExpectedTextChecksum;
+}
+
+void loadTexts(const DataFiles& files, Settings& settings, TextSlots& texts) {
+  LineReader reader(files.read(kTextFileName), kTextFileName);
+  do {
+    settings.blockCounter = store(double(settings.blockCounter) + 1);
+    for (int slot = 1; slot <= kTextSlotCount; ++slot) {
+      std::string line = reader.nextLine();
+      if (slot != 62) texts.set(slot, std::move(line));
+    }
+  } while (settings.blockCounter < settings.blockLimit);
+}
+
+}  // namespace hydro
