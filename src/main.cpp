@@ -102,7 +102,14 @@ int main(int argc, char** argv) {
   }
 
   std::string here = programDirectory(argv[0]);
-  Services services{DataFiles({".", here + "/../share/hydrodesign", HYDRO_SOURCE_DATA_DIR}),
+  std::vector<std::string> dataDirectories{"."};
+  if (options.dataDir) {
+    dataDirectories.push_back(*options.dataDir);
+  } else {
+    dataDirectories.push_back(here + "/../share/hydrodesign");
+    dataDirectories.push_back(HYDRO_SOURCE_DATA_DIR);
+  }
+  Services services{DataFiles(dataDirectories),
                     PrinterSettings{options.lpt1.value_or(""), options.lpt2.value_or(""),
                                     options.lpt1.has_value(), options.lpt2.has_value()},
                     here};

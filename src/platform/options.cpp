@@ -7,7 +7,7 @@ namespace hydro {
 const char* const kUsage =
     "usage: hydrodesign [--display=auto|sdl|terminal|headless] [--keys=FILE|-]\n"
     "                   [--transcript=FILE] [--screenshot-dir=DIR] [--lpt1=SINK] [--lpt2=SINK]\n"
-    "                   [--scale=N] [--help] [--version]\n"
+    "                   [--scale=N] [--data-dir=DIR] [--help] [--version]\n"
     "\n"
     "  --display=auto      a window when a display can be opened, else the terminal (default)\n"
     "  --display=sdl       a desktop window of the 640 x 480 screen\n"
@@ -19,6 +19,8 @@ const char* const kUsage =
     "  --lpt1=SINK, --lpt2=SINK  the printer ports: a file the reports are appended to,\n"
     "                      or |COMMAND, a command that takes each report on its input\n"
     "  --scale=N           the window's scale factor (default 2)\n"
+    "  --data-dir=DIR      where the data files are looked for after the current directory\n"
+    "                      (default: the program's installed data directory)\n"
     "\n"
     "exit status: 0 after the quit screen, 1 after a fatal fault, 2 for bad options,\n"
     "3 when a headless run's key script is used up while the program waits for input\n";
@@ -43,6 +45,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
       o.transcriptPath = *v;
     } else if (auto v = value("--screenshot-dir")) {
       o.screenshotDir = *v;
+    } else if (auto v = value("--data-dir")) {
+      o.dataDir = *v;
     } else if (auto v = value("--lpt1")) {
       o.lpt1 = *v;
     } else if (auto v = value("--lpt2")) {

@@ -12,6 +12,7 @@ struct Options {
   std::optional<std::string> keysFile;  // "-" for standard input
   std::string transcriptPath;
   std::string screenshotDir;
+  std::optional<std::string> dataDir;  // replaces the installed data directory
   std::optional<std::string> lpt1, lpt2;
   int scale = 2;
   bool help = false, version = false;
