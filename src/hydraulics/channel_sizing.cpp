@@ -1,0 +1,182 @@
+// Menu choice 2: the trapezoidal headrace channel, tried section by section on its drawing.
+#include <optional>
+#include <string>
+
+#include "hydraulics/answer_rules.hpp"
+#include "hydraulics/channel_formulas.hpp"
+#include "hydraulics/hydraulic_screens.hpp"
+#include "pictures/picture_io.hpp"
+#include "platform/console/number_input.hpp"
+
+namespace hydro {
+namespace {
+
+// A value read on the data screen: a refused one brings only a bare "? " on the next line.
+// Empty when the answer is a quit letter.
+std::optional<Single> askDataValue(Console& console, double low, double high) {
+  for (;;) {
+    std::string answer = console.readLine();
+    if (isQuitAnswer(answer)) return std::nullopt;
+    Single value = leadingNumber(answer);
+    if (withinBounds(value, low, high)) return value;
+  }
+}
+
+void showInstruction(Console& console, const std::string& text) {
+  console.locate(5, 2);
+  console.printLine(text);
+}
+
+// A dimension typed at its label on the drawing; the accepted value then replaces the prompt.
+// With `everyTry`, the instruction comes again with each refused value.
+std::optional<Single> askDimension(Console& console, int row, int column, const char* label,
+                                   double low, double high, const std::string* everyTry = nullptr) {
+  for (;;) {
+    if (everyTry) showInstruction(console, *everyTry);
+    console.locate(row, column);
+    console.print(label);
+    std::string answer = console.readLine();
+    if (isQuitAnswer(answer)) return std::nullopt;
+    Single value = leadingNumber(answer);
+    if (withinBounds(value, low, high)) {
+      console.locate(row, column);
+      console.print(value);
+      console.print("m");
+      return value;
+    }
+  }
+}
+
+// Empty on a quit letter.
+std::optional<ChannelShape> askShape(Session& session, Console& console) {
+  if (session.settings.englishFlag == 1) return ChannelShape::Symmetric;
+  for (;;) {
+    console.locate(5, 2);
+    console.print(session.texts[111]);
+    std::string& a = session.settings.answerText;
+    a = console.readLine();
+    if (a == "S" || a == "s" || a == "O" || a == "o") return ChannelShape::Symmetric;
+    if (a == "N" || a == "n") return ChannelShape::OneSideVertical;
+    if (isQuitAnswer(a)) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+ScreenId sizeChannel(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  ChannelSection& c = session.hydraulics.channel;
+
+  console.clear();
+  console.colour(14);
+  console.printLine(t[100]);
+  console.printLine();
+  console.printLine();
+  console.printLine();
+  console.colour(2);
+  console.printLine(t[101]);
+  console.printLine();
+  for (int slot = 102; slot <= 105; ++slot) console.printLine(t[slot]);
+  console.printLine();
+
+  console.colour(15);
+  console.print(t[47]);
+  auto stricklerK = askDataValue(console, 10, 80);
+  if (!stricklerK) return ScreenId::MainMenu;
+  c.channelStricklerK = *stricklerK;
+  c.guideVelocityDmps = guideVelocityDmps(c.channelStricklerK);
+  console.print(t[36]);
+  auto flow = askDataValue(console, 50, 750);
+  if (!flow) return ScreenId::MainMenu;
+  c.channelFlowLps = *flow;
+  console.print(t[106]);
+  auto length = askDataValue(console, 10, 1000);
+  if (!length) return ScreenId::MainMenu;
+  c.channelLengthM = *length;
+
+  console.clear();
+  drawPicture(session.pictures.canal, console);
+  console.colour(15);
+  console.locate(16, 57);
+  console.print("Q:");
+  console.print(c.channelFlowLps);
+  console.printLine("L/Sec.");
+  console.locate(12, 40);
+  console.print("L:");
+  console.print(c.channelLengthM);
+  console.printLine("m");
+  console.colour(14);
+  console.locate(1, 1);
+  console.printLine(t[100]);
+  console.colour(2);
+  console.locate(3, 2);
+  console.print(t[107]);
+  console.print(" + - ");
+  c.estimatedAreaM2 = estimatedAreaM2(c.channelFlowLps, c.guideVelocityDmps);
+  console.print(c.estimatedAreaM2);
+  console.print("m\xFD  ");
+  c.channelFlowM3s = flowM3s(c.channelFlowLps);
+  console.colour(15);
+
+  // Sections are tried until the mean velocity stays within K / 30.
+  do {
+    showInstruction(console, t[108]);
+    auto depth = askDimension(console, 23, 56, "H", 0.2, 1.5);
+    if (!depth) return ScreenId::MainMenu;
+    c.waterDepthM = *depth;
+    // A surface narrower than the bottom asks for both widths again.
+    do {
+      showInstruction(console, t[109]);
+      auto bottom = askDimension(console, 28, 36, "b", 0.2, 2);
+      if (!bottom) return ScreenId::MainMenu;
+      c.bottomWidthM = *bottom;
+      auto top = askDimension(console, 17, 34, "B", 0.2, 2.8, &t[110]);
+      if (!top) return ScreenId::MainMenu;
+      c.topWidthM = *top;
+    } while (double(c.topWidthM) < double(c.bottomWidthM));
+
+    console.locate(2, 2);
+    console.printLine(std::string(72, ' '));
+    c.wetAreaM2 = wetAreaM2(c.bottomWidthM, c.topWidthM, c.waterDepthM);
+    console.colour(13);
+    console.locate(3, 70);
+    console.print(" ? ");
+    console.print(c.wetAreaM2);
+    console.printLine("m\xFD");
+    c.meanVelocityMps = meanVelocityMps(c.channelFlowM3s, c.wetAreaM2);
+    console.colour(15);
+  } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));
+
+  auto shape = askShape(session, console);
+  if (!shape) return ScreenId::MainMenu;
+  c.wetPerimeterM = wetPerimeterM(*shape, c.waterDepthM, c.bottomWidthM, c.topWidthM);
+  c.slopeTimes1e5 =
+      slopeTimes1e5(c.wetAreaM2, c.wetPerimeterM, c.channelStricklerK, c.channelFlowM3s);
+
+  // Wipe the instruction and the estimate before the results.
+  console.locate(5, 2);
+  console.print(std::string(79, ' '));
+  console.locate(3, 2);
+  console.print(std::string(79, ' '));
+  console.colour(11);
+  console.locate(7, 1);
+  console.print(t[112]);
+  console.print(shownSlopePercent(c.slopeTimes1e5));
+  console.printLine("%               ");
+  console.locate(8, 1);
+  console.print(t[113]);
+  console.print(shownDropM(c.slopeTimes1e5, c.channelLengthM));
+  console.printLine("m");
+  console.locate(9, 1);
+  console.print(t[119]);
+  console.print(c.wetAreaM2);
+  console.printLine("m\xFD");
+  console.locate(10, 1);
+  console.print(t[120]);
+  console.print(c.meanVelocityMps);
+  console.printLine("m/s.");
+  console.waitKey();
+  return ScreenId::MainMenu;
+}
+
+}  // namespace hydro

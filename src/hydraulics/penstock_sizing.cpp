@@ -1,0 +1,168 @@
+// Menu choice 3, also run from the turbine result screen: the penstock's advised diameters,
+// its friction head loss and wall thickness, and whether its data go on to the turbine.
+#include <optional>
+#include <string>
+
+#include "hydraulics/answer_rules.hpp"
+#include "hydraulics/hydraulic_screens.hpp"
+#include "hydraulics/penstock_formulas.hpp"
+#include "platform/console/number_input.hpp"
+
+namespace hydro {
+namespace {
+
+// A text question whose refused answers bring the question again on the next line. Empty when
+// the answer is a quit letter.
+std::optional<Single> askValue(Console& console, const std::string& question, double low,
+                               double high) {
+  for (;;) {
+    console.print(question);
+    std::string answer = console.readLine();
+    if (isQuitAnswer(answer)) return std::nullopt;
+    Single value = leadingNumber(answer);
+    if (withinBounds(value, low, high)) return value;
+  }
+}
+
+// The advice block comes back whole for a refused diameter; by then the colour is 15, so the
+// repeated advice lines are white.
+void askDiameter(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  HydraulicValues& v = session.hydraulics.shared;
+  PenstockWorking& p = session.hydraulics.penstock;
+  for (;;) {
+    console.print(t[38]);
+    console.print(shownAdvisedDiameterMm(p.minDiameterDm));
+    console.printLine("mm");
+    p.maxDiameterDm = maxDiameterDm(v.designFlowLps);
+    console.print(t[39]);
+    console.print(shownAdvisedDiameterMm(p.maxDiameterDm));
+    console.printLine("mm");
+    console.printLine();
+    console.colour(15);
+    console.print(t[40]);
+    v.penstockDiameterMm = console.readNumber();
+    p.lowestDiameterMm = lowestDiameterMm(p.minDiameterDm);
+    p.highestDiameterMm = highestDiameterMm(p.maxDiameterDm);
+    if (diameterAccepted(v.penstockDiameterMm, p.lowestDiameterMm, p.highestDiameterMm)) return;
+  }
+}
+
+// Returns false on a quit letter.
+bool askPipeData(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  HydraulicValues& v = session.hydraulics.shared;
+  PenstockWorking& p = session.hydraulics.penstock;
+
+  console.clear();
+  console.colour(14);
+  v.penstockDiameterMm = 1000;
+  v.penstockLengthM = 1;
+  v.penstockStricklerK = 500;
+  console.printLine(t[37]);
+  console.printLine();
+  console.colour(15);
+  auto flow = askValue(console, t[36], 50, 650);
+  if (!flow) return false;
+  v.designFlowLps = *flow;
+  console.printLine();
+  console.print(t[35]);
+  v.grossHeadM = console.readNumber();
+  p.minDiameterDm = minDiameterDm(v.designFlowLps);
+  console.printLine();
+  console.colour(2);
+  console.printLine();
+  askDiameter(session, console);
+
+  console.printLine();
+  auto length = askValue(console, t[41], 5, 1900);
+  if (!length) return false;
+  v.penstockLengthM = *length;
+  console.printLine();
+  console.printLine();
+  console.colour(2);
+  console.printLine(t[42]);
+  console.printLine();
+  console.printLine();
+  for (int slot = 43; slot <= 46; ++slot) console.printLine(t[slot]);
+  console.printLine();
+  console.printLine();
+  console.colour(15);
+  auto stricklerK = askValue(console, t[47], 60, 150);
+  if (!stricklerK) return false;
+  v.penstockStricklerK = *stricklerK;
+  return true;
+}
+
+void showResult(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  HydraulicValues& v = session.hydraulics.shared;
+  PenstockWorking& p = session.hydraulics.penstock;
+
+  console.clear();
+  console.colour(14);
+  console.printLine(t[89]);
+  console.printLine();
+  console.printLine();
+  console.printLine();
+  console.colour(3);
+  console.print(t[36]);
+  console.print(v.designFlowLps);
+  console.endLine();
+  console.print(t[63]);
+  console.print(v.penstockDiameterMm);
+  console.printLine("MM");
+  console.print(v.penstockLengthM);
+  console.printLine("M");
+  console.printLine();
+  v.frictionLossM = penstockHeadLoss(v.designFlowLps, v.penstockLengthM, v.penstockStricklerK,
+                                     v.penstockDiameterMm);
+  console.print(t[48]);
+  console.print(v.designFlowLps);
+  console.print("l/s.=");
+  console.print(v.frictionLossM);
+  console.printLine("m");
+  console.printLine();
+  console.print(t[35]);
+  console.print(v.grossHeadM);
+  console.endLine();
+  p.wallThicknessMm = wallThicknessMm(v.penstockDiameterMm, v.grossHeadM);
+  p.wallThicknessTotalMm = wallThicknessTotalMm(p.wallThicknessMm);
+  console.print(t[49]);
+  console.print(p.wallThicknessTotalMm);
+  console.printLine("mm");
+}
+
+bool isYes(const std::string& a) {
+  return a == "S" || a == "s" || a == "Y" || a == "y" || a == "O" || a == "o";
+}
+
+}  // namespace
+
+PenstockOutcome sizePenstock(Session& session, Console& console) {
+  if (!askPipeData(session, console)) return PenstockOutcome::Quit;
+  showResult(session, console);
+
+  HydraulicValues& v = session.hydraulics.shared;
+  console.colour(15);
+  console.printLine();
+  console.printLine();
+  for (;;) {
+    console.print(session.texts[53]);
+    std::string& a = session.settings.answerText;
+    a = console.readLine();
+    if (isYes(a)) {
+      v.penstockStatus = 5;
+      return PenstockOutcome::Accepted;
+    }
+    if (a == "N" || a == "n") {
+      v.penstockStatus = 4;
+      v.netHeadM = v.grossHeadM;
+      return PenstockOutcome::Refused;
+    }
+    if (isQuitAnswer(a)) return PenstockOutcome::Quit;
+    console.printLine(session.texts[91]);
+  }
+}
+
+}  // namespace hydro

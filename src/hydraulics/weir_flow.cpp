@@ -1,0 +1,90 @@
+// Menu choice 1: the flow of a stream over a rectangular measuring weir.
+#include "hydraulics/answer_rules.hpp"
+#include "hydraulics/hydraulic_screens.hpp"
+#include "hydraulics/weir_formula.hpp"
+#include "pictures/picture_io.hpp"
+#include "platform/console/number_input.hpp"
+
+namespace hydro {
+namespace {
+
+void showExplanation(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  console.colour(15);
+  console.clear();
+  drawPicture(session.pictures.devers, console);
+  console.colour(2);
+  console.locate(1, 8);
+  console.printLine(t[22]);
+  console.locate(2, 8);
+  console.printLine(" ______________________");
+  console.printLine();
+  console.colour(15);
+  console.printLine(t[24]);
+  console.printLine();
+  console.printLine(t[25]);
+  console.printLine(t[26]);
+  console.printLine();
+  console.printLine(t[27]);
+  console.printLine(t[28]);
+  console.printLine();
+  console.printLine(t[29]);
+  console.printLine(t[30]);
+  // The marks stand on the drawing's dimension lines.
+  console.locate(22, 16);
+  console.print("Min 2 x H");
+  console.locate(17, 44);
+  console.print("Min 4 x H");
+  console.locate(21, 70);
+  console.print("H");
+  console.waitKey();
+}
+
+}  // namespace
+
+ScreenId measureWeirFlow(Session& session, Console& console) {
+  const TextSlots& t = session.texts;
+  WeirMeasurement& weir = session.hydraulics.weir;
+  showExplanation(session, console);
+
+  console.clear();
+  console.colour(14);
+  drawPicture(session.pictures.debit, console);
+
+  // The colour is left at 15 by the prompt, so a repeated instruction line shows in white.
+  for (;;) {
+    console.locate(2, 2);
+    console.printLine(t[31]);
+    console.colour(15);
+    console.locate(16, 22);
+    console.print("L");
+    std::string answer = console.readLine();
+    if (isQuitAnswer(answer)) return ScreenId::MainMenu;
+    weir.weirCrestLengthM = leadingNumber(answer);
+    if (withinBounds(weir.weirCrestLengthM, 0.2, 15)) break;
+  }
+
+  for (;;) {
+    console.colour(14);
+    console.locate(2, 2);
+    console.printLine(t[32]);
+    console.colour(15);
+    console.locate(17, 36);
+    console.print("H");
+    std::string answer = console.readLine();
+    if (isQuitAnswer(answer)) return ScreenId::MainMenu;
+    weir.weirHeadM = leadingNumber(answer);
+    if (withinBounds(weir.weirHeadM, 0.05, 0.5)) break;
+  }
+
+  weir.weirFlowLps = weirFlowLps(weir.weirCrestLengthM, weir.weirHeadM);
+  console.locate(28, 12);
+  console.print(t[33]);
+  console.print(shownWeirFlowLps(weir.weirFlowLps));
+  console.printLine(t[34]);
+  console.waitKey();
+  console.clear();
+  return ScreenId::MainMenu;
+}
+
+}  // namespace hydro
