@@ -109,10 +109,10 @@ int main(int argc, char** argv) {
     dataDirectories.push_back(here + "/../share/hydrodesign");
     dataDirectories.push_back(HYDRO_SOURCE_DATA_DIR);
   }
-  Services services{DataFiles(dataDirectories),
-                    PrinterSettings{options.lpt1.value_or(""), options.lpt2.value_or(""),
-                                    options.lpt1.has_value(), options.lpt2.has_value()},
-                    here};
+  PrinterSettings printers{options.lpt1.value_or(""), options.lpt2.value_or(""),
+                           options.lpt1.has_value(), options.lpt2.has_value()};
+  Services services{DataFiles(dataDirectories), printers, here,
+                    PrinterPorts(portTableFor(printers))};
 
   int status = 0;
   std::unique_ptr<Frontend> frontend = openFrontend(options, status);

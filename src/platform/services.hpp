@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/data_files.hpp"
+#include "platform/printer/printer_ports.hpp"
 
 namespace hydro {
 
@@ -14,10 +15,20 @@ struct PrinterSettings {
   bool lpt1Given = false, lpt2Given = false;
 };
 
+// The ports as the options set them: LPT1 goes to the print spooler and LPT2 nowhere unless
+// an option says otherwise.
+inline PortTable portTableFor(const PrinterSettings& s) {
+  return {s.lpt1Given ? sinkFromOption(s.lpt1) : PrinterSink{PrinterSink::Kind::Spooler, {}},
+          s.lpt2Given ? sinkFromOption(s.lpt2) : PrinterSink{}};
+}
+
 struct Services {
   DataFiles files;
   PrinterSettings printers;
-  std::string programDirectory;  // where the running program lies (external commands are found there first)
+  // Where the running program lies (external commands are found there first).
+  std::string programDirectory;
+  // The run's port table: what each printer port, and so the first channel, reaches.
+  PrinterPorts ports{};
 };
 
 }  // namespace hydro

@@ -1,0 +1,70 @@
+#include "platform/printer/port_table.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace hydro {
+
+std::string formatPortTable(const PortTable& table) {
+  return "LPT1 " + sinkAsTableEntry(table.lpt1) + "\nLPT2 " + sinkAsTableEntry(table.lpt2) + "\n";
+}
+
+std::optional<PortTable> parsePortTable(const std::string& text) {
+  std::istringstream in(text);
+  std::string first, second, extra;
+  if (!std::getline(in, first) || !std::getline(in, second)) return std::nullopt;
+  if (std::getline(in, extra) && !extra.empty()) return std::nullopt;
+  if (first.rfind("LPT1 ", 0) != 0 || second.rfind("LPT2 ", 0) != 0) return std::nullopt;
+  auto lpt1 = sinkFromTableEntry(first.substr(5));
+  auto lpt2 = sinkFromTableEntry(second.substr(5));
+  if (!lpt1 || !lpt2) return std::nullopt;
+  return PortTable{*lpt1, *lpt2};
+}
+
+std::optional<PortTable> readPortTable(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parsePortTable(text.str());
+}
+
+bool writePortTable(const std::string& path, const PortTable& table) {
+  std::vector<char> temporary(path.begin(), path.end());
+  for (char c : std::string(".XXXXXX")) temporary.push_back(c);
+  temporary.push_back('\0');
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  std::string text = formatPortTable(table);
+  std::size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  bool ok = written == text.size() && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok && std::rename(temporary.data(), path.c_str()) == 0) return true;
+  unlink(temporary.data());
+  return false;
+}
+
+std::optional<std::string> swapPorts(const std::string& path) {
+  std::optional<PortTable> table = readPortTable(path);
+  if (!table) return "cannot read the port table " + path;
+  std::swap(table->lpt1, table->lpt2);
+  if (!writePortTable(path, *table))
+    return "cannot write the port table " + path + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+}  // namespace hydro

@@ -1,0 +1,81 @@
+#include "platform/printer/printer_channel.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/command/child_process.hpp"
+#include "platform/command/command_shell.hpp"
+#include "platform/console/cp437.hpp"
+#include "platform/printer/printer_error.hpp"
+
+namespace hydro {
+namespace {
+
+[[noreturn]] void failWrite(int error) {
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw PrinterError(kOutOfPaper);
+  throw PrinterError(kDeviceFault);
+}
+
+void appendToFile(const std::string& path, const std::string& bytes) {
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw PrinterError(kDeviceUnavailable, path);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int error = n < 0 ? errno : EIO;
+      close(fd);
+      failWrite(error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (close(fd) != 0) failWrite(errno);
+}
+
+void pipeInto(ChildRequest request) {
+  ChildOutcome outcome = runChild(request);
+  // 126 and 127: the shell found nothing it could run.
+  if (!outcome.started || outcome.exitStatus == 126 || outcome.exitStatus == 127)
+    throw PrinterError(kDeviceUnavailable);
+  if (outcome.exitStatus != 0 || outcome.inputRefused) throw PrinterError(kDeviceFault);
+}
+
+}  // namespace
+
+std::string printerBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+void sendJob(const PrinterSink& sink, const std::vector<std::string>& lines,
+             const std::vector<std::string>& environment) {
+  switch (sink.kind) {
+    case PrinterSink::Kind::None:
+      throw PrinterError(kDeviceUnavailable);
+    case PrinterSink::Kind::File:
+      appendToFile(sink.target, printerBytes(lines));
+      return;
+    case PrinterSink::Kind::Command:
+      pipeInto({"/bin/sh", {"sh", "-c", sink.target}, environment, printerBytes(lines), true});
+      return;
+    case PrinterSink::Kind::Spooler: {
+      std::optional<std::string> lp = findCommand("lp", "");
+      if (!lp) throw PrinterError(kDeviceUnavailable);
+      std::string text;
+      for (const std::string& line : lines) text += cp437ToUtf8(line) + "\n";
+      pipeInto({*lp, {"lp"}, environment, text, true});
+      return;
+    }
+  }
+}
+
+void printOnFirstChannel(PrinterPorts& ports, const std::vector<std::string>& lines) {
+  PrinterSink sink = ports.firstChannel();
+  sendJob(sink, lines, ports.childEnvironment());
+}
+
+}  // namespace hydro

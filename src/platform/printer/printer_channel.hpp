@@ -1,0 +1,25 @@
+// The first printer channel: a report goes out as one job to the sink the channel reaches.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/printer/printer_ports.hpp"
+#include "platform/printer/printer_sink.hpp"
+
+namespace hydro {
+
+// The bytes a parallel printer receives for these lines: code page 437, CR LF line ends.
+std::string printerBytes(const std::vector<std::string>& lines);
+
+// Sends the lines (code page 437) to the sink as one job. A file gets the printer bytes
+// appended; a command gets them on its input; the spooler gets UTF-8 text. Throws
+// PrinterError: "Device unavailable" when the sink cannot be reached, "Device fault" when it
+// fails with the job, "Out of paper" when the file system is full.
+void sendJob(const PrinterSink& sink, const std::vector<std::string>& lines,
+             const std::vector<std::string>& environment);
+
+// Sends the lines to whatever the first channel reaches now.
+void printOnFirstChannel(PrinterPorts& ports, const std::vector<std::string>& lines);
+
+}  // namespace hydro

@@ -1,0 +1,55 @@
+#include "platform/printer/printer_ports.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/printer/printer_error.hpp"
+
+namespace hydro {
+
+PrinterPorts::~PrinterPorts() {
+  if (!path_.empty()) unlink(path_.c_str());
+}
+
+PrinterPorts::PrinterPorts(PrinterPorts&& other) noexcept
+    : configured_(std::move(other.configured_)),
+      path_(std::move(other.path_)),
+      tried_(other.tried_) {
+  other.path_.clear();
+  other.tried_ = true;
+}
+
+void PrinterPorts::makeTable() {
+  if (tried_) return;
+  tried_ = true;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/hydrodesign-ports-XXXXXX";
+  std::vector<char> buffer(name.begin(), name.end());
+  buffer.push_back('\0');
+  int fd = mkstemp(buffer.data());
+  if (fd < 0) return;
+  close(fd);
+  std::string path(buffer.data());
+  if (!writePortTable(path, configured_)) {
+    unlink(path.c_str());
+    return;
+  }
+  path_ = path;
+}
+
+std::vector<std::string> PrinterPorts::childEnvironment() {
+  makeTable();
+  if (path_.empty()) return {};
+  return {std::string(kPortTableVariable) + "=" + path_};
+}
+
+PrinterSink PrinterPorts::firstChannel() {
+  makeTable();
+  if (path_.empty()) return configured_.lpt1;
+  std::optional<PortTable> table = readPortTable(path_);
+  if (!table) throw PrinterError(kDeviceUnavailable);
+  return table->lpt1;
+}
+
+}  // namespace hydro

@@ -1,0 +1,45 @@
+// The run's two printer ports. Their table is kept in a small file made on first use and
+// removed at the end of the run; child processes find it through HYDRODESIGN_PORTS, and the
+// first channel is looked up in it afresh for every report, so that swapport can exchange the
+// ports between two reports.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/printer/port_table.hpp"
+
+namespace hydro {
+
+class PrinterPorts {
+ public:
+  // LPT1 to the print spooler, LPT2 unconnected.
+  PrinterPorts() : PrinterPorts(PortTable{{PrinterSink::Kind::Spooler, {}}, {}}) {}
+  explicit PrinterPorts(PortTable configured) : configured_(std::move(configured)) {}
+  ~PrinterPorts();
+  PrinterPorts(PrinterPorts&& other) noexcept;
+  PrinterPorts& operator=(PrinterPorts&&) = delete;
+  PrinterPorts(const PrinterPorts&) = delete;
+  PrinterPorts& operator=(const PrinterPorts&) = delete;
+
+  // The entries a child process's environment needs to reach the table (none when the table
+  // file could not be made).
+  std::vector<std::string> childEnvironment();
+
+  // The sink the first channel reaches now. A table file that has become unreadable makes
+  // the printer unavailable (PrinterError).
+  PrinterSink firstChannel();
+
+  // The table file ("" until it is made, or when it cannot be made).
+  const std::string& tablePath() const { return path_; }
+
+ private:
+  void makeTable();
+
+  PortTable configured_;
+  std::string path_;
+  bool tried_ = false;
+};
+
+}  // namespace hydro

@@ -1,0 +1,79 @@
+// Reports on their way to a file, a command or nowhere, and the device errors on the way.
+#include "platform/printer/printer_channel.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/printer/printer_error.hpp"
+
+namespace hydro {
+namespace {
+
+const std::vector<std::string> kReport{"", " TURBINE  T6 \xFD", "Hn= 12.5 M"};
+const std::string kBytes = "\r\n TURBINE  T6 \xFD\r\nHn= 12.5 M\r\n";
+
+std::string scratchDirectory() {
+  char pattern[] = "/tmp/hydro-printer-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? made : "/tmp";
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string deviceErrorOf(const PrinterSink& sink) {
+  try {
+    sendJob(sink, kReport, {});
+  } catch (const PrinterError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(PrinterChannel, AFileGetsEachReportAppendedAsPrinterBytes) {
+  std::string path = scratchDirectory() + "/lpt1.prn";
+  sendJob({PrinterSink::Kind::File, path}, kReport, {});
+  sendJob({PrinterSink::Kind::File, path}, kReport, {});
+  EXPECT_EQ(slurp(path), kBytes + kBytes);
+}
+
+TEST(PrinterChannel, ACommandGetsTheReportOnItsInputAsOneJob) {
+  std::string directory = scratchDirectory();
+  std::string command = "cat > \"$DIR/job.$$\"; ls \"$DIR\" | grep -c job > \"$DIR/count\"";
+  sendJob({PrinterSink::Kind::Command, command}, kReport, {"DIR=" + directory});
+  EXPECT_EQ(slurp(directory + "/count"), "1\n");
+  sendJob({PrinterSink::Kind::Command, command}, kReport, {"DIR=" + directory});
+  EXPECT_EQ(slurp(directory + "/count"), "2\n");
+}
+
+TEST(PrinterChannel, SinksThatCannotTakeTheReportRaiseTheirDeviceError) {
+  EXPECT_EQ(deviceErrorOf({}), "Device unavailable");
+  EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::File, "/nonexistent/folder/lpt1.prn"}),
+            "Device unavailable");
+  EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::File, "/dev/full"}), "Out of paper");
+  EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::Command, "cat >/dev/null; exit 1"}), "Device fault");
+  EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::Command, "no-such-printer-command"}),
+            "Device unavailable");
+  EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::Command, "cat >/dev/null"}), "");
+}
+
+TEST(PrinterChannel, ACommandThatStopsReadingIsAFaultNotTheEndOfTheRun) {
+  std::vector<std::string> big(20000, std::string(70, 'x'));
+  try {
+    sendJob({PrinterSink::Kind::Command, "exec 0<&-; sleep 0.1"}, big, {});
+    ADD_FAILURE() << "no device error";
+  } catch (const PrinterError& e) {
+    EXPECT_STREQ(e.what(), "Device fault");
+  }
+}
+
+}  // namespace
+}  // namespace hydro
