@@ -1,0 +1,312 @@
+#include "platform/terminal/terminal_frontend.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/fault.hpp"
+#include "platform/terminal/terminal_cell.hpp"
+#include "platform/terminal/terminal_exit_guard.hpp"
+#include "platform/terminal/terminal_keys.hpp"
+
+// curses.h defines these as macros; they clash with the console's names.
+#undef clear
+#undef erase
+#undef move
+#undef timeout
+
+namespace hydro {
+namespace {
+
+constexpr int kCellCount = kTextRows * kTextColumns;
+
+// The palette index of each of the eight basic terminal colours, in the screen's colour order
+// (blue is 1 on the screen and 4 in the terminal).
+constexpr std::array<short, 8> kTerminalColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                  COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                  COLOR_YELLOW, COLOR_WHITE};
+
+// How a screen colour is written: a colour pair and, on an eight-colour terminal, bold for the
+// bright half of the palette.
+struct CellAttributes {
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+};
+
+bool localeIsUtf8() {
+  const char* set = nl_langinfo(CODESET);
+  return set && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
+}
+
+// The terminfo string, without its padding delays, or empty.
+std::string capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  std::string out;
+  for (const char* p = value; *p; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
+class TerminalFrontend final : public Frontend {
+ public:
+  TerminalFrontend(SCREEN* terminal, std::unique_ptr<TerminalExitGuard> guard);
+  ~TerminalFrontend() override;
+
+  void present(const Screen& screen) override;
+  std::optional<Key> waitKey(std::optional<Seconds> deadline, bool awaitingInput) override;
+  Seconds now() override;
+
+ private:
+  void setUpColours();
+  CellAttributes attributesFor(std::uint8_t colour) const;
+  bool largeEnough() const { return LINES >= kTextRows && COLS >= kTextColumns; }
+  void paint();
+  void drawCell(int index, const TerminalCell& cell);
+  void showEnlargeRequest();
+  void redrawEverything();
+  std::optional<Key> readArrivedKey();
+  void suspend();
+  [[noreturn]] void endRun();
+  void leave();
+
+  SCREEN* terminal_;
+  std::unique_ptr<TerminalExitGuard> guard_;
+  bool left_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  sigset_t maskOutsideWaits_{};
+  sigset_t maskDuringWaits_{};  // the resize signal only reaches the program during a wait
+
+  int colours_ = 0;  // 16, 8 or 0
+  std::array<TerminalCell, kCellCount> wanted_{};
+  std::array<TerminalCell, kCellCount> shown_{};  // what the terminal shows, when shownValid_
+  bool shownValid_ = false;
+  std::uint64_t generation_ = 0;
+  bool haveFrame_ = false;
+  bool cursorVisible_ = false;
+  int cursorRow_ = 1, cursorColumn_ = 1;
+};
+
+TerminalFrontend::TerminalFrontend(SCREEN* terminal, std::unique_ptr<TerminalExitGuard> guard)
+    : terminal_(terminal), guard_(std::move(guard)) {
+  raw();  // Ctrl-C and Ctrl-Z arrive as characters; the front-end handles them itself
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(50);
+  setUpColours();
+  guard_->setLeaveSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") +
+                           capability("rmcup"));
+
+  sigset_t resize;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &resize, &maskOutsideWaits_);
+  maskDuringWaits_ = maskOutsideWaits_;
+  sigdelset(&maskDuringWaits_, SIGWINCH);
+  redrawEverything();
+}
+
+TerminalFrontend::~TerminalFrontend() {
+  leave();
+}
+
+void TerminalFrontend::setUpColours() {
+  if (!has_colors() || start_color() == ERR) return;
+  colours_ = COLORS >= 16 ? 16 : 8;
+  int pairs = colours_ == 16 ? 16 : 8;
+  if (COLOR_PAIRS <= pairs) {
+    colours_ = 0;
+    return;
+  }
+  for (int c = 0; c < pairs; ++c) {
+    short foreground = static_cast<short>(kTerminalColour[c & 7] + (c & 8));
+    init_pair(static_cast<short>(c + 1), foreground, COLOR_BLACK);
+  }
+  // Blank space is black, whatever the terminal's own background.
+  bkgdset(static_cast<chtype>(COLOR_PAIR(attributesFor(7).pair)) | ' ');
+}
+
+CellAttributes TerminalFrontend::attributesFor(std::uint8_t colour) const {
+  CellAttributes a;
+  if (colours_ == 16) {
+    a.pair = static_cast<short>(colour + 1);
+  } else {
+    if (colours_ == 8) a.pair = static_cast<short>((colour & 7) + 1);
+    if (colour & 8) a.attributes = A_BOLD;
+  }
+  return a;
+}
+
+void TerminalFrontend::present(const Screen& screen) {
+  if (!haveFrame_ || screen.generation() != generation_) {
+    for (int r = 1; r <= kTextRows; ++r)
+      for (int c = 1; c <= kTextColumns; ++c)
+        wanted_[(r - 1) * kTextColumns + (c - 1)] = terminalCell(screen, r, c);
+    generation_ = screen.generation();
+    haveFrame_ = true;
+  }
+  cursorVisible_ = screen.cursorVisible;
+  cursorRow_ = screen.cursorRow;
+  cursorColumn_ = screen.cursorColumn;
+  paint();
+}
+
+void TerminalFrontend::drawCell(int index, const TerminalCell& cell) {
+  CellAttributes a = attributesFor(cell.colour);
+  wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+  cchar_t character;
+  setcchar(&character, text, a.attributes, a.pair, nullptr);
+  // The bottom right cell cannot move the cursor on; ncurses still shows the character.
+  mvadd_wch(index / kTextColumns, index % kTextColumns, &character);
+}
+
+void TerminalFrontend::paint() {
+  if (!largeEnough()) {
+    showEnlargeRequest();
+    return;
+  }
+  for (int i = 0; i < kCellCount; ++i) {
+    if (shownValid_ && shown_[i] == wanted_[i]) continue;
+    drawCell(i, wanted_[i]);
+    shown_[i] = wanted_[i];
+  }
+  shownValid_ = true;
+  if (curs_set(cursorVisible_ ? 1 : 0) == ERR || cursorVisible_)
+    wmove(stdscr, cursorRow_ - 1, cursorColumn_ - 1);
+  refresh();
+}
+
+void TerminalFrontend::showEnlargeRequest() {
+  werase(stdscr);
+  std::string request = "Please enlarge the terminal to 80 x 30 (it is " + std::to_string(COLS) +
+                        " x " + std::to_string(LINES) + ").";
+  if (static_cast<int>(request.size()) > COLS) request.resize(static_cast<std::size_t>(COLS));
+  mvaddstr(0, 0, request.c_str());
+  curs_set(0);
+  refresh();
+  shownValid_ = false;
+}
+
+void TerminalFrontend::redrawEverything() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  shownValid_ = false;
+  paint();
+}
+
+std::optional<Key> TerminalFrontend::readArrivedKey() {
+  wtimeout(stdscr, 0);
+  for (;;) {
+    wint_t ch = 0;
+    int kind = wget_wch(stdscr, &ch);
+    if (kind == ERR) return std::nullopt;
+    if (kind == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        redrawEverything();
+        continue;
+      }
+      if (auto key = keyForNamedKey(ch)) return key;
+      continue;
+    }
+    if (ch == kInterruptCharacter) endRun();
+    if (ch == kSuspendCharacter) {
+      suspend();
+      continue;
+    }
+    if (auto key = keyForCharacter(ch)) return key;
+  }
+}
+
+std::optional<Key> TerminalFrontend::waitKey(std::optional<Seconds> deadline, bool) {
+  for (;;) {
+    if (auto key = readArrivedKey()) return key;
+    timespec limit{};
+    if (deadline) {
+      Seconds left = *deadline - now();
+      if (left <= 0) return std::nullopt;
+      limit.tv_sec = static_cast<time_t>(left);
+      limit.tv_nsec = static_cast<long>((left - std::floor(left)) * 1e9);
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    int ready = ppoll(&input, 1, deadline ? &limit : nullptr, &maskDuringWaits_);
+    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) endRun();  // terminal gone
+  }
+}
+
+Seconds TerminalFrontend::now() {
+  return std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+// Ctrl-Z: hands the terminal back to the shell until the program is continued.
+void TerminalFrontend::suspend() {
+  struct sigaction stop {
+  }, before{};
+  sigaction(SIGTSTP, nullptr, &before);
+  if (before.sa_handler == SIG_IGN) return;  // no job control here
+  endwin();
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &before, nullptr);
+  refresh();
+  redrawEverything();
+}
+
+void TerminalFrontend::endRun() {
+  leave();
+  throw UserEndedRun{};
+}
+
+void TerminalFrontend::leave() {
+  if (left_) return;
+  left_ = true;
+  endwin();
+  delscreen(terminal_);
+  sigprocmask(SIG_SETMASK, &maskOutsideWaits_, nullptr);
+  guard_->release();
+}
+
+}  // namespace
+
+std::unique_ptr<Frontend> openTerminalFrontend(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  // Only the character set follows the user's locale: numbers keep their decimal point.
+  std::setlocale(LC_CTYPE, "");
+  if (!localeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  auto guard = std::make_unique<TerminalExitGuard>();
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    guard->release();
+    const char* type = std::getenv("TERM");
+    error = std::string("the terminal type ") + (type ? type : "(none)") + " is unknown";
+    return nullptr;
+  }
+  set_term(terminal);
+  return std::make_unique<TerminalFrontend>(terminal, std::move(guard));
+}
+
+}  // namespace hydro
