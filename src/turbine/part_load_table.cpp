@@ -1,0 +1,81 @@
+#include "turbine/part_load_table.hpp"
+
+#include "turbine/net_head.hpp"
+#include "turbine/turbine_math.hpp"
+
+namespace hydro {
+namespace {
+
+struct RowRule {
+  double flowFactor;  // of turbineFlowLps (of the half flow for rows 6 to 9)
+  double turbineEfficiency;
+  double lowPowerLimitKw;
+};
+
+RowRule ruleFor(int row) {
+  switch (row) {
+    case 1:
+      return {1, k(0.77), 20};
+    case 2:
+      return {k(0.75), k(0.82), 20};
+    case 3:
+      return {k(0.5), k(0.76), 20};
+    case 4:
+      return {k(0.4), k(0.68), 20};
+    case 5:
+      return {k(0.3), k(0.55), 12};
+    case 6:
+      return {k(0.75), k(0.82), 20};
+    case 7:
+      return {k(0.5), k(0.76), 20};
+    case 8:
+      return {k(0.4), k(0.68), 20};
+    case 9:
+      return {k(0.3), k(0.55), 12};
+    default:
+      throw RuntimeFault("Subscript out of range");
+  }
+}
+
+}  // namespace
+
+std::vector<int> partLoadRowsFor(Integer minFlowDivisor) {
+  if (minFlowDivisor == 4) return {1, 2, 3, 6, 7, 8, 9};
+  return {1, 2, 3, 4, 5};
+}
+
+bool rowShowsHeadLabel(int row) {
+  return row != 4 && row != 5;
+}
+
+Single generatorEfficiency(int row, Single shaftKw) {
+  Single efficiency = 86;
+  if (shaftKw < ruleFor(row).lowPowerLimitKw) efficiency = 80;
+  if (shaftKw > 60) efficiency = 89;
+  return efficiency;
+}
+
+void buildPartLoadRow(int row, TurbineDesign& design, HydraulicValues& hydraulics,
+                      const Settings& settings) {
+  const RowRule rule = ruleFor(row);
+  if (row >= 2) {
+    if (row == 6) design.turbineFlowLps = store(double(design.turbineFlowLps) / 2);
+    hydraulics.designFlowLps = store(rule.flowFactor * double(design.turbineFlowLps));
+    computeNetHead(hydraulics);
+  }
+  PartLoadRow& r = design.rows.at(static_cast<std::size_t>(row));
+  r.shaftKw = store(intFloor(double(hydraulics.netHeadM) * k(9.81) *
+                             double(hydraulics.designFlowLps) * rule.turbineEfficiency / 100) /
+                    10);
+  if (row == 4 || row == 8)
+    design.runawaySpeedRpm = store(intFloor(double(design.runnerSpeedRpm) * k(1.8)));
+  const Single efficiency = generatorEfficiency(row, r.shaftKw);
+  r.electricKw = store(intFloor(double(r.shaftKw) * double(efficiency)) / 100);
+  r.netHeadM = hydraulics.netHeadM;
+  r.flowLps = row == 1 ? design.turbineFlowLps : store(intFloor(double(hydraulics.designFlowLps)));
+  if (row == 2 || row == 6)
+    design.ratedSpeedRpm =
+        store(intFloor(rootOf(double(hydraulics.netHeadM)) * double(settings.speedCoefficient)));
+}
+
+}  // namespace hydro

@@ -1,0 +1,30 @@
+// The part-load table of the result screen: flow, shaft power, electric power and net head at
+// fractions of the turbine flow, for an undivided runner (rows 1 to 5) or a divided one (rows
+// 1 to 3 and 6 to 9).
+#pragma once
+
+#include <vector>
+
+#include "hydraulics/hydraulic_values.hpp"
+#include "shell/settings.hpp"
+#include "turbine/turbine_design.hpp"
+
+namespace hydro {
+
+// The rows built for a runner with this divisor, in order.
+std::vector<int> partLoadRowsFor(Integer minFlowDivisor);
+
+// True when the row is printed with "H=" before its net head.
+bool rowShowsHeadLabel(int row);
+
+// Generator efficiency in percent for a shaft power: 86, 80 below the row's low-power limit,
+// 89 above 60 kW.
+Single generatorEfficiency(int row, Single shaftKw);
+
+// Builds row 1..9 into the record. Rows 2 to 9 set designFlowLps and compute the net head at
+// it (row 6 halves turbineFlowLps first); row 1 uses the flow and net head as they stand.
+// After rows 2 and 6 the rated speed is taken, in rows 4 and 8 the runaway speed.
+void buildPartLoadRow(int row, TurbineDesign& design, HydraulicValues& hydraulics,
+                      const Settings& settings);
+
+}  // namespace hydro

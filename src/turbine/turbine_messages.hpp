@@ -1,0 +1,16 @@
+// Showing a refusal of the turbine design and naming the prompt it sends the user back to.
+#pragma once
+
+#include "platform/console/console.hpp"
+#include "shell/screen_id.hpp"
+#include "shell/session.hpp"
+#include "turbine/turbine_message.hpp"
+
+namespace hydro {
+
+// Prints the message's text where the cursor stands, makes its pause and shows the error
+// picture where the message has one; returns TurbineEntry (the head prompt, after the entry
+// resets) or TurbineFlowPrompt.
+ScreenId showTurbineMessage(TurbineMessage message, Session& session, Console& console);
+
+}  // namespace hydro

@@ -1,0 +1,167 @@
+// The result screen of a design: designation, net head and runner length, the penstock in use
+// with the offer to size it again, the part-load table, the speeds and the price block.
+#include <string>
+
+#include "hydraulics/hydraulic_screens.hpp"
+#include "platform/console/number_format.hpp"
+#include "turbine/net_head.hpp"
+#include "turbine/part_load_table.hpp"
+#include "turbine/turbine_inputs.hpp"
+#include "turbine/turbine_math.hpp"
+#include "turbine/turbine_result_screens.hpp"
+
+namespace hydro {
+namespace {
+
+void printHeading(Session& session, Console& console, int asterisks) {
+  console.clear();
+  console.colour(14);
+  console.print(session.texts[92]);
+  console.printLine(session.turbine.modelName);
+  console.colour(15);
+  console.printLine(std::string(static_cast<std::size_t>(asterisks), '*'));
+  console.colour(2);
+}
+
+void printHeadAndLength(Session& session, Console& console) {
+  console.print(session.texts[64]);
+  console.print(session.hydraulics.shared.netHeadM);
+  console.printLine(" M ");
+  console.print(session.texts[65]);
+  console.print(session.turbine.runnerLengthMm);
+  console.printLine(" mm");
+  console.printLine();
+}
+
+void printPenstock(Session& session, Console& console) {
+  const HydraulicValues& h = session.hydraulics.shared;
+  console.print(session.texts[63]);
+  console.print(h.penstockDiameterMm);
+  console.print("mm   ");
+  console.print(h.penstockLengthM);
+  console.print("m     K:");
+  console.print(h.penstockStricklerK);
+  console.endLine();
+}
+
+// The net head at the turbine flow, with the design's own head and flow.
+void netHeadAtTurbineFlow(Session& session) {
+  HydraulicValues& h = session.hydraulics.shared;
+  h.grossHeadM = session.turbine.enteredHeadM;
+  h.designFlowLps = session.turbine.turbineFlowLps;
+  computeNetHead(h);
+}
+
+enum class PenstockChoice { Keep, Quit };
+
+// The first display, shown only while a penstock is in use.
+PenstockChoice showFirstDisplay(Session& session, Console& console) {
+  TurbineDesign& d = session.turbine;
+  HydraulicValues& h = session.hydraulics.shared;
+  printHeading(session, console, 53);
+  netHeadAtTurbineFlow(session);
+  // The turbine flow is taken once more, at the net head of the turbine flow itself.
+  d.turbineFlowLps =
+      store(intFloor(double(d.runnerWidthCm) * double(session.settings.widthCoefficient) *
+                     rootOf(double(h.netHeadM))));
+  h.designFlowLps = d.turbineFlowLps;
+  printHeadAndLength(session, console);
+  if (h.penstockStatus == 4) return PenstockChoice::Keep;
+
+  console.printLine(session.texts[61]);
+  console.printLine();
+  printPenstock(session, console);
+  console.printLine();
+  console.printLine();
+  console.printLine();
+  console.colour(15);
+  for (;;) {
+    console.print(session.texts[50]);
+    std::string& answer = session.settings.answerText;
+    answer = console.readLine();
+    if (isYes(answer)) {
+      if (sizePenstock(session, console) == PenstockOutcome::Quit) return PenstockChoice::Quit;
+      return PenstockChoice::Keep;
+    }
+    if (isNo(answer)) return PenstockChoice::Keep;
+    if (isQuit(answer)) return PenstockChoice::Quit;
+  }
+}
+
+void printRow(Session& session, Console& console, int row) {
+  const PartLoadRow& r = session.turbine.rows.at(static_cast<std::size_t>(row));
+  console.print(session.texts[66]);
+  console.print(r.flowLps);
+  console.print("L/Sec. =");
+  console.print(r.shaftKw);
+  console.print("kW  ");
+  console.zone();
+  console.print(session.texts[67]);
+  console.print(r.electricKw);
+  console.print(session.texts[68]);
+  if (rowShowsHeadLabel(row)) console.print("H=");
+  console.print(r.netHeadM);
+  console.endLine();
+}
+
+void printPriceBlock(Session& session, Console& console) {
+  const TurbineDesign& d = session.turbine;
+  const Settings& s = session.settings;
+  console.colour(11);
+  console.printLine();
+  console.print(session.texts[71]);
+  console.printLine(s.versionDate);
+  console.colour(15);
+  console.print(session.texts[72]);
+  console.print(d.turbinePrice);
+  console.print(session.texts[73]);
+  console.print("(");
+  console.print(store(intFloor(double(d.turbinePrice) / double(s.eurRate))));
+  console.printLine("EUR)");
+  console.printLine(session.texts[75]);
+  console.print(session.texts[118]);
+  console.print(store(double(d.rotorPrice) + 2000));
+  console.printLine(session.texts[73]);
+}
+
+void showSecondDisplay(Session& session, Console& console) {
+  TurbineDesign& d = session.turbine;
+  HydraulicValues& h = session.hydraulics.shared;
+  printHeading(session, console, 54);
+  netHeadAtTurbineFlow(session);
+  printHeadAndLength(session, console);
+  if (h.penstockStatus != 4) {
+    printPenstock(session, console);
+    console.printLine();
+    console.printLine(session.texts[61]);
+    console.printLine();
+  }
+  console.colour(11);
+  for (int row : partLoadRowsFor(d.minFlowDivisor)) {
+    buildPartLoadRow(row, d, h, session.settings);
+    printRow(session, console, row);
+  }
+  console.printLine();
+  console.colour(3);
+  console.print(session.texts[69]);
+  console.print(d.ratedSpeedRpm);
+  console.printLine(" RPM. (+ - 10% )  ");
+  console.print(session.texts[70]);
+  console.print(d.runawaySpeedRpm);
+  console.printLine("RPM.");
+  if (session.settings.priceDisplayFlag != 1) printPriceBlock(session, console);
+  console.colour(12);
+  console.printLine(session.texts[76]);
+  console.printLine(session.texts[77]);
+  console.printLine();
+}
+
+}  // namespace
+
+ScreenId showTurbineResult(Session& session, Console& console) {
+  if (showFirstDisplay(session, console) == PenstockChoice::Quit) return ScreenId::MainMenu;
+  showSecondDisplay(session, console);
+  return ScreenId::PrintQuestion;
+}
+
+}  // namespace hydro
