@@ -1,10 +1,11 @@
 // The XOR of every character of the shipped text file (line ends not counted).
+// Written by tools/make_texts.py together with data/txt.txt.
 #pragma once
 
 #include "platform/console/numbers.hpp"
 
 namespace hydro {
 
-constexpr Integer kExpectedTextChecksum = 0;
+constexpr Integer kExpectedTextChecksum = 6;
 
 }  // namespace hydro

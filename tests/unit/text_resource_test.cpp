@@ -1,0 +1,285 @@
+// The shipped text file and the program's own fixed wordings: the file's shape and checksum,
+// and for each language that every text fits the place where it is printed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/maker_banner.hpp"
+#include "shell/reference_list.hpp"
+#include "shell/text_checksum.hpp"
+#include "turbine/letterhead.hpp"
+
+namespace hydro {
+namespace {
+
+constexpr int kSlots = 124;
+constexpr int kColumns = 80;
+
+std::string shippedTextFile() {
+  std::ifstream in(std::string(HYDRO_DATA_DIR) + "/txt.txt", std::ios::binary);
+  EXPECT_TRUE(in) << "data/txt.txt is missing";
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a DOS text file; `wellFormed` is false when a line end is not CR LF.
+std::vector<std::string> dosLines(const std::string& bytes, bool& wellFormed) {
+  std::vector<std::string> lines;
+  wellFormed = true;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    char c = bytes[i];
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      ++i;
+    } else if (c == '\r' || c == '\n') {
+      wellFormed = false;
+      line += c;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+const std::vector<std::string>& fileLines() {
+  static const std::vector<std::string> lines = [] {
+    bool wellFormed = true;
+    return dosLines(shippedTextFile(), wellFormed);
+  }();
+  return lines;
+}
+
+int visibleLength(const std::string& text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? 0 : static_cast<int>(end + 1);
+}
+
+int leadingBlanks(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? static_cast<int>(text.size()) : static_cast<int>(first);
+}
+
+int length(const std::string& text) {
+  return static_cast<int>(text.size());
+}
+
+// The longest text that fits each slot's place on the screen (or the report line), from its
+// start column and what the program prints after it on the same row.
+constexpr std::array<std::pair<int, int>, 113> kRoom{{
+    {1, 79},   {2, 69},   {3, 69},   {4, 69},   {5, 69},   {6, 69},   {8, 69},   {9, 69},
+    {10, 55},  {11, 55},  {14, 55},  {16, 69},  {17, 69},  {18, 58},  {19, 70},  {20, 77},
+    {21, 79},  {22, 73},  {24, 79},  {25, 79},  {26, 79},  {27, 79},  {28, 79},  {29, 79},
+    {30, 79},  {31, 79},  {32, 79},  {33, 57},  {34, 57},  {35, 70},  {36, 70},  {37, 79},
+    {38, 69},  {39, 69},  {40, 70},  {41, 70},  {42, 71},  {43, 79},  {44, 79},  {45, 79},
+    {46, 79},  {47, 70},  {48, 55},  {49, 69},  {50, 77},  {53, 77},  {54, 69},  {55, 79},
+    {56, 70},  {57, 65},  {58, 67},  {59, 77},  {61, 80},  {63, 40},  {64, 68},  {65, 68},
+    {66, 17},  {67, 18},  {68, 18},  {69, 38},  {70, 67},  {71, 74},  {72, 56},  {73, 56},
+    {74, 68},  {75, 80},  {76, 80},  {77, 80},  {78, 79},  {79, 79},  {80, 80},  {82, 80},
+    {83, 80},  {84, 80},  {85, 80},  {86, 80},  {87, 77},  {88, 79},  {89, 80},  {91, 80},
+    {92, 57},  {93, 80},  {94, 78},  {95, 79},  {96, 79},  {97, 80},  {98, 79},  {99, 79},
+    {100, 79}, {101, 80}, {102, 79}, {103, 79}, {104, 79}, {105, 79}, {106, 70}, {107, 50},
+    {108, 79}, {109, 79}, {110, 79}, {111, 76}, {112, 55}, {113, 70}, {114, 42}, {115, 38},
+    {116, 71}, {117, 71}, {118, 70}, {119, 69}, {120, 67}, {121, 79}, {122, 79}, {123, 79},
+    {124, 79},
+}};
+
+constexpr std::array<int, 5> kMenuLabels{21, 100, 37, 88, 1};
+// Followed by the next print zone on the transmission-line screen.
+constexpr std::array<int, 13> kZoneTexts{5, 3, 4, 8, 2, 9, 6, 16, 17, 14, 10, 11, 18};
+// Followed by the "? " of the line input.
+constexpr std::array<int, 21> kQuestions{2,  3,  4,  5,  6,  8,  9,  16, 17,  35, 36,
+                                         40, 41, 47, 50, 53, 56, 59, 87, 106, 111};
+// Followed by a number, which brings its own leading blank.
+constexpr std::array<int, 28> kLabelsBeforeANumber{10, 11, 14,  18,  19,  33,  38,  42, 48, 49,
+                                                   54, 57, 58,  63,  64,  65,  66,  67, 69, 70,
+                                                   72, 74, 107, 112, 113, 118, 119, 120};
+// Followed at once by another text (a designation, a date, "H=" or "(").
+constexpr std::array<int, 5> kTextsBeforeAText{68, 71, 73, 92, 115};
+constexpr std::array<int, 4> kYesNoQuestions{50, 53, 59, 87};
+
+struct Language {
+  const char* name;
+  int block;              // 1 French, 2 English, 3 Spanish
+  const char* yesNo;      // the letters its yes/no questions show
+  bool asksChannelShape;  // the English texts skip the channel-shape question
+};
+
+class LanguageBlock : public testing::TestWithParam<Language> {
+ protected:
+  // Slot n of this language: line n of its block.
+  const std::string& slot(int n) const {
+    const auto& lines = fileLines();
+    std::size_t index = static_cast<std::size_t>((GetParam().block - 1) * kSlots + n - 1);
+    if (index >= lines.size()) {
+      static const std::string missing;
+      ADD_FAILURE() << "line " << index + 1 << " is missing";
+      return missing;
+    }
+    return lines[index];
+  }
+};
+
+TEST(TextResourceFile, HoldsThreeBlocksOf124LinesEndedByCrLf) {
+  std::string bytes = shippedTextFile();
+  bool wellFormed = false;
+  std::vector<std::string> lines = dosLines(bytes, wellFormed);
+  EXPECT_TRUE(wellFormed) << "a line end other than CR LF";
+  EXPECT_EQ(lines.size(), 3u * kSlots);
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "line 372 ends with CR LF";
+}
+
+TEST(TextResourceFile, ChecksumIsTheOneTheBuildCarries) {
+  int checksum = 0;
+  for (const std::string& line : fileLines())
+    for (char c : line) checksum ^= static_cast<std::uint8_t>(c);
+  EXPECT_EQ(checksum, kExpectedTextChecksum) << "run tools/make_texts.py after changing a wording";
+}
+
+TEST_P(LanguageBlock, EveryTextFitsItsPlace) {
+  for (auto [n, room] : kRoom)
+    EXPECT_LE(length(slot(n)), room) << "line " << n << ": \"" << slot(n) << "\"";
+  EXPECT_LE(length(slot(33)) + length(slot(34)), 60) << "flow result row of the weir";
+  EXPECT_LE(length(slot(72)) + length(slot(73)), 57) << "turbine price line";
+  EXPECT_LE(length(slot(118)) + length(slot(73)), 71) << "spare rotor price line";
+}
+
+TEST_P(LanguageBlock, EveryByteIsAPrintableCharacterOfTheCodePage) {
+  // Control bytes would move the cursor; box-drawing bytes in a text are the mark of a text
+  // written in another encoding (UTF-8 accents fall there).
+  for (int n = 1; n <= kSlots; ++n)
+    for (char c : slot(n)) {
+      auto byte = static_cast<std::uint8_t>(c);
+      EXPECT_TRUE(byte >= 32 && byte != 127 && !(byte >= 176 && byte <= 223))
+          << "line " << n << " holds byte " << int(byte);
+    }
+}
+
+TEST_P(LanguageBlock, MenuLabelsPutTheirDigitsInOneColumnOverTheQuitLetter) {
+  for (int n : kMenuLabels) EXPECT_EQ(length(slot(n)), 41) << "line " << n;
+  EXPECT_LE(visibleLength(slot(1)), 29) << "the transmission-line heading outruns its rule";
+}
+
+TEST_P(LanguageBlock, TransmissionLineAnswersAndValuesStandInColumn29) {
+  for (int n : kZoneTexts) {
+    EXPECT_GE(length(slot(n)), 15) << "line " << n << ": \"" << slot(n) << "\"";
+    EXPECT_LE(length(slot(n)), 27) << "line " << n << ": \"" << slot(n) << "\"";
+  }
+}
+
+TEST_P(LanguageBlock, TextsPrintedOverOneAnotherCoverEachOther) {
+  EXPECT_GE(length(slot(32)), length(slot(31)));
+  EXPECT_EQ(length(slot(108)), length(slot(109)));
+  EXPECT_EQ(length(slot(109)), length(slot(110)));
+  if (GetParam().asksChannelShape) {
+    EXPECT_GE(length(slot(111)) + 3, length(slot(110)));
+  }
+  EXPECT_EQ(length(slot(38)), length(slot(39))) << "the advised diameters align";
+}
+
+TEST_P(LanguageBlock, PartLoadRowsKeepTheirRightHalfInColumn43) {
+  EXPECT_EQ(length(slot(66)), 11);
+  EXPECT_LE(length(slot(67)) + length(slot(68)), 18);
+}
+
+TEST_P(LanguageBlock, QuestionsLabelsAndLeadInsEndAsTheirFollowersNeed) {
+  for (int n : kQuestions) {
+    ASSERT_FALSE(slot(n).empty()) << "line " << n;
+    EXPECT_NE(slot(n).back(), ' ') << "question " << n << " ends with a blank";
+    EXPECT_NE(slot(n).back(), '?') << "question " << n << " brings its own question mark";
+  }
+  for (int n : kLabelsBeforeANumber) {
+    ASSERT_FALSE(slot(n).empty()) << "line " << n;
+    EXPECT_NE(slot(n).back(), ' ') << "label " << n << " ends with a blank";
+  }
+  for (int n : kTextsBeforeAText) {
+    ASSERT_FALSE(slot(n).empty()) << "line " << n;
+    EXPECT_EQ(slot(n).back(), ' ') << "line " << n << " runs into the text after it";
+  }
+}
+
+TEST_P(LanguageBlock, YesNoQuestionsShowTheLettersOfTheLanguage) {
+  for (int n : kYesNoQuestions)
+    EXPECT_NE(slot(n).find(GetParam().yesNo), std::string::npos)
+        << "line " << n << ": \"" << slot(n) << "\"";
+  if (GetParam().asksChannelShape) {
+    EXPECT_NE(slot(111).find(GetParam().yesNo), std::string::npos) << slot(111);
+  }
+}
+
+TEST_P(LanguageBlock, TitlesStandOverTheirRules) {
+  // The weir title is underlined by a blank and 22 underscores from column 8.
+  EXPECT_EQ(slot(22).front(), ' ');
+  EXPECT_LE(length(slot(22)), 23);
+  // The turbine title stands over the report's asterisks in columns 18 to 60.
+  int first = leadingBlanks(slot(93)) + 1;
+  EXPECT_GE(first, 18);
+  EXPECT_LE(visibleLength(slot(93)), 60);
+  // The result heading and the longest designation stay over a rule of 53 asterisks.
+  EXPECT_LE(length(slot(92)), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageBlock,
+                         testing::Values(Language{"French", 1, "(O/N", true},
+                                         Language{"English", 2, "(Y/N)", false},
+                                         Language{"Spanish", 3, "(S/N", true}),
+                         [](const testing::TestParamInfo<Language>& info) {
+                           return std::string(info.param.name);
+                         });
+
+bool printable(const std::string& text) {
+  for (char c : text)
+    if (static_cast<std::uint8_t>(c) < 32 || c == 127) return false;
+  return !text.empty();
+}
+
+TEST(ReferenceLines, FitFromColumnFive) {
+  for (const std::string& line : referenceLines()) {
+    EXPECT_TRUE(printable(line)) << "\"" << line << "\"";
+    EXPECT_LE(4 + length(line), kColumns - 1) << "\"" << line << "\"";
+  }
+}
+
+TEST(MakerBanner, EveryLineFitsWhereTheBannerAndTheMenuPrintIt) {
+  const MakerBanner& m = makerBanner();
+  const std::pair<const std::string*, int> placed[] = {{&m.nameAndInitials, 28},
+                                                       {&m.activity, 23},
+                                                       {&m.postalTownCountry, 22},
+                                                       {&m.telephone, 22},
+                                                       {&m.fax, 22},
+                                                       {&m.email, 22},
+                                                       {&m.web, 22}};
+  for (auto [text, column] : placed) {
+    EXPECT_TRUE(printable(*text)) << "\"" << *text << "\"";
+    EXPECT_LE(column - 1 + length(*text), kColumns - 1) << "\"" << *text << "\"";
+  }
+  // The loading mark stands at row 28, column 65, on the e-mail line's row.
+  EXPECT_LE(22 - 1 + length(m.email), 64) << m.email;
+}
+
+TEST(Letterhead, TwelveLinesCentredUnderTheirRules) {
+  const auto& h = letterheadLines();
+  const std::string upperRule = std::string(21, ' ') + std::string(25, '-');
+  EXPECT_EQ(h[0], upperRule);
+  EXPECT_EQ(h[2], upperRule);
+  EXPECT_EQ(h[7], std::string(16, ' ') + std::string(32, '-'));
+  for (std::size_t i : {1u, 3u, 4u, 5u, 6u, 8u, 9u, 10u, 11u}) {
+    EXPECT_GE(leadingBlanks(h[i]), 14) << "H" << i + 1 << " \"" << h[i] << "\"";
+    EXPECT_LE(leadingBlanks(h[i]), 27) << "H" << i + 1 << " \"" << h[i] << "\"";
+    EXPECT_TRUE(printable(h[i]) && visibleLength(h[i]) > leadingBlanks(h[i])) << "H" << i + 1;
+    EXPECT_LE(length(h[i]), kColumns) << "H" << i + 1;
+  }
+  EXPECT_NE(h[1].find(makerBanner().nameAndInitials), std::string::npos)
+      << "the report names the supplier of the banner";
+}
+
+}  // namespace
+}  // namespace hydro

@@ -1,0 +1,832 @@
+#!/usr/bin/env python3
+"""Writes the text resource file data/txt.txt, its translator's guide data/TEXTS.md and the
+checksum header src/shell/text_checksum.hpp from the wordings below.
+
+The wordings are kept here in UTF-8; the file is written in code page 437 with CR LF line ends:
+block 1 French (lines 1-124), block 2 English (125-248), block 3 Spanish (249-372). Run it after
+every change of a wording:
+
+    python3 tools/make_texts.py
+
+It refuses to write anything when a text does not fit its place or breaks a layout rule, and it
+recomputes the checksum the program compares at start-up.
+"""
+
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LANGUAGES = ("fr", "en", "es")
+LANGUAGE_NAMES = {"fr": "French", "en": "English", "es": "Spanish"}
+SLOT_COUNT = 124
+
+MENU_LABEL_LENGTH = 41  # the choice digit then stands in column 42, over the Q of the QUIT line
+ZONE_TEXT_MIN, ZONE_TEXT_MAX = 15, 27  # the "? " or the value then stands in column 29
+REPORT_RULE_FIRST, REPORT_RULE_LAST = 18, 60  # the asterisks under the report title
+
+UNUSED = {
+    "fr": "(ligne non utilisée)",
+    "en": "(line not used)",
+    "es": "(línea no utilizada)",
+}
+
+
+class Slot:
+    def __init__(self, number, role, where, room, fr, en, es, note=""):
+        self.number = number
+        self.role = role
+        self.where = where
+        self.room = room  # the longest text that fits its place; None when never shown
+        self.texts = {"fr": fr, "en": en, "es": es}
+        self.note = note
+
+
+SLOTS = []
+
+
+def slot(*args, **kwargs):
+    SLOTS.append(Slot(*args, **kwargs))
+
+
+def unused(number, extra=""):
+    slot(number, "not shown", "loaded with its block, printed nowhere" + extra, None,
+         UNUSED["fr"], UNUSED["en"], UNUSED["es"],
+         "any text will do; it still counts in the file's checksum")
+
+
+# --- transmission line, main-menu labels -----------------------------------------------------
+MENU = "main menu, colour 15, column 1, followed at once by its digit"
+ZONE_Q = ("transmission-line screen, column 1, then the next print zone, \"? \" and the answer")
+ZONE_L = ("transmission-line screen, column 1, then the next print zone and the value")
+
+slot(1, "menu label of choice 5 (transmission line); heading of the transmission-line screen",
+     MENU + " \"5\" (row 22); transmission-line screen row 1, colour 14, over a rule of 29 "
+     "asterisks", 79,
+     "LIGNE BASSE TENSION", "LOW-VOLTAGE TRANSMISSION LINE", "Línea de baja tensión",
+     "exactly 41 characters, padded with blanks; visible words within 29 characters (the "
+     "asterisk rule)")
+slot(2, "question: line length in m (one way; single-phase lines are doubled by the program)",
+     ZONE_Q + " (nominal row 9; 0 goes back to the menu)", 69,
+     "Longueur de la ligne (m)", "Line length (m)", "Longitud de la línea (m)",
+     "15 to 27 characters")
+slot(3, "question: active power to transmit in kW", ZONE_Q + " (nominal row 4)", 69,
+     "Puissance transportée (kW)", "Power to transmit (kW)", "Potencia a transmitir (kW)",
+     "15 to 27 characters")
+slot(4, "question: power factor of the load (at most 1)", ZONE_Q + " (nominal row 5)", 69,
+     "Facteur de puissance cos φ", "Power factor (cos φ)", "Factor de potencia (cos φ)",
+     "15 to 27 characters; φ is byte 237")
+slot(5, "question: number of phases, 1 or 3", ZONE_Q + " (nominal row 3)", 69,
+     "Nombre de phases (1 ou 3)", "Number of phases (1 or 3)", "Número de fases (1 o 3)",
+     "15 to 27 characters")
+slot(6, "question: conductor material, 0 aluminium or 1 copper (Q leaves)",
+     ZONE_Q + ", colour 10 (nominal row 12)", 69,
+     "Conducteur (0 = Al, 1 = Cu)", "Conductor (0 = Al, 1 = Cu)", "Conductor (0 = Al, 1 = Cu)",
+     "15 to 27 characters; the answers are the digits 0 and 1 in every language")
+unused(7)
+slot(8, "question: service voltage in V (between conductors for three-phase)",
+     ZONE_Q + " (nominal row 7)", 69,
+     "Tension de service (V)", "Service voltage (V)", "Tensión de servicio (V)",
+     "15 to 27 characters")
+slot(9, "question: spacing of the conductors in m (Q or 0 leaves); first question of each pass",
+     ZONE_Q + ", colour 10 (nominal row 11, lower on each pass)", 69,
+     "Distance entre phases (m)", "Conductor spacing (m)", "Distancia entre fases (m)",
+     "15 to 27 characters")
+slot(10, "label before the line current (the program adds \"AMP\")", ZONE_L + " (nominal row 8)",
+     55, "Courant de ligne I :", "Line current I:", "Corriente de línea I:",
+     "15 to 27 characters; ends in its last visible character")
+slot(11, "label before the recommended conductor section (the program adds \"mm²\")",
+     ZONE_L + ", colour 10 (nominal row 14)", 55,
+     "Section conseillée :", "Recommended section:", "Sección recomendada:",
+     "15 to 27 characters")
+unused(12)
+unused(13)
+slot(14, "label before the apparent power (the program adds \"Kva\")",
+     ZONE_L + ", colour 12 (nominal row 6)", 55,
+     "Puissance apparente :", "Apparent power:", "Potencia aparente:", "15 to 27 characters")
+unused(15)
+slot(16, "question: allowed voltage drop in % (at most 20)",
+     ZONE_Q + ", colour 10 (nominal row 13)", 69,
+     "Chute de tension admise (%)", "Allowed voltage drop (%)", "Caída de tensión máx. (%)",
+     "15 to 27 characters")
+slot(17, "question: conductor section chosen by the user in mm²",
+     ZONE_Q + ", colour 10 (nominal row 15)", 69,
+     "Section choisie (mm²)", "Chosen section (mm²)", "Sección elegida (mm²)",
+     "15 to 27 characters; ² is byte 253")
+slot(18, "label before the voltage needed at the sending end (the program adds \"V\")",
+     "transmission-line screen, colour 3 (nominal row 19): single-phase, the next print zone "
+     "and the value; three-phase, at once the two voltages \" 441  /  254 V\"", 58,
+     "Tension au départ :", "Sending-end voltage:", "Tensión en origen:",
+     "15 to 27 characters; ends in \":\"")
+slot(19, "label before the power lost in the line (the program adds \"W\")",
+     "transmission-line screen, colour 3 (nominal row 20), followed at once by the value", 70,
+     "Pertes en ligne :", "Power lost in the line:", "Pérdidas en la línea:",
+     "ends in \":\"")
+slot(20, "what the program is: the text of the second introduction screen",
+     "second introduction screen, row 2, column 4, colour 15, over the scheme drawing", 77,
+     "Étude de petites centrales hydrauliques", "Design aid for small hydro-electric plants",
+     "Diseño de minicentrales hidroeléctricas",
+     "about 42 characters keep the drawing under it visible")
+slot(21, "menu label of choice 1 (weir flow measurement)", MENU + " \"1\" (row 10)", 79,
+     "MESURE DU DÉBIT PAR DÉVERSOIR", "WEIR FLOW MEASUREMENT", "Aforo con vertedero",
+     "exactly 41 characters, padded with blanks")
+
+# --- weir flow measurement -------------------------------------------------------------------
+EXPLAIN = "weir explanation screen, column 1, colour 15, over the weir drawing, alone on its row"
+slot(22, "title of the weir explanation screen",
+     "weir explanation screen, row 1, column 8, colour 2; row 2 holds a blank and 22 "
+     "underscores (columns 9 to 30)", 73,
+     " JAUGEAGE PAR DÉVERSOIR", " WEIR FLOW MEASUREMENT", " AFORO CON VERTEDERO",
+     "starts with a blank; at most 23 characters so that the underline covers it")
+unused(23)
+slot(24, "explanation, line 1: what the weir gives", EXPLAIN + " (row 4)", 79,
+     "Un déversoir en mince paroi donne le débit du cours d'eau à partir de L et H.",
+     "A sharp-crested weir gives the flow of the stream from two readings, L and H.",
+     "Un vertedero de pared delgada da el caudal del cauce a partir de L y H.",
+     "one row: a longer text pushes every later line down")
+slot(25, "explanation, line 2: the crest (first pair)", EXPLAIN + " (row 6)", 79,
+     "La crête doit être horizontale et à arête vive, et la lame d'eau doit tomber",
+     "The crest must be level and sharp-edged, and the water must fall",
+     "La cresta debe ser horizontal y de arista viva, y el agua debe caer",
+     "lines 25 and 26 read as one sentence")
+slot(26, "explanation, line 3: the crest, continued", EXPLAIN + " (row 7)", 79,
+     "librement, sans toucher la paroi, avec de l'air sous la lame déversante.",
+     "clear of the weir plate, with air under the falling sheet.",
+     "libremente, sin tocar la placa, con aire bajo la lámina vertiente.")
+slot(27, "explanation, line 4: where H is read (the drawing marks \"Min 4 x H\")",
+     EXPLAIN + " (row 9)", 79,
+     "Lire la charge H sur la crête à une échelle placée au moins à 4 x H",
+     "Read the head H over the crest on a staff gauge set at least 4 x H",
+     "Lea la carga H sobre la cresta en una regla situada al menos a 4 x H",
+     "keep \"4 x H\": the drawing carries the mark \"Min 4 x H\"")
+slot(28, "explanation, line 5: where H is read, continued", EXPLAIN + " (row 10)", 79,
+     "en amont du déversoir, là où la surface de l'eau est encore plane.",
+     "upstream of the weir, where the water surface is still level.",
+     "aguas arriba del vertedero, donde la superficie del agua aún es plana.")
+slot(29, "explanation, line 6: crest height (the drawing marks \"Min 2 x H\")",
+     EXPLAIN + " (row 12)", 79,
+     "La crête doit se trouver au moins à 2 x H au-dessus du fond du cours d'eau.",
+     "The crest must stand at least 2 x H above the bed of the stream.",
+     "La cresta debe quedar al menos 2 x H por encima del fondo del cauce.",
+     "keep \"2 x H\": the drawing carries the mark \"Min 2 x H\"")
+slot(30, "explanation, line 7: the accepted ranges of L and H", EXPLAIN + " (row 13)", 79,
+     "Domaine valable : crête L de 0.2 à 15 m, charge H de 0.05 à 0.5 m.",
+     "Valid range: crest length L 0.2 to 15 m, head H 0.05 to 0.5 m.",
+     "Rango válido: longitud de cresta L de 0.2 a 15 m, carga H de 0.05 a 0.5 m.",
+     "decimal point, as the user must type it")
+slot(31, "instruction while the crest length L is asked",
+     "weir measurement screen, row 2, column 2, colour 14 (15 when asked again), over the "
+     "weir drawing; the \"L? \" prompt stands at row 16", 79,
+     "Tapez la longueur de crête L du déversoir en m (0.2 à 15)",
+     "Type the crest length L of the weir in m (0.2 to 15)",
+     "Escriba la longitud de cresta L del vertedero en m (0.2 a 15)")
+slot(32, "instruction while the head H is asked",
+     "weir measurement screen, row 2, column 2, colour 14, printed over line 31; the \"H? \" "
+     "prompt stands at row 17", 79,
+     "Tapez la charge H lue sur la crête en m (0.05 à 0.5)",
+     "Type the head H read over the crest in m (0.05 to 0.5)",
+     "Escriba la carga H leída sobre la cresta en m (0.05 a 0.5)",
+     "at least as long as line 31 (padded with blanks), or the end of 31 stays visible")
+slot(33, "label before the measured flow Q",
+     "weir measurement screen, row 28, column 12, colour 15; the whole litres per second "
+     "and line 34 follow", 60,
+     "Débit sur le déversoir Q =", "Flow over the weir Q =", "Caudal sobre el vertedero Q =",
+     "lines 33 and 34 together at most 60 characters")
+slot(34, "unit after the measured flow", "weir measurement screen, row 28, after the number",
+     57, "l/s", "l/s", "l/s", "starts at once after the number's trailing blank")
+
+# --- penstock ----------------------------------------------------------------------------------
+slot(35, "question and label: gross head in m",
+     "penstock data screen row 5 (number question); penstock result row 11, colour 3, before "
+     "the head; turbine head question, colour 14 (nominal row 3); report line 6, before the "
+     "head", 70,
+     "Chute brute H (m)", "Gross head H (m)", "Salto bruto H (m)",
+     "no colon and no \"?\": reads well before \"? \" and before a number; no \"Q = quit\"")
+slot(36, "question and label: flow in l/s",
+     "channel data screen (nominal row 13); penstock data screen row 3; penstock result row 5 "
+     "before the flow; turbine flow question (nominal row 5); report line 7 before the rated "
+     "flow", 70,
+     "Débit Q (l/s)", "Flow Q (l/s)", "Caudal Q (l/s)", "same double use as line 35")
+slot(37, "menu label of choice 3 (penstock sizing); heading of the penstock data screen",
+     MENU + " \"3\" (row 16); penstock data screen row 1, colour 14", 79,
+     "DIMENSIONNEMENT DE LA CONDUITE FORCÉE", "PENSTOCK SIZING",
+     "Dimensionado de la tubería forzada", "exactly 41 characters, padded with blanks")
+slot(38, "label before the smallest advised inner diameter (water at 4 m/s)",
+     "penstock data screen row 8, colour 2 (15 when repeated); the program adds \"mm\"", 69,
+     "Diamètre minimal conseillé (4.0 m/s) :", "Minimum advised diameter (4.0 m/s):",
+     "Diámetro mínimo aconsejado (4.0 m/s):", "same length as line 39 so the numbers align")
+slot(39, "label before the largest advised inner diameter (water at 1.5 m/s)",
+     "penstock data screen row 9, under line 38; the program adds \"mm\"", 69,
+     "Diamètre maximal conseillé (1.5 m/s) :", "Maximum advised diameter (1.5 m/s):",
+     "Diámetro máximo aconsejado (1.5 m/s):", "same length as line 38 (pad with blanks)")
+slot(40, "question: chosen inner diameter D in mm (number question)",
+     "penstock data screen row 11, colour 15", 70,
+     "Diamètre intérieur choisi D (mm)", "Chosen inner diameter D (mm)",
+     "Diámetro interior elegido D (mm)")
+slot(41, "question: penstock length L in m (Q leaves)", "penstock data screen row 13, colour 15",
+     70, "Longueur de la conduite L (m)", "Penstock length L (m)",
+     "Longitud de la tubería L (m)")
+slot(42, "heading of the pipe K values; label before the penstock's K in the report",
+     "penstock data screen row 16, colour 2, alone; report, before the K value", 71,
+     "Coefficient de Strickler K de la conduite :", "Strickler coefficient K of the pipe:",
+     "Coeficiente de Strickler K de la tubería:", "must read as a heading and as a label")
+
+PIPE_K = "typical K of a pipe (accepted K: 60 to 150)"
+PIPE_WHERE = "penstock data screen, column 1, colour 2, alone"
+
+
+def table_line(name, value, width):
+    """A line of a K table: three blanks, the name, dot leaders to a fixed column, the range."""
+    return "   " + (name + " ").ljust(width, ".") + " " + value
+
+
+PIPE_WIDTH = 36
+slot(43, PIPE_K + ", line 1 of 4", PIPE_WHERE + " (row 19)", 79,
+     table_line("Plastique (PVC, PE)", "110 à 140", PIPE_WIDTH),
+     table_line("Plastic pipe (PVC, PE)", "110 to 140", PIPE_WIDTH),
+     table_line("Plástico (PVC, PE)", "110 a 140", PIPE_WIDTH),
+     "keep the ranges in one column over lines 43 to 46")
+slot(44, PIPE_K + ", line 2 of 4", PIPE_WHERE + " (row 20)", 79,
+     table_line("Acier neuf", "85 à 100", PIPE_WIDTH),
+     table_line("Steel pipe, new", "85 to 100", PIPE_WIDTH),
+     table_line("Acero nuevo", "85 a 100", PIPE_WIDTH))
+slot(45, PIPE_K + ", line 3 of 4", PIPE_WHERE + " (row 21)", 79,
+     table_line("Fonte ou tube revêtu de ciment", "75 à 90", PIPE_WIDTH),
+     table_line("Cast iron or cement-lined pipe", "75 to 90", PIPE_WIDTH),
+     table_line("Fundición o tubo con mortero", "75 a 90", PIPE_WIDTH))
+slot(46, PIPE_K + ", line 4 of 4", PIPE_WHERE + " (row 22)", 79,
+     table_line("Béton ou acier ancien", "60 à 75", PIPE_WIDTH),
+     table_line("Concrete or old steel pipe", "60 to 75", PIPE_WIDTH),
+     table_line("Hormigón o acero viejo", "60 a 75", PIPE_WIDTH))
+slot(47, "question: Strickler coefficient K (channel lining or pipe; Q leaves)",
+     "channel data screen (nominal row 12, accepts 10 to 80); penstock data screen row 25 "
+     "(accepts 60 to 150)", 70,
+     "Coefficient de Strickler K", "Strickler coefficient K", "Coeficiente de Strickler K",
+     "no range in the text: the two uses accept different ranges")
+slot(48, "label before the friction head loss at a flow",
+     "penstock result row 9, colour 3: the flow, \"l/s.=\", the loss, \"m\"; report the same "
+     "with \"l/s. =\"", 55,
+     "Perte de charge pour", "Friction head loss at", "Pérdida de carga para",
+     "reads \"... 100 l/s.= 4.11 m\"")
+slot(49, "label before the steel wall thickness (1.5 mm allowance included)",
+     "penstock result row 12, colour 3; the program adds \"mm\"", 69,
+     "Épaisseur de paroi acier, surépaisseur de 1.5 mm comprise :",
+     "Steel wall thickness, with 1.5 mm corrosion allowance:",
+     "Espesor de pared de acero, con 1.5 mm de sobreespesor:")
+slot(50, "yes/no question: size the penstock again",
+     "turbine result screen, first display (with a penstock), colour 15 (nominal row 12)", 77,
+     "Redimensionner la conduite forcée (O/N)", "Size the penstock again (Y/N)",
+     "¿Redimensionar la tubería forzada (S/N)", "yes/no letters of the language in brackets")
+unused(51)
+unused(52)
+slot(53, "yes/no question: hand these penstock data to the turbine design",
+     "penstock result screen row 15, colour 15", 77,
+     "Utiliser cette conduite pour la turbine (O/N)",
+     "Use this penstock in the turbine design (Y/N)",
+     "¿Usar esta tubería en el diseño de la turbina (S/N)")
+
+# --- turbine inputs --------------------------------------------------------------------------
+slot(54, "label before the proposed runner width (the program adds \"cm\")",
+     "turbine width screen, colour 3 (nominal row 9)", 69,
+     "Largeur de roue proposée :", "Proposed runner width:", "Ancho de rodete propuesto:")
+slot(55, "instruction: type the width (the proposal is no default)",
+     "turbine width screen, colour 3, alone (nominal row 11)", 79,
+     "Tapez cette largeur pour la confirmer, ou une autre largeur en cm.",
+     "Type this width to confirm it, or another width in cm.",
+     "Escriba este ancho para confirmarlo, u otro ancho en cm.")
+slot(56, "question: the user's choice (main menu) and the runner width (width screen)",
+     "main menu row 27, colour 14; turbine width screen, colour 3 (nominal row 13)", 70,
+     "Votre choix", "Your choice", "Su elección", "must suit both uses")
+slot(57, "label before the turbine flow at the chosen width (the program adds \"L/Sec.\")",
+     "turbine width screen, colour 3 (nominal row 16)", 65,
+     "Débit de la turbine à cette largeur :", "Turbine flow at this width:",
+     "Caudal de la turbina con este ancho:")
+slot(58, "label before the smallest flow (the program adds \"l/s.\")",
+     "turbine width screen, colour 3 (nominal row 17; again at row 23 for a divided runner)",
+     67, "Débit minimal exploitable :", "Smallest usable flow:", "Caudal mínimo utilizable:",
+     "printed twice for a divided runner: keep it neutral")
+slot(59, "yes/no question: divide the runner into two sections (widths 12 to 33 cm)",
+     "turbine width screen, colour 3 (nominal row 20)", 77,
+     "Diviser la roue en deux sections (O/N)", "Divide the runner into two sections (Y/N)",
+     "¿Dividir el rodete en dos secciones (S/N)")
+unused(60)
+slot(61, "note: the net head is the gross head less the penstock loss",
+     "turbine result screen, colour 2, before (first display) or after (second display) the "
+     "penstock line; report, after the friction loss", 79,
+     "Chute nette = chute brute moins la perte de charge de la conduite.",
+     "Net head = gross head minus the penstock friction loss.",
+     "Salto neto = salto bruto menos la pérdida de carga de la tubería.",
+     "a standalone note: reads well before and after the penstock line")
+unused(62, " (line 62 is read and thrown away)")
+slot(63, "label before the penstock diameter; the length follows without a label",
+     "penstock result row 6, colour 3 (\"MM\" follows); turbine result penstock line, colour 2: "
+     "D, \"mm   \", L, \"m     K:\", K; report", 40,
+     "Diamètre et longueur de conduite :", "Penstock diameter and length:",
+     "Diámetro y longitud de tubería:", "names both values")
+slot(64, "label before the net head", "turbine result screen row 3, colour 2 (\" M \" follows); "
+     "report", 68, "Chute nette :", "Net head:", "Salto neto:")
+slot(65, "label before the runner length", "turbine result screen row 4, colour 2 (\" mm\" "
+     "follows); report", 68, "Longueur de la roue :", "Runner length:", "Longitud del rodete:")
+slot(66, "start of a part-load row, before the row's flow",
+     "turbine result screen, colour 11, one line per row; report: the flow, \"L/Sec. =\", the "
+     "shaft power, \"kW  \", the next print zone, line 67 ...", 17,
+     "Au débit de", "Flow rate Q", "Para caudal",
+     "exactly 11 characters: the second half of the row then always starts in column 43")
+slot(67, "label before the electric (generator) power of a part-load row",
+     "same line, at column 43; the electric power and line 68 follow", 18,
+     "Électrique :", "Electric:", "Eléctrica:", "lines 67 and 68 together at most 18")
+slot(68, "unit of the electric power and link to the net head",
+     "same line, after the electric power; \"H=\" and the net head follow (on screen rows 4 "
+     "and 5 the net head alone)", 18,
+     "kW à ", "kW at ", "kW con ", "starts with the unit and ends with a blank")
+slot(69, "label before the rated speed",
+     "turbine result screen, colour 3, then \" RPM. (+ - 10% )  \"; report, then the net head",
+     38, "Vitesse nominale :", "Rated speed:", "Velocidad nominal:")
+slot(70, "label before the runaway speed", "turbine result screen, colour 3; report; "
+     "\"RPM.\" follows", 67, "Vitesse d'emballement :", "Runaway speed:",
+     "Velocidad de embalamiento:")
+slot(71, "label before the price-list date (price block, hidden as shipped)",
+     "turbine result screen and report; the date \"2/2000\" follows at once", 74,
+     "Tarif du ", "Price list of ", "Lista de precios de ", "ends with a blank")
+slot(72, "label before the turbine price (price block)",
+     "turbine result screen and report; the price and line 73 follow", 42,
+     "Prix de la turbine :", "Turbine price:", "Precio de la turbina:",
+     "lines 72 and 73 together at most 57")
+slot(73, "currency name after a price (price block)",
+     "after the turbine price (\"(\" follows on screen) and after the spare rotor price", 15,
+     "monnaie locale ", "local currency ", "moneda local ", "ends with a blank")
+slot(74, "label before the price in euros (report only, price block)", "report; \"EUR\" "
+     "follows the number", 68, "Équivalent en euros :", "Equivalent in euro:",
+     "Equivalente en euros:")
+slot(75, "note on the price conditions (price block)", "turbine result screen, colour 15; "
+     "report", 79, "Prix départ usine, hors taxes, transport et montage.",
+     "Prices ex works, excluding taxes, transport and installation.",
+     "Precios en fábrica, sin impuestos, transporte ni montaje.")
+slot(76, "closing note 1: the nature of the results",
+     "turbine result screen, colour 12, alone; report", 79,
+     "Ces valeurs sont des estimations d'avant-projet, sans valeur contractuelle.",
+     "All figures are estimates for a first layout, not a binding offer.",
+     "Estos valores son estimaciones de anteproyecto, sin valor contractual.")
+slot(77, "closing note 2: where to get a firm design",
+     "turbine result screen, colour 12, alone; report", 79,
+     "Demandez au fournisseur une étude définitive et un devis ferme.",
+     "Ask the supplier for a final design and a firm quotation.",
+     "Solicite al proveedor un diseño definitivo y una oferta en firme.")
+slot(78, "reference screen: note after the two manuals, line 1",
+     "reference screen row 22, column 1, colour 14", 79,
+     "Les deux ouvrages traitent l'aménagement entier : site, hydrologie, génie",
+     "Both manuals cover the whole scheme: site survey, hydrology, civil works,",
+     "Ambos manuales tratan la central entera: estudio del sitio, hidrología,",
+     "lines 78 and 79 read as one sentence")
+slot(79, "reference screen: note after the two manuals, line 2",
+     "reference screen row 23, column 1, colour 14", 79,
+     "civil, turbines et équipement électrique.",
+     "turbines and electrical equipment.",
+     "obra civil, turbinas y equipo eléctrico.")
+
+# --- turbine messages ------------------------------------------------------------------------
+MESSAGE = ("turbine design message, printed as a whole line at column 1 of the cursor's row, in "
+           "the colour in effect")
+slot(80, "message: outside the turbine's range (power, flow, width, width-head index or shaft)",
+     MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
+     "Hors du domaine de la turbine : puissance, débit, largeur ou arbre trop grands.",
+     "Outside the range of this turbine (power, flow, width or shaft too large).",
+     "Fuera del rango de esta turbina (potencia, caudal, ancho o eje excesivos).",
+     "one row; word it generally: five causes share it")
+unused(81)
+slot(82, "message: runner narrower than 6 cm",
+     MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
+     "Roue de moins de 6 cm : débit trop faible pour cette chute.",
+     "Runner narrower than 6 cm: the flow is too small for this head.",
+     "Rodete de menos de 6 cm: caudal demasiado pequeño para este salto.")
+slot(83, "message: head above 75 m",
+     MESSAGE + "; then a 3-second pause, the picture screen and the head question", 79,
+     "Chute supérieure à 75 m : hors du domaine de cette turbine.",
+     "Head above 75 m: outside the range of this turbine.",
+     "Salto superior a 75 m: fuera del rango de esta turbina.")
+slot(84, "message: runner narrower than 3 cm (also an empty width answer)",
+     MESSAGE + "; the flow question follows at once on the next line", 79,
+     "Roue de moins de 3 cm : entrez un débit plus élevé.",
+     "Runner narrower than 3 cm: enter a larger flow.",
+     "Rodete de menos de 3 cm: introduzca un caudal mayor.",
+     "leads into typing a new flow")
+slot(85, "message: power below 3 kW", MESSAGE + "; then a 3-second pause and the head question "
+     "on a cleared screen", 79,
+     "Puissance inférieure à 3 kW : trop faible pour cette turbine.",
+     "Power below 3 kW: too small for this turbine.",
+     "Potencia inferior a 3 kW: demasiado baja para esta turbina.")
+slot(86, "message: runner too wide for the head (width² x head above 66000)",
+     MESSAGE + "; then a 3-second pause and the head question on a cleared screen", 79,
+     "Roue trop large pour cette chute : essayez un débit plus faible.",
+     "Runner too wide for this head: try a smaller flow.",
+     "Rodete demasiado ancho para este salto: pruebe un caudal menor.")
+slot(87, "yes/no question: print the turbine report",
+     "turbine result screen, colour 12, after line 77 and an empty line (nominal row 17)", 77,
+     "Imprimer le rapport de la turbine (O/N)", "Print the turbine report (Y/N)",
+     "¿Imprimir el informe de la turbina (S/N)")
+slot(88, "menu label of choice 4 (turbine design); heading of the turbine width screen",
+     MENU + " \"4\" (row 19); turbine width screen, colour 12 (nominal row 7)", 79,
+     "ÉTUDE DE LA TURBINE CROSS-FLOW", "CROSS-FLOW TURBINE DESIGN",
+     "Diseño de la turbina de flujo cruzado", "exactly 41 characters, padded with blanks")
+slot(89, "heading of the penstock result screen", "penstock result screen row 1, colour 14",
+     79, "CONDUITE FORCÉE - PERTE DE CHARGE ET ÉPAISSEUR",
+     "PENSTOCK - HEAD LOSS AND WALL THICKNESS",
+     "Tubería forzada: pérdida de carga y espesor de pared")
+unused(90)
+slot(91, "message: the answer is none of the accepted letters",
+     "penstock result screen, colour 15, on a line of its own; turbine width screen, colour 3; "
+     "the yes/no question then comes again", 79,
+     "Répondez par O (oui) ou N (non).", "Please answer Y (yes) or N (no).",
+     "Responda S (sí) o N (no).")
+slot(92, "heading of the turbine result screen, before the designation",
+     "turbine result screen row 1, colour 14; the designation follows at once, then a rule "
+     "of 53 asterisks", 30,
+     "Désignation de la turbine : ", "Turbine designation: ", "Designación de la turbina: ",
+     "ends with a blank; at most 30 so the rule covers the whole heading")
+slot(93, "title of the turbine design (question screen and report)",
+     "turbine head question screen row 1, colour 15; report line 3, over 43 asterisks in "
+     "columns 18 to 60", 80,
+     "ÉTUDE DE LA TURBINE CROSS-FLOW", "CROSS-FLOW TURBINE DESIGN",
+     "DISEÑO DE LA TURBINA DE FLUJO CRUZADO",
+     "led by blanks so the words stand centred within columns 18 to 60")
+slot(94, "reference screen: heading above the two manuals",
+     "reference screen row 7, column 3, colour 14", 77,
+     "Pour une étude détaillée, nous recommandons ces deux manuels :",
+     "For a detailed design we recommend these two manuals:",
+     "Para un diseño detallado recomendamos estos dos manuales:")
+slot(95, "reference screen: closing advice, line 1", "reference screen row 25, colour 14", 79,
+     "Tous les résultats dépendent de la chute et du débit mesurés sur le site :",
+     "All results depend on the head and flow measured on site:",
+     "Todos los resultados dependen del salto y del caudal medidos en el sitio:")
+slot(96, "reference screen: closing advice, line 2", "reference screen row 26, colour 14", 79,
+     "mesurez-les avec soin, si possible en période d'étiage.",
+     "measure them with care, in the dry season if possible.",
+     "mídalos con cuidado, a ser posible en época de estiaje.")
+slot(97, "message: head below 3 m (also a head answer that is not a number)",
+     MESSAGE + "; then a 3-second pause and the head question on a cleared screen", 79,
+     "Chute inférieure à 3 m : trop faible pour cette turbine.",
+     "Head below 3 m: too low for this turbine.",
+     "Salto inferior a 3 m: demasiado bajo para esta turbina.")
+slot(98, "main menu heading, line 1 (title)", "main menu row 5, colour 14", 79,
+     "ÉTUDE DE PETITES CENTRALES HYDROÉLECTRIQUES", "SMALL HYDRO-ELECTRIC PLANT DESIGN",
+     "DISEÑO DE PEQUEÑAS CENTRALES HIDROELÉCTRICAS")
+slot(99, "main menu heading, line 2 (how to choose)", "main menu row 6, colour 14", 79,
+     "Tapez le numéro d'un calcul, ou Q pour quitter.",
+     "Type the number of a calculation, or Q to quit.",
+     "Escriba el número de un cálculo, o Q para salir.",
+     "the quit letter is Q in every language")
+slot(100, "menu label of choice 2 (channel sizing); heading of both channel screens",
+      MENU + " \"2\" (row 13); channel data screen row 1 and channel drawing row 1, colour 14",
+      79, "DIMENSIONNEMENT DU CANAL D'AMENÉE", "HEADRACE CHANNEL SIZING",
+      "Dimensionado del canal de derivación",
+      "exactly 41 characters, padded with blanks (the blanks also clear row 1 of the drawing)")
+
+# --- channel -----------------------------------------------------------------------------------
+slot(101, "heading of the channel-lining K values", "channel data screen row 5, colour 2", 79,
+     "Coefficient de Strickler K du revêtement du canal :",
+     "Strickler coefficient K of the channel lining:",
+     "Coeficiente de Strickler K del revestimiento del canal:")
+LINING_K = "typical K of a channel lining (accepted K: 10 to 80)"
+LINING_WHERE = "channel data screen, column 1, colour 2, alone"
+LINING_WIDTH = 40
+slot(102, LINING_K + ", line 1 of 4", LINING_WHERE + " (row 7)", 79,
+     table_line("Canal en terre avec herbes ou pierres", "20 à 30", LINING_WIDTH),
+     table_line("Earth channel with weeds or stones", "20 to 30", LINING_WIDTH),
+     table_line("Canal de tierra con hierbas o piedras", "20 a 30", LINING_WIDTH),
+     "keep the ranges in one column over lines 102 to 105")
+slot(103, LINING_K + ", line 2 of 4", LINING_WHERE + " (row 8)", 79,
+     table_line("Canal en terre propre", "35 à 45", LINING_WIDTH),
+     table_line("Clean earth channel", "35 to 45", LINING_WIDTH),
+     table_line("Canal de tierra limpio", "35 a 45", LINING_WIDTH))
+slot(104, LINING_K + ", line 3 of 4", LINING_WHERE + " (row 9)", 79,
+     table_line("Maçonnerie ou béton brut", "50 à 65", LINING_WIDTH),
+     table_line("Masonry or rough concrete", "50 to 65", LINING_WIDTH),
+     table_line("Mampostería u hormigón rugoso", "50 a 65", LINING_WIDTH))
+slot(105, LINING_K + ", line 4 of 4", LINING_WHERE + " (row 10)", 79,
+     table_line("Béton lisse", "70 à 80", LINING_WIDTH),
+     table_line("Smooth concrete", "70 to 80", LINING_WIDTH),
+     table_line("Hormigón liso", "70 a 80", LINING_WIDTH))
+slot(106, "question: channel length L in m (Q leaves)",
+     "channel data screen, colour 15 (nominal row 14)", 70,
+     "Longueur du canal L (m)", "Channel length L (m)", "Longitud del canal L (m)")
+slot(107, "label before the first estimate of the wet section",
+     "channel drawing row 3, column 2, colour 2; \" + - \" (about), the estimate and \"m²  \" "
+     "follow", 50,
+     "Section mouillée conseillée", "Suggested wet section", "Sección mojada sugerida",
+     "everything must end before column 70")
+INSTRUCTION = "channel drawing row 5, column 2, colour 15, over the previous instruction"
+slot(108, "instruction: type the water depth H", INSTRUCTION + "; \"H? \" stands at row 23", 79,
+     "Tapez la hauteur d'eau H en m (0.2 à 1.5)", "Type the water depth H in m (0.2 to 1.5)",
+     "Escriba el calado H en m (0.2 a 1.5)",
+     "108, 109 and 110 the same length (padded with blanks): each covers the other")
+slot(109, "instruction: type the bottom width b", INSTRUCTION + "; \"b? \" stands at row 28", 79,
+     "Tapez la largeur au fond b en m (0.2 à 2)", "Type the bottom width b in m (0.2 to 2)",
+     "Escriba el ancho de fondo b en m (0.2 a 2)", "same length as 108 and 110")
+slot(110, "instruction: type the width B at the water surface",
+     INSTRUCTION + "; \"B? \" stands at row 17", 79,
+     "Tapez la largeur au miroir B en m (0.2 à 2.8)",
+     "Type the width B at the water surface in m (0.2 to 2.8)",
+     "Escriba el ancho superficial B en m (0.2 a 2.8)",
+     "same length as 108 and 109")
+slot(111, "question: both banks sloping (symmetric section) or one bank vertical",
+     INSTRUCTION + ", then \"? \" and the letter; never asked with the English texts", 76,
+     "Deux berges inclinées (O/N ; N = une berge verticale)",
+     "Both banks sloping (S or O = yes, N = one bank vertical)",
+     "¿Dos taludes inclinados (S/N; N = un talud vertical)",
+     "takes S or O for both banks sloping, N for one vertical bank, Q to leave, and refuses Y; "
+     "with \"? \" and the letter at least as long as line 110; the English line is never shown")
+slot(112, "result label: required bed slope (the program adds \"%\")",
+     "channel drawing row 7, column 1, colour 11", 55,
+     "Pente du radier nécessaire :", "Required bed slope:", "Pendiente de solera necesaria:")
+slot(113, "result label: head lost over the channel length (the program adds \"m\")",
+     "channel drawing row 8, column 1, colour 11", 70,
+     "Dénivelée sur la longueur du canal :", "Drop over the channel length:",
+     "Desnivel en la longitud del canal:")
+slot(114, "key hint on the picture screen (first introduction screen and turbine error screens)",
+     "row 1, column 39, colour 15, over the picture", 41,
+     "Appuyez sur une touche", "Press any key to continue", "Pulse una tecla para seguir",
+     "suits both the welcome screen and the error screens")
+slot(115, "title of the two turbine drawings, before the designation",
+     "turbine drawing screens row 1, column 15, colour 15; the designation and \"H    \" "
+     "follow", 38,
+     "Turbine à flux traversant ", "Cross-flow turbine ", "Turbina de flujo cruzado ",
+     "ends with a blank")
+slot(116, "caption of the turbine drawing, with the key hint",
+     "turbine drawing row 28, column 10, colour 15", 70,
+     "Vue d'ensemble de la turbine - appuyez sur une touche",
+     "General arrangement of the turbine - press any key",
+     "Vista general de la turbina - pulse una tecla")
+slot(117, "caption of the runner drawing, with the key hint",
+     "runner drawing row 28, column 10, colour 15", 70,
+     "Roue et carter, cotes en mm - appuyez sur une touche",
+     "Runner and casing, dimensions in mm - press any key",
+     "Rodete y carcasa, cotas en mm - pulse una tecla")
+slot(118, "label before the spare rotor price (price block)",
+     "turbine result screen and report; the price and line 73 follow", 56,
+     "Prix d'un rotor de rechange :", "Spare rotor price:", "Precio de un rotor de repuesto:",
+     "lines 118 and 73 together at most 71")
+slot(119, "result label: wet section A (the program adds \"m²\")",
+     "channel drawing row 9, column 1, colour 11", 69,
+     "Section mouillée A :", "Wet section A:", "Sección mojada A:")
+slot(120, "result label: mean velocity V (the program adds \"m/s.\")",
+     "channel drawing row 10, column 1, colour 11", 67,
+     "Vitesse moyenne V :", "Mean velocity V:", "Velocidad media V:")
+INTRO = "reference screen, column 1, colour 15"
+slot(121, "reference screen: introduction, line 1 of 4", INTRO + " (row 2)", 79,
+     "Ce programme établit un premier projet de petite centrale hydroélectrique :",
+     "This program gives a first layout of a small hydro-electric plant:",
+     "Este programa da un primer esquema de una pequeña central hidroeléctrica:")
+slot(122, "reference screen: introduction, line 2 of 4", INTRO + " (row 3)", 79,
+     "débit au déversoir, canal d'amenée, conduite forcée, turbine et ligne.",
+     "weir flow, headrace channel, penstock, cross-flow turbine and line.",
+     "aforo con vertedero, canal, tubería forzada, turbina y línea eléctrica.")
+slot(123, "reference screen: introduction, line 3 of 4", INTRO + " (row 4)", 79,
+     "Ses résultats sont des estimations d'avant-projet ; vérifiez-les avant",
+     "Its figures are estimates for a preliminary design; check them",
+     "Sus cifras son estimaciones de anteproyecto; compruébelas antes de")
+slot(124, "reference screen: introduction, line 4 of 4", INTRO + " (row 5)", 79,
+     "de commander le matériel ou de commencer le génie civil.",
+     "before ordering equipment or starting civil works.",
+     "encargar los equipos o de empezar la obra civil.")
+
+# --- layout rules that tie several lines together --------------------------------------------
+MENU_LABELS = (21, 100, 37, 88, 1)
+ZONE_TEXTS = (5, 3, 4, 8, 2, 9, 6, 16, 17, 14, 10, 11, 18)
+QUESTIONS = (2, 3, 4, 5, 6, 8, 9, 16, 17, 35, 36, 40, 41, 47, 50, 53, 56, 59, 87, 106, 111)
+LABELS_BEFORE_NUMBER = (10, 11, 14, 18, 19, 33, 38, 42, 48, 49, 54, 57, 58, 63, 64, 65, 66,
+                        67, 69, 70, 72, 74, 107, 112, 113, 118, 119, 120)
+FOLLOWED_BY_TEXT = (68, 71, 73, 92, 115)
+YES_NO = {"fr": "(O/N", "en": "(Y/N)", "es": "(S/N"}
+
+
+def by_number():
+    table = {s.number: s for s in SLOTS}
+    assert sorted(table) == list(range(1, SLOT_COUNT + 1)), "every line 1-124 exactly once"
+    return table
+
+
+def apply_layout(table):
+    """Pads the texts that share a place or a length with another."""
+    for lang in LANGUAGES:
+        t = {n: s.texts[lang] for n, s in table.items()}
+        for n in MENU_LABELS:
+            t[n] = t[n].ljust(MENU_LABEL_LENGTH)
+        for n in ZONE_TEXTS:
+            t[n] = t[n].ljust(ZONE_TEXT_MIN)
+        t[32] = t[32].ljust(len(t[31]))
+        width = max(len(t[38]), len(t[39]))
+        t[38], t[39] = t[38].ljust(width), t[39].ljust(width)
+        width = max(len(t[n]) for n in (108, 109, 110))
+        for n in (108, 109, 110):
+            t[n] = t[n].ljust(width)
+        words = t[93].strip()
+        rule = REPORT_RULE_LAST - REPORT_RULE_FIRST + 1
+        t[93] = " " * (REPORT_RULE_FIRST - 1 + (rule - len(words)) // 2) + words
+        for n, s in table.items():
+            s.texts[lang] = t[n]
+
+
+def check(table):
+    faults = []
+    for lang in LANGUAGES:
+        t = {n: s.texts[lang] for n, s in table.items()}
+
+        def fault(n, why):
+            faults.append(f"{LANGUAGE_NAMES[lang]} line {n}: {why}: {t[n]!r}")
+
+        for n, s in table.items():
+            try:
+                t[n].encode("cp437")
+            except UnicodeEncodeError as e:
+                fault(n, f"not in code page 437 ({e.object[e.start:e.end]!r})")
+            if s.room is not None and len(t[n]) > s.room:
+                fault(n, f"{len(t[n])} characters, room for {s.room}")
+        for n in MENU_LABELS:
+            if len(t[n]) != MENU_LABEL_LENGTH:
+                fault(n, "a menu label must be exactly 41 characters")
+        if len(t[1].rstrip()) > 29:
+            fault(1, "visible part longer than its rule of 29 asterisks")
+        for n in ZONE_TEXTS:
+            if not ZONE_TEXT_MIN <= len(t[n]) <= ZONE_TEXT_MAX:
+                fault(n, "a transmission-line text must be 15 to 27 characters")
+        for n in QUESTIONS:
+            if t[n] != t[n].rstrip() or t[n].endswith("?"):
+                fault(n, "a question ends in its last word, without \"?\" or a blank")
+        for n in LABELS_BEFORE_NUMBER:
+            if t[n] != t[n].rstrip():
+                fault(n, "a label before a number ends in its last visible character")
+        for n in FOLLOWED_BY_TEXT:
+            if not t[n].endswith(" "):
+                fault(n, "a text followed by another text ends with a blank")
+        for n in (50, 53, 59, 87):
+            if YES_NO[lang] not in t[n]:
+                fault(n, f"a yes/no question shows {YES_NO[lang]})")
+        if lang != "en" and YES_NO[lang] not in t[111]:
+            fault(111, f"the shape question shows {YES_NO[lang]})")
+        if len(t[66]) != 11:
+            fault(66, "the part-load row start must be exactly 11 characters")
+        if len(t[67]) + len(t[68]) > 18:
+            fault(67, "lines 67 and 68 together exceed 18 characters")
+        if len(t[33]) + len(t[34]) > 60:
+            fault(33, "lines 33 and 34 together exceed 60 characters")
+        if len(t[72]) + len(t[73]) > 57:
+            fault(72, "lines 72 and 73 together exceed 57 characters")
+        if len(t[118]) + len(t[73]) > 71:
+            fault(118, "lines 118 and 73 together exceed 71 characters")
+        if len(t[32]) < len(t[31]):
+            fault(32, "shorter than line 31")
+        if len(t[38]) != len(t[39]):
+            fault(39, "not as long as line 38")
+        if not len(t[108]) == len(t[109]) == len(t[110]):
+            fault(108, "108, 109 and 110 differ in length")
+        if len(t[111]) + 3 < len(t[110]):
+            fault(111, "with \"? \" and the letter it does not cover line 110")
+        if not (t[22].startswith(" ") and len(t[22]) <= 23):
+            fault(22, "the weir title starts with a blank and has at most 23 characters")
+        words = t[93].strip()
+        first = len(t[93]) - len(t[93].lstrip()) + 1
+        if first < REPORT_RULE_FIRST or first + len(words) - 1 > REPORT_RULE_LAST:
+            fault(93, "the title stands outside the report's rule")
+        for group in ((43, 44, 45, 46), (102, 103, 104, 105)):
+            starts = {t[n].rindex(". ") for n in group}
+            if len(starts) != 1:
+                fault(group[0], "the ranges of the K table are not in one column")
+    return faults
+
+
+def encoded_lines(table):
+    lines = []
+    for lang in LANGUAGES:
+        for n in range(1, SLOT_COUNT + 1):
+            lines.append(table[n].texts[lang].encode("cp437"))
+    return lines
+
+
+def checksum(lines):
+    value = 0
+    for line in lines:
+        for byte in line:
+            value ^= byte
+    return value
+
+
+def markdown_cell(text):
+    return text.replace("|", "\\|")
+
+
+def shown(text):
+    """A text as it stands in the guide: quoted, blanks visible at its ends."""
+    return "`" + text.replace("`", "'") + "`" if text.strip() == text else \
+        "`" + text.replace(" ", "·") + "`"
+
+
+def guide(table):
+    out = []
+    out.append("# The text resource file `txt.txt`: translator's guide\n")
+    out.append(
+        "Every label, question and message of the program that is not a fixed unit or literal "
+        "comes from `txt.txt`. The program shows the texts exactly as they stand in the file, "
+        "byte for byte, at fixed places on a screen of 30 rows of 80 columns, so each text "
+        "must fit the room its place leaves.\n")
+    out.append("## The file\n")
+    out.append(
+        "- Three blocks of 124 lines, one after the other: lines 1-124 French, 125-248 English, "
+        "249-372 Spanish. Line *n* of every block holds the same meaning; below, \"line *n*\" "
+        "means line *n* of each block (French line *n*, English line 124 + *n*, Spanish line "
+        "248 + *n*).\n"
+        "- Code page 437, one byte per character, lines ended by CR LF. Accents: é 130, è 138, "
+        "ê 136, ë 137, à 133, â 131, ç 135, ô 147, û 150, ù 151, î 140, ï 139, ü 129, á 160, "
+        "í 161, ó 162, ú 163, ñ 164, Ñ 165, ¿ 168, ¡ 173, É 144, ° 248, ² 253, φ 237. The code "
+        "page has no À, È, Ê, Î, Ô, Û, Á, Í, Ó, Ú nor œ: headings that would need an accented "
+        "capital are written in small letters instead (the Spanish menu labels, for one).\n"
+        "- The program proves the file unaltered at start-up: every byte of every line, the "
+        "unused lines included, enters a checksum that the build carries "
+        "(`src/shell/text_checksum.hpp`). After any change, even of a blank, run "
+        "`python3 tools/make_texts.py`: the wordings live in that script, which checks every "
+        "rule of this guide, writes `data/txt.txt` and this guide, and recomputes the "
+        "checksum. Do not edit `txt.txt` by hand.\n"
+        "- Commas, quotes and blanks are ordinary characters; trailing blanks count and are "
+        "often needed (see below).\n")
+    out.append("## Rules that hold for every language\n")
+    out.append(
+        "- **Questions** end with their last word: the program adds \"? \" and the user's "
+        "answer. No question mark and no trailing blank (Spanish opens yes/no questions with "
+        "¿; the program supplies the closing ?).\n"
+        "- **Yes/no questions** (lines 50, 53, 59, 87) show the letters of their language: "
+        "(O/N) in French, (Y/N) in English, (S/N) in Spanish. The program takes S, s, Y, y, "
+        "O, o for yes and N, n for no in every language.\n"
+        "- **Labels before a number** end in their last visible character, usually \":\": the "
+        "program prints a number with a blank before and after it (\"Net head: 20  M\").\n"
+        "- **Texts followed by another text** (lines 68, 71, 73, 92, 115) end with a blank.\n"
+        "- **Units**: where the program prints the unit after the value (mm, cm, l/s., "
+        "L/Sec., m, m², m/s., %, Kva, AMP, V, W, RPM., EUR) the text must not repeat it; "
+        "questions carry their unit in brackets.\n"
+        "- **Numbers inside texts** use the decimal point (0.2, 1.5): the user must type them "
+        "that way.\n"
+        "- **One row**: no text may wrap. Where a line is \"alone on its row\" keep it within "
+        "79 characters; the room given below is the hard limit.\n"
+        "- **Main menu**: lines 21, 100, 37, 88 and 1 are exactly 41 characters, padded with "
+        "blanks, so that the choice digits stand in column 42 over the \"Q\" of the QUIT "
+        "line. They are also screen headings, so pad with blanks, not dots.\n"
+        "- **Transmission line**: lines 2, 3, 4, 5, 6, 8, 9, 10, 11, 14, 16, 17 and 18 are "
+        "15 to 27 characters (pad shorter ones with blanks): the answer or value then stands "
+        "in column 29 on every row.\n"
+        "- **Texts printed over one another**: line 32 at least as long as line 31; lines 108, "
+        "109 and 110 the same length; line 111 with \"? \" and one letter at least as long as "
+        "110; lines 38 and 39 the same length so their numbers align.\n"
+        "- **Part-load rows**: line 66 exactly 11 characters (the right half of every row "
+        "then starts in column 43); lines 67 and 68 together at most 18.\n"
+        "- **Rules under titles**: line 22 starts with a blank and has at most 23 characters "
+        "(its underline covers columns 9 to 30); line 93 is led by blanks so that its words "
+        "stand centred over the report's rule in columns 18 to 60; line 92 at most 30; the "
+        "visible words of line 1 within 29 characters.\n"
+        "- **Lines shown nowhere** (7, 12, 13, 15, 23, 51, 52, 60, 62, 81, 90) hold a neutral "
+        "note; line 62 is read and thrown away.\n")
+    out.append("## Line by line\n")
+    out.append(
+        "\"Room\" is the longest text that fits its place, in characters. The wordings are "
+        "quoted as they stand; where a text begins or ends with blanks they are shown as ·.\n")
+    out.append("| Line | Role | Where it is shown | Room | Notes | French | English | Spanish |")
+    out.append("|---|---|---|---|---|---|---|---|")
+    for n in range(1, SLOT_COUNT + 1):
+        s = table[n]
+        room = "never shown" if s.room is None else str(s.room)
+        cells = [str(n), s.role, s.where, room, s.note] + [shown(s.texts[l]) for l in LANGUAGES]
+        out.append("| " + " | ".join(markdown_cell(c) for c in cells) + " |")
+    out.append("")
+    return "\n".join(out)
+
+
+CHECKSUM_HEADER = """\
+// The XOR of every character of the shipped text file (line ends not counted).
+// Written by tools/make_texts.py together with data/txt.txt.
+#pragma once
+
+#include "platform/console/numbers.hpp"
+
+namespace hydro {{
+
+constexpr Integer kExpectedTextChecksum = {value};
+
+}}  // namespace hydro
+"""
+
+
+def main():
+    table = by_number()
+    apply_layout(table)
+    faults = check(table)
+    if faults:
+        print("\n".join(faults), file=sys.stderr)
+        return 1
+    lines = encoded_lines(table)
+    (ROOT / "data").mkdir(exist_ok=True)
+    (ROOT / "data" / "txt.txt").write_bytes(b"".join(line + b"\r\n" for line in lines))
+    (ROOT / "data" / "TEXTS.md").write_text(guide(table), encoding="utf-8")
+    (ROOT / "src" / "shell" / "text_checksum.hpp").write_text(
+        CHECKSUM_HEADER.format(value=checksum(lines)), encoding="utf-8")
+    print(f"{len(lines)} lines written, checksum {checksum(lines)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
