@@ -1,0 +1,273 @@
+// The terminal front-end, driven for real: the program runs in an 80 x 30 tmux pane, keys are
+// typed with send-keys and the pane is read with capture-pane at each step.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/console/cp437.hpp"
+#include "support/dialogue.hpp"
+
+namespace hydro::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string shellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string commandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool tmuxInstalled() {
+  return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
+
+// A braille cell is a drawing; the screen's text layer has a blank there.
+std::string withoutDrawings(const std::string& row) {
+  std::string out;
+  for (std::size_t i = 0; i < row.size();) {
+    std::size_t length = 1;
+    char32_t c = decodeUtf8(std::string_view(row).substr(i), length);
+    if (c >= 0x2800 && c <= 0x28FF)
+      out += ' ';
+    else
+      out.append(row, i, length);
+    i += length;
+  }
+  std::size_t end = out.find_last_not_of(' ');
+  out.resize(end == std::string::npos ? 0 : end + 1);
+  return out;
+}
+
+[[maybe_unused]] bool showsBraille(const std::vector<std::string>& rows) {
+  for (const std::string& r : rows)
+    if (withoutDrawings(r) != r) return true;
+  return false;
+}
+
+// One program run in a pane of a private tmux server. The pane's shell records the terminal
+// modes before and after the program and then stays open, so the pane can still be read.
+class TerminalRun {
+ public:
+  explicit TerminalRun(const std::vector<std::string>& arguments,
+                       const std::string& environment = "") {
+    char pattern[] = "/tmp/hydro-terminal-XXXXXX";
+    directory_ = mkdtemp(pattern);
+    socket_ = "hydro-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs_);
+    std::ofstream(directory_ + "/tmux.conf") << "set -g status off\nset -g escape-time 10\n";
+    std::string program = shellQuoted(HYDRO_BINARY) + " --display=terminal";
+    for (const std::string& a : arguments) program += " " + shellQuoted(a);
+    std::string script = "stty -g > modes.before; " + environment + " " + program +
+                         "; echo \"ended with status $?\"; stty -g > modes.after; exec sleep 600";
+    tmux("-f " + shellQuoted(directory_ + "/tmux.conf") + " new-session -d -x 80 -y 30 -c " +
+         shellQuoted(directory_) + " " + shellQuoted("sh -c " + shellQuoted(script)));
+  }
+
+  ~TerminalRun() {
+    tmux("kill-server");
+    std::system(("rm -rf " + shellQuoted(directory_)).c_str());
+  }
+
+  std::string tmux(const std::string& arguments) const {
+    return commandOutput("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+  }
+
+  // The 30 rows of the pane, UTF-8, trailing blanks removed.
+  std::vector<std::string> rows(bool withColours = false) const {
+    std::istringstream in(
+        tmux(std::string("capture-pane -p") + (withColours ? " -e" : "") + " -t 0"));
+    std::vector<std::string> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+      std::size_t end = line.find_last_not_of(' ');
+      rows.push_back(end == std::string::npos ? "" : line.substr(0, end + 1));
+    }
+    rows.resize(30);
+    return rows;
+  }
+
+  std::string text() const {
+    std::string all;
+    for (const std::string& r : rows()) all += r + "\n";
+    return all;
+  }
+
+  // Reads the pane until the condition holds (true) or the time is up (false).
+  bool waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
+               std::chrono::milliseconds limit = 15s) const {
+    auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      if (condition(rows())) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  bool waitForText(const std::string& text, std::chrono::milliseconds limit = 15s) const {
+    return waitFor(
+        [&](const std::vector<std::string>& rows) {
+          for (const std::string& r : rows)
+            if (r.find(text) != std::string::npos) return true;
+          return false;
+        },
+        limit);
+  }
+
+  void type(const std::string& text) const { tmux("send-keys -t 0 -l " + shellQuoted(text)); }
+  void press(const std::string& keyName) const { tmux("send-keys -t 0 " + keyName); }
+
+  std::string format(const std::string& f) const {
+    std::string v = tmux("display -p -t 0 " + shellQuoted(f));
+    while (!v.empty() && v.back() == '\n') v.pop_back();
+    return v;
+  }
+
+  // The program's process: the child of the pane's shell.
+  pid_t programPid() const {
+    std::string shell = format("#{pane_pid}");
+    std::istringstream children(slurp("/proc/" + shell + "/task/" + shell + "/children"));
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
+  }
+
+  // The terminal modes of the pane, as stty reads them now.
+  std::string modesNow() const {
+    return commandOutput("stty -g -F " + shellQuoted(format("#{pane_tty}")) + " 2>/dev/null");
+  }
+
+  bool ended(int& status) const {
+    if (!waitForText("ended with status ")) return false;
+    for (const std::string& r : rows())
+      if (r.rfind("ended with status ", 0) == 0) status = std::stoi(r.substr(18));
+    return true;
+  }
+
+  // The modes after the program are those before it, the pane is back on its normal screen
+  // with the cursor shown and the cursor keys in their normal mode.
+  void expectTerminalGivenBack() const {
+    EXPECT_FALSE(slurp(directory_ + "/modes.before").empty());
+    EXPECT_EQ(slurp(directory_ + "/modes.after"), slurp(directory_ + "/modes.before"));
+    EXPECT_EQ(format("#{alternate_on}"), "0");
+    EXPECT_EQ(format("#{cursor_flag}"), "1");
+    EXPECT_EQ(format("#{keypad_cursor_flag}"), "0");
+  }
+
+  void expectTerminalTakenOver() const {
+    EXPECT_EQ(format("#{alternate_on}"), "1");
+    EXPECT_NE(modesNow(), slurp(directory_ + "/modes.before"));
+  }
+
+  const std::string& directory() const { return directory_; }
+
+ private:
+  static inline int runs_ = 0;
+  std::string directory_;
+  std::string socket_;
+};
+
+// Without its text file the program stops at once with the fatal error report and waits for
+// a key: a screen that needs no data.
+std::vector<std::string> withoutData(const std::string& emptyDirectory) {
+  return {"--data-dir=" + emptyDirectory};
+}
+
+class TerminalFrontendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_F(TerminalFrontendTest, AFatalFaultShowsOnTheScreenThenOnTheRestoredTerminal) {
+  TerminalRun run(withoutData("/nonexistent"));
+  ASSERT_TRUE(run.waitForText("File not found")) << run.text();
+  EXPECT_EQ(run.rows()[0].rfind("File not found (txt.txt)", 0), 0u) << run.text();
+  EXPECT_EQ(run.rows(true)[0].rfind("\x1b[97m\x1b[40mFile not found", 0), 0u)
+      << "bright white on black";
+  run.expectTerminalTakenOver();
+  EXPECT_EQ(run.format("#{cursor_flag}"), "0") << "no cursor while waiting for a key";
+
+  run.type("x");
+  int status = -1;
+  ASSERT_TRUE(run.ended(status)) << run.text();
+  EXPECT_EQ(status, 1);
+  // The report written to standard error meanwhile comes after the terminal is back.
+  EXPECT_EQ(run.rows()[0], "hydrodesign: File not found (txt.txt)") << run.text();
+  run.expectTerminalGivenBack();
+}
+
+TEST_F(TerminalFrontendTest, EightColourTerminalsShowTheBrightColoursBold) {
+  TerminalRun run(withoutData("/nonexistent"), "TERM=screen");
+  ASSERT_TRUE(run.waitForText("File not found")) << run.text();
+  EXPECT_EQ(run.rows(true)[0].rfind("\x1b[1m\x1b[37m\x1b[40mFile not found", 0), 0u)
+      << run.rows(true)[0];
+}
+
+TEST_F(TerminalFrontendTest, ASmallTerminalAsksToBeEnlargedAndTheScreenComesBackWhenItIs) {
+  TerminalRun run(withoutData("/nonexistent"));
+  ASSERT_TRUE(run.waitForText("File not found")) << run.text();
+  run.tmux("resize-window -t 0 -x 70 -y 24");
+  ASSERT_TRUE(run.waitForText("enlarge the terminal to 80 x 30")) << run.text();
+  EXPECT_EQ(run.text().find("File not found"), std::string::npos);
+  run.tmux("resize-window -t 0 -x 80 -y 30");
+  ASSERT_TRUE(run.waitForText("File not found (txt.txt)")) << run.text();
+  EXPECT_EQ(run.text().find("enlarge"), std::string::npos) << run.text();
+}
+
+TEST_F(TerminalFrontendTest, EveryWayOfEndingTheRunGivesTheTerminalBack) {
+  struct Case {
+    const char* how;
+    int signal;  // 0: the Ctrl-C key
+    int status;  // as the shell reports it
+  } cases[] = {{"Ctrl-C", 0, 1},
+               {"SIGTERM", SIGTERM, 128 + SIGTERM},
+               {"SIGHUP", SIGHUP, 128 + SIGHUP},
+               {"SIGINT", SIGINT, 128 + SIGINT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TerminalRun run(withoutData("/nonexistent"));
+    ASSERT_TRUE(run.waitForText("File not found")) << run.text();
+    run.expectTerminalTakenOver();
+    if (c.signal == 0)
+      run.press("C-c");
+    else
+      ASSERT_EQ(kill(run.programPid(), c.signal), 0);
+    int status = -1;
+    ASSERT_TRUE(run.ended(status)) << run.text();
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(run.rows()[0], "hydrodesign: File not found (txt.txt)") << run.text();
+    run.expectTerminalGivenBack();
+  }
+}
+
+}  // namespace
+}  // namespace hydro::test
