@@ -1,4 +1,4 @@
-// The two answers of the report questions.
+// The two answers of the report questions, kept for the run.
 #pragma once
 
 #include <string>
@@ -6,8 +6,8 @@
 namespace hydro {
 
 struct ReportAnswers {
-  std::string printAnswer;
-  std::string printerPort = "1";
+  std::string printAnswer;        // "o" once a yes has been mapped; the turbine entry sets "N"
+  std::string printerPort = "1";  // only "LPT2" and "lpt2" choose the second printer
 };
 
 }  // namespace hydro

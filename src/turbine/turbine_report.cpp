@@ -1,0 +1,134 @@
+#include "turbine/turbine_report.hpp"
+
+#include "platform/console/number_format.hpp"
+#include "platform/printer/printer_channel.hpp"
+#include "turbine/letterhead.hpp"
+#include "turbine/net_head.hpp"
+
+namespace hydro {
+namespace {
+
+// One printer line being put together item by item, with the print zones of the console
+// counted from the start of the line.
+class PrinterLine {
+ public:
+  PrinterLine& operator<<(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  PrinterLine& operator<<(const char* text) { return *this << std::string(text); }
+  PrinterLine& operator<<(Single value) { return *this << formatNumber(value); }
+  PrinterLine& operator<<(Integer value) { return *this << formatNumber(value); }
+  // The next zone start strictly after the current column (columns 1, 15, 29, ...).
+  PrinterLine& zone() {
+    std::size_t column = text_.size() + 1;
+    std::size_t next = ((column - 1) / 14 + 1) * 14 + 1;
+    text_.append(next - column, ' ');
+    return *this;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class Report {
+ public:
+  void line(const PrinterLine& l) { lines_.push_back(l.text()); }
+  void line(const std::string& text) { lines_.push_back(text); }
+  void empty(int count = 1) {
+    for (int i = 0; i < count; ++i) lines_.emplace_back();
+  }
+  std::vector<std::string> take() { return std::move(lines_); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> turbineReportLines(const TurbineDesign& design,
+                                            const HydraulicValues& hydraulics,
+                                            const Settings& settings, const TextSlots& texts,
+                                            const std::array<std::string, 12>& letterhead) {
+  Report r;
+  r.empty(2);
+  r.line(texts[93]);
+  r.line("                 *******************************************");
+  r.empty();
+  r.line(PrinterLine() << texts[35] << hydraulics.grossHeadM);
+  r.line(PrinterLine() << texts[36] << design.ratedFlowLps);
+
+  if (hydraulics.penstockStatus != 4) {
+    r.empty();
+    r.line(PrinterLine() << texts[63] << hydraulics.penstockDiameterMm << " mm");
+    r.line(PrinterLine() << hydraulics.penstockLengthM << " M   ");
+    r.line(PrinterLine() << texts[42] << hydraulics.penstockStricklerK);
+    r.empty();
+    r.line(PrinterLine() << texts[48] << design.ratedFlowLps << "l/s. =" << hydraulics.frictionLossM
+                         << "m");
+    r.line(texts[61]);
+    r.empty(2);
+  }
+
+  r.empty();
+  r.line(" TURBINE " + design.modelName);
+  r.line("----------------------------");
+  r.empty();
+  r.line(PrinterLine() << texts[65] << design.runnerLengthMm << "mm");
+  r.line(PrinterLine() << texts[64] << hydraulics.netHeadM << "M");
+  r.empty();
+
+  // Rows 4 and 5 belong to the undivided runner, rows 6 to 9 to the divided one.
+  std::vector<int> rows{1, 2, 3};
+  if (design.minFlowDivisor == 4)
+    rows.insert(rows.end(), {6, 7, 8, 9});
+  else
+    rows.insert(rows.end(), {4, 5});
+  for (int n : rows) {
+    const PartLoadRow& row = design.rows[static_cast<std::size_t>(n)];
+    PrinterLine l;
+    l << texts[66] << row.flowLps << "L/Sec. =" << row.shaftKw << "kW  ";
+    l.zone();
+    l << texts[67] << row.electricKw << texts[68] << "H=" << row.netHeadM;
+    r.line(l);
+  }
+
+  r.empty(2);
+  r.line(PrinterLine() << texts[69] << design.ratedSpeedRpm << " RPM. (+ - 10%)  "
+                       << " sous:" << design.rows[2].netHeadM << "M");
+  r.line(PrinterLine() << texts[70] << design.runawaySpeedRpm << "RPM.");
+  r.empty(3);
+
+  if (settings.priceDisplayFlag != 1) {
+    r.line(texts[71] + settings.versionDate);
+    r.line(texts[75]);
+    r.empty();
+    r.line(PrinterLine() << texts[72] << design.turbinePrice << texts[73]);
+    Single euros = store(intFloor(double(design.turbinePrice) / double(settings.eurRate)));
+    r.line(PrinterLine() << texts[74] << euros << "EUR");
+    Single rotorsAndCasing = store(double(design.rotorPrice) + k(2000));
+    r.line(PrinterLine() << texts[118] << rotorsAndCasing << texts[73]);
+  }
+
+  if (settings.expertMode != 1) {
+    r.line(texts[76]);
+    r.line(texts[77]);
+    r.empty(2);
+    for (const std::string& l : letterhead) r.line(l);
+    r.empty(2);
+  }
+  return r.take();
+}
+
+void printTurbineReport(Session& session) {
+  HydraulicValues& hydraulics = session.hydraulics.shared;
+  hydraulics.designFlowLps = session.turbine.ratedFlowLps;
+  hydraulics.grossHeadM = session.turbine.enteredHeadM;
+  computeNetHead(hydraulics);
+  printOnFirstChannel(session.services.ports,
+                      turbineReportLines(session.turbine, hydraulics, session.settings,
+                                         session.texts, letterheadLines()));
+}
+
+}  // namespace hydro
