@@ -23,6 +23,7 @@ SLOT_COUNT = 124
 MENU_LABEL_LENGTH = 41  # the choice digit then stands in column 42, over the Q of the QUIT line
 ZONE_TEXT_MIN, ZONE_TEXT_MAX = 15, 27  # the "? " or the value then stands in column 29
 REPORT_RULE_FIRST, REPORT_RULE_LAST = 18, 60  # the asterisks under the report title
+WEIR_UNDERLINE = 22  # underscores under the weir title, after its leading blank
 
 UNUSED = {
     "fr": "(ligne non utilisée)",
@@ -529,9 +530,9 @@ slot(110, "instruction: type the width B at the water surface",
      "same length as 108 and 109")
 slot(111, "question: both banks sloping (symmetric section) or one bank vertical",
      INSTRUCTION + ", then \"? \" and the letter; never asked with the English texts", 76,
-     "Deux berges inclinées (O/N ; N = une berge verticale)",
-     "Both banks sloping (S or O = yes, N = one bank vertical)",
-     "¿Dos taludes inclinados (S/N; N = un talud vertical)",
+     "Section symétrique (O/N ; N = une berge verticale)",
+     "Symmetric section (S or O = yes, N = one bank vertical)",
+     "¿Sección simétrica (S/N; N = un talud vertical)",
      "takes S or O for both banks sloping, N for one vertical bank, Q to leave, and refuses Y; "
      "with \"? \" and the letter at least as long as line 110; the English line is never shown")
 slot(112, "result label: required bed slope (the program adds \"%\")",
@@ -618,6 +619,7 @@ def apply_layout(table):
         width = max(len(t[n]) for n in (108, 109, 110))
         for n in (108, 109, 110):
             t[n] = t[n].ljust(width)
+        t[22] = " " + t[22].strip().center(WEIR_UNDERLINE).rstrip()
         words = t[93].strip()
         rule = REPORT_RULE_LAST - REPORT_RULE_FIRST + 1
         t[93] = " " * (REPORT_RULE_FIRST - 1 + (rule - len(words)) // 2) + words
@@ -714,9 +716,11 @@ def markdown_cell(text):
 
 
 def shown(text):
-    """A text as it stands in the guide: quoted, blanks visible at its ends."""
-    return "`" + text.replace("`", "'") + "`" if text.strip() == text else \
-        "`" + text.replace(" ", "·") + "`"
+    """A text as it stands in the guide: quoted, with the blanks at its ends shown as dots."""
+    body = text.strip(" ")
+    lead = len(text) - len(text.lstrip(" "))
+    trail = len(text) - len(text.rstrip(" "))
+    return "`" + ("·" * lead + body + "·" * trail).replace("`", "'") + "`"
 
 
 def guide(table):

@@ -6,6 +6,6 @@
 
 namespace hydro {
 
-constexpr Integer kExpectedTextChecksum = 6;
+constexpr Integer kExpectedTextChecksum = 34;
 
 }  // namespace hydro
