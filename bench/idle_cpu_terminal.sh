@@ -14,6 +14,7 @@ scratch=$(mktemp -d)
 
 command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 2; }
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 cleanup() {
   tmux -L "$socket" kill-server 2>/dev/null || true
@@ -21,18 +22,18 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-printf 'set -g status off\n' > "$scratch/tmux.conf"
+printf 'set -g status off\nset -g remain-on-exit on\n' > "$scratch/tmux.conf"
 tmux -L "$socket" -f "$scratch/tmux.conf" new-session -d -x 80 -y 30 -c "$scratch" \
   "exec $program --display=terminal"
 
 # The program is the pane's process; wait for its language prompt (the cursor shown on a "? ").
 pid=$(tmux -L "$socket" display -p -t 0 '#{pane_pid}')
 waited=0
-until tmux -L "$socket" capture-pane -p -t 0 | grep -q '? *$' &&
+until tmux -L "$socket" capture-pane -p -t 0 2>/dev/null | grep -q '? *$' &&
       [ "$(tmux -L "$socket" display -p -t 0 '#{cursor_flag}')" = 1 ]; do
   sleep 0.2
   waited=$((waited + 1))
-  if [ "$waited" -gt 150 ]; then
+  if [ "$waited" -gt 150 ] || [ "$(tmux -L "$socket" display -p -t 0 '#{pane_dead}')" = 1 ]; then
     echo "the program did not reach its language prompt:" >&2
     tmux -L "$socket" capture-pane -p -t 0 >&2
     exit 1
@@ -41,6 +42,10 @@ done
 
 # Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
 ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{print $12 + $13}'; }
+if [ "$(cat "/proc/$pid/comm")" != "$(basename "$program" | cut -c1-15)" ]; then
+  echo "the pane's process $pid is not the program" >&2
+  exit 1
+fi
 before=$(ticks)
 start=$(date +%s.%N)
 sleep "$seconds"
