@@ -67,7 +67,7 @@ std::string withoutDrawings(const std::string& row) {
   return out;
 }
 
-[[maybe_unused]] bool showsBraille(const std::vector<std::string>& rows) {
+bool showsBraille(const std::vector<std::string>& rows) {
   for (const std::string& r : rows)
     if (withoutDrawings(r) != r) return true;
   return false;
@@ -267,6 +267,122 @@ TEST_F(TerminalFrontendTest, EveryWayOfEndingTheRunGivesTheTerminalBack) {
     EXPECT_EQ(run.rows()[0], "hydrodesign: File not found (txt.txt)") << run.text();
     run.expectTerminalGivenBack();
   }
+}
+
+// The screen's text layer as the pane shows it: the drawings left out.
+std::vector<std::string> textLayer(const std::vector<std::string>& rows) {
+  std::vector<std::string> text;
+  for (const std::string& r : rows) text.push_back(withoutDrawings(r));
+  return text;
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+  std::string all;
+  for (const std::string& r : rows) all += r + "\n";
+  return all;
+}
+
+// What the program waits for at each step, typed in the pane with send-keys and, for the
+// headless run of the same dialogue, written as a key script; and what to check on the pane
+// before the keys go.
+struct Step {
+  const char* what;
+  std::vector<std::string> sendKeys;  // arguments of send-keys ("-l" text or key names)
+  std::string script;
+  std::function<void(const TerminalRun&)> check = [](const TerminalRun&) {};
+};
+
+void checkLanguagePrompt(const TerminalRun& run) {
+  run.expectTerminalTakenOver();
+  run.type("\xC3\xA9");
+  EXPECT_TRUE(run.waitForText("? \xC3\xA9")) << "typed UTF-8 comes back as its character\n"
+                                             << run.text();
+}
+
+void checkMainMenu(const TerminalRun& run) {
+  // Rows 10, 13, 16, 19 and 22: a label from column 1, its digit right after it.
+  std::vector<std::string> rows = run.rows();
+  for (int k = 0; k < 5; ++k) {
+    const std::string& r = rows[static_cast<std::size_t>(9 + 3 * k)];
+    ASSERT_GT(r.size(), 1u);
+    EXPECT_NE(r.front(), ' ') << r;
+    EXPECT_EQ(r.back(), '1' + k) << r;
+  }
+  EXPECT_EQ(rows[24], "                          QUIT    :      Q");
+  EXPECT_NE(run.rows(true)[24].find("\x1b[91m"), std::string::npos) << "the quit line in light red";
+}
+
+void checkWeirExplanation(const TerminalRun& run) {
+  EXPECT_TRUE(showsBraille(run.rows())) << "the weir picture as braille dots\n" << run.text();
+  // At row 22, column 16, counted in characters: braille dots may stand before it.
+  EXPECT_EQ(utf8ToCp437(run.rows()[21]).find("Min 2 x H"), 15u) << run.text();
+}
+
+void checkWeirFlow(const TerminalRun& run) {
+  EXPECT_NE(run.rows()[27].find(" 56 "), std::string::npos) << run.rows()[27];
+}
+
+TEST_F(TerminalFrontendTest, AWeirMeasurementFromTheLanguagePromptToTheQuitScreen) {
+  const std::vector<Step> steps = {
+      // The check types an e acute first; it is rubbed out, and arrows and function keys do
+      // not reach the line.
+      {"language prompt",
+       {"BSpace", "Up", "F5", "-l E", "Enter"},
+       "\xC3\xA9{Backspace}{Up}{F5}E\n",
+       checkLanguagePrompt},
+      {"first introduction screen", {"-l x"}, "x"},
+      {"second introduction screen", {"-l x"}, "x"},
+      {"reference screen", {"-l x"}, "x"},
+      {"main menu", {"-l 1", "Enter"}, "1\n", checkMainMenu},
+      {"weir explanation", {"-l x"}, "x", checkWeirExplanation},
+      {"crest length", {"-l 1", "Enter"}, "1\n"},
+      {"head", {"-l 0.1", "Enter"}, "0.1\n"},
+      {"weir flow", {"-l x"}, "x", checkWeirFlow},
+      {"main menu again", {"-l Q", "Enter"}, "Q\n"},
+  };
+  std::string script;
+  for (const Step& s : steps) script += s.script;
+
+  // The same dialogue headless gives the text the pane must show at every wait.
+  DialogueResult headless = runDialogue(script);
+  ASSERT_EQ(headless.exitStatus, 0) << headless.standardError;
+  std::vector<Wait> waits;
+  for (const Wait& w : headless.waits)
+    if (w.kind != "pause") waits.push_back(w);
+  ASSERT_EQ(waits.size(), steps.size());
+  ASSERT_EQ(headless.last().kind, "pause") << "the quit screen";
+
+  TerminalRun run({});
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].what);
+    const std::vector<std::string>& expected = waits[i].rows;
+    bool shown = run.waitFor([&](const auto& rows) { return textLayer(rows) == expected; });
+    ASSERT_TRUE(shown) << "the pane shows\n" << run.text() << "instead of\n" << joined(expected);
+    if (waits[i].kind == "line") {
+      // The line input shows the cursor right after its "? ".
+      std::string row = expected[std::stoul(run.format("#{cursor_y}"))];
+      EXPECT_EQ(run.format("#{cursor_flag}"), "1");
+      ASSERT_FALSE(row.empty());
+      EXPECT_EQ(row.back(), '?');
+      EXPECT_EQ(std::stoul(run.format("#{cursor_x}")), utf8ToCp437(row).size() + 1);
+    } else {
+      EXPECT_EQ(run.format("#{cursor_flag}"), "0");
+    }
+    steps[i].check(run);
+    for (const std::string& k : steps[i].sendKeys) run.tmux("send-keys -t 0 " + k);
+  }
+
+  // The quit screen's pause ends early on a key.
+  ASSERT_TRUE(run.waitFor([&](const auto& rows) {
+    return textLayer(rows) == headless.last().rows;
+  })) << run.text();
+  auto quitShown = std::chrono::steady_clock::now();
+  run.press("x");
+  int status = -1;
+  ASSERT_TRUE(run.ended(status)) << run.text();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitShown, 4s);
+  EXPECT_EQ(status, 0);
+  run.expectTerminalGivenBack();
 }
 
 }  // namespace
