@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -73,6 +74,32 @@ TEST(PrinterChannel, ACommandThatStopsReadingIsAFaultNotTheEndOfTheRun) {
   } catch (const PrinterError& e) {
     EXPECT_STREQ(e.what(), "Device fault");
   }
+}
+
+// PATH pointed at a folder for the length of a test.
+class PathFor {
+ public:
+  explicit PathFor(const std::string& directory) : saved_(getenv("PATH") ? getenv("PATH") : "") {
+    setenv("PATH", directory.c_str(), 1);
+  }
+  ~PathFor() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+TEST(PrinterChannel, TheSpoolerGetsUtf8TextAndIsUnavailableWhenMissing) {
+  std::string directory = scratchDirectory();
+  {
+    PathFor path(directory);
+    EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::Spooler, {}}), "Device unavailable");
+  }
+  std::string lp = directory + "/lp";
+  std::ofstream(lp) << "#!/bin/sh\n[ $# -eq 0 ] && exec /bin/cat > \"${0%/*}/job\"\n";
+  chmod(lp.c_str(), 0755);
+  PathFor path(directory);
+  sendJob({PrinterSink::Kind::Spooler, {}}, kReport, {});
+  EXPECT_EQ(slurp(directory + "/job"), "\n TURBINE  T6 \xC2\xB2\nHn= 12.5 M\n");
 }
 
 }  // namespace
