@@ -42,8 +42,8 @@ TEST(TurbineResult, APenstockInUseIsShownAndOfferedAgain) {
   EXPECT_EQ(second.row(10).rfind(slot(66) + " 96 L/Sec.", 0), 0u) << second.row(10);
   EXPECT_NE(second.row(10).find("H= 16.21"), std::string::npos) << second.row(10);
   EXPECT_NE(second.row(11).find("H= 17.87"), std::string::npos) << second.row(11);
-  EXPECT_EQ(second.row(15), slot(69) + " 536  RPM. (+ - 10% )");
-  EXPECT_EQ(second.row(16), slot(70) + " 923 RPM.");
+  EXPECT_EQ(second.row(16), slot(69) + " 536  RPM. (+ - 10% )");
+  EXPECT_EQ(second.row(17), slot(70) + " 923 RPM.");
 }
 
 TEST(TurbineResult, ThePenstockQuestionTakesItsLetters) {
