@@ -5,6 +5,6 @@
 
 namespace hydro {
 
-constexpr Integer kExpectedLogoValue = 0;
+constexpr Integer kExpectedLogoValue = 410;
 
 }  // namespace hydro
