@@ -11,20 +11,19 @@
 namespace hydro {
 namespace {
 
-const std::array<std::string, 12> kLetterhead{
-    "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10", "H11", "H12"};
+const std::array<std::string, 12> kLetterhead{"H1", "H2", "H3", "H4",  "H5",  "H6",
+                                              "H7", "H8", "H9", "H10", "H11", "H12"};
 
 struct ReportFixture : ::testing::Test {
   ReportFixture() {
-    for (int n = 1; n <= kTextSlotCount; ++n)
-      texts.set(n, "<" + std::to_string(n) + ">");
+    for (int n = 1; n <= kTextSlotCount; ++n) texts.set(n, "<" + std::to_string(n) + ">");
     design.ratedFlowLps = 85.5f;
     design.modelName = "T6-30/2B";
     design.runnerLengthMm = 420;
     design.minFlowDivisor = 2;
     for (int n = 1; n <= 9; ++n)
-      design.rows[static_cast<std::size_t>(n)] = {
-          Single(10 * n), Single(n) + 0.5f, Single(n) + 0.25f, Single(20 + n)};
+      design.rows[static_cast<std::size_t>(n)] = {Single(10 * n), Single(n) + 0.5f,
+                                                  Single(n) + 0.25f, Single(20 + n)};
     design.ratedSpeedRpm = 1234.5f;
     design.runawaySpeedRpm = 2100;
     design.turbinePrice = 403399;
@@ -44,58 +43,56 @@ struct ReportFixture : ::testing::Test {
   Settings settings;
 };
 
-std::vector<std::string> part(const std::vector<std::string> &all,
-                              std::size_t from, std::size_t count) {
-  return {all.begin() + static_cast<long>(from),
-          all.begin() + static_cast<long>(from + count)};
+std::vector<std::string> part(const std::vector<std::string>& all, std::size_t from,
+                              std::size_t count) {
+  return {all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from + count)};
 }
 
 TEST_F(ReportFixture, WithoutPenstockTheTurbineFollowsTheRatedFlow) {
-  std::vector<std::string> expected{
-      "",
-      "",
-      "<93>",
-      "                 *******************************************",
-      "",
-      "<35> 25 ",
-      "<36> 85.5 ",
-      "",
-      " TURBINE T6-30/2B",
-      "----------------------------",
-      "",
-      "<65> 420 mm",
-      "<64> 24.5 M",
-      "",
-      "<66> 10 L/Sec. = 1.5 kW     <67> 1.25 <68>H= 21 ",
-      "<66> 20 L/Sec. = 2.5 kW     <67> 2.25 <68>H= 22 ",
-      "<66> 30 L/Sec. = 3.5 kW     <67> 3.25 <68>H= 23 ",
-      "<66> 40 L/Sec. = 4.5 kW     <67> 4.25 <68>H= 24 ",
-      "<66> 50 L/Sec. = 5.5 kW     <67> 5.25 <68>H= 25 ",
-      "",
-      "",
-      "<69> 1234.5  RPM. (+ - 10%)   sous: 22 M",
-      "<70> 2100 RPM.",
-      "",
-      "",
-      "",
-      "<76>",
-      "<77>",
-      "",
-      "",
-      "H1",
-      "H2",
-      "H3",
-      "H4",
-      "H5",
-      "H6",
-      "H7",
-      "H8",
-      "H9",
-      "H10",
-      "H11",
-      "H12",
-      "",
-      ""};
+  std::vector<std::string> expected{"",
+                                    "",
+                                    "<93>",
+                                    "                 *******************************************",
+                                    "",
+                                    "<35> 25 ",
+                                    "<36> 85.5 ",
+                                    "",
+                                    " TURBINE T6-30/2B",
+                                    "----------------------------",
+                                    "",
+                                    "<65> 420 mm",
+                                    "<64> 24.5 M",
+                                    "",
+                                    "<66> 10 L/Sec. = 1.5 kW     <67> 1.25 <68>H= 21 ",
+                                    "<66> 20 L/Sec. = 2.5 kW     <67> 2.25 <68>H= 22 ",
+                                    "<66> 30 L/Sec. = 3.5 kW     <67> 3.25 <68>H= 23 ",
+                                    "<66> 40 L/Sec. = 4.5 kW     <67> 4.25 <68>H= 24 ",
+                                    "<66> 50 L/Sec. = 5.5 kW     <67> 5.25 <68>H= 25 ",
+                                    "",
+                                    "",
+                                    "<69> 1234.5  RPM. (+ - 10%)   sous: 22 M",
+                                    "<70> 2100 RPM.",
+                                    "",
+                                    "",
+                                    "",
+                                    "<76>",
+                                    "<77>",
+                                    "",
+                                    "",
+                                    "H1",
+                                    "H2",
+                                    "H3",
+                                    "H4",
+                                    "H5",
+                                    "H6",
+                                    "H7",
+                                    "H8",
+                                    "H9",
+                                    "H10",
+                                    "H11",
+                                    "H12",
+                                    "",
+                                    ""};
   EXPECT_EQ(lines(), expected);
 }
 
@@ -106,9 +103,9 @@ TEST_F(ReportFixture, APenstockAddsItsBlockAndADividedRunnerItsFourRows) {
   hydraulics.penstockStricklerK = 90;
   design.minFlowDivisor = 4;
   std::vector<std::string> all = lines();
-  EXPECT_EQ(part(all, 7, 9), (std::vector<std::string>{
-                                 "", "<63> 300  mm", " 120  M   ", "<42> 90 ",
-                                 "", "<48> 85.5 l/s. = .5 m", "<61>", "", ""}));
+  EXPECT_EQ(part(all, 7, 9),
+            (std::vector<std::string>{"", "<63> 300  mm", " 120  M   ", "<42> 90 ", "",
+                                      "<48> 85.5 l/s. = .5 m", "<61>", "", ""}));
   EXPECT_EQ(all[16], "");
   EXPECT_EQ(all[17], " TURBINE T6-30/2B");
   std::vector<std::string> rows = part(all, 23, 8);
@@ -125,10 +122,9 @@ TEST_F(ReportFixture, ThePriceBlockComesOnlyWhenTheFlagIsNotOne) {
   std::vector<std::string> all = lines();
   ASSERT_EQ(all[26], "<71>2/2000");
   // 403399 / 40.3399 is 10000.0 less a little: the floor is 9999.
-  EXPECT_EQ(
-      part(all, 27, 6),
-      (std::vector<std::string>{"<75>", "", "<72> 403399 <73>", "<74> 9999 EUR",
-                                "<118> 14345 <73>", "<76>"}));
+  EXPECT_EQ(part(all, 27, 6),
+            (std::vector<std::string>{"<75>", "", "<72> 403399 <73>", "<74> 9999 EUR",
+                                      "<118> 14345 <73>", "<76>"}));
 }
 
 TEST_F(ReportFixture, ExpertModeEndsTheReportAfterTheSpeeds) {
@@ -145,12 +141,11 @@ TEST_F(ReportFixture, ThePartLoadZoneAlwaysMovesToALaterZone) {
   // characters the zone starts in column 28, 29 (itself a zone start) or 43,
   // and the line goes on in 29, 43, 57.
   struct Case {
-    const char *slot66;
+    const char* slot66;
     std::size_t nextColumn;
   };
   design.rows[1] = {Single(100), Single(10), Single(9), Single(22)};
-  for (Case c : {Case{"abcdef", 29}, Case{"abcdefg", 43},
-                 Case{"abcdefghijklmnopqrstu", 57}}) {
+  for (Case c : {Case{"abcdef", 29}, Case{"abcdefg", 43}, Case{"abcdefghijklmnopqrstu", 57}}) {
     texts.set(66, c.slot66);
     std::string row = lines()[14];
     std::string start = std::string(c.slot66) + " 100 L/Sec. = 10 kW  ";
@@ -161,5 +156,5 @@ TEST_F(ReportFixture, ThePartLoadZoneAlwaysMovesToALaterZone) {
   }
 }
 
-} // namespace
-} // namespace hydro
+}  // namespace
+}  // namespace hydro
