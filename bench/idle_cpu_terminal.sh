@@ -17,7 +17,9 @@ command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 2; }
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 cleanup() {
+  socket_file=$(tmux -L "$socket" display -p '#{socket_path}' 2>/dev/null || true)
   tmux -L "$socket" kill-server 2>/dev/null || true
+  [ -z "$socket_file" ] || rm -f "$socket_file"
   rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM

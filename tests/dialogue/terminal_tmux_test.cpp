@@ -92,7 +92,9 @@ class TerminalRun {
   }
 
   ~TerminalRun() {
+    std::string socketFile = format("#{socket_path}");
     tmux("kill-server");
+    if (!socketFile.empty()) unlink(socketFile.c_str());
     std::system(("rm -rf " + shellQuoted(directory_)).c_str());
   }
 
