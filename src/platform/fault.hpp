@@ -13,7 +13,9 @@ class RuntimeFault : public std::runtime_error {
       : std::runtime_error(report), file_(std::move(file)) {}
   const std::string& file() const noexcept { return file_; }
   // The line shown on the screen and on standard error.
-  std::string describe() const { return file_.empty() ? what() : std::string(what()) + " (" + file_ + ")"; }
+  std::string describe() const {
+    return file_.empty() ? what() : std::string(what()) + " (" + file_ + ")";
+  }
 
  private:
   std::string file_;

@@ -12,7 +12,8 @@ const char* const kUsage =
     "  --display=auto      a window when a display can be opened, else the terminal (default)\n"
     "  --display=sdl       a desktop window of the 640 x 480 screen\n"
     "  --display=terminal  the text terminal (80 x 30), drawings in braille dots\n"
-    "  --display=headless  no display: keys from --keys, outputs in the transcript and screenshots\n"
+    "  --display=headless  no display: keys from --keys, outputs in the transcript and "
+    "screenshots\n"
     "  --keys=FILE         the key script of a headless run (- reads standard input)\n"
     "  --transcript=FILE   the 30 text rows at every wait of a headless run\n"
     "  --screenshot-dir=DIR  the screen as DIR/NNNN.png at every wait of a headless run\n"
@@ -54,7 +55,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     } else if (auto v = value("--scale")) {
       char* end = nullptr;
       long n = std::strtol(v->c_str(), &end, 10);
-      if (v->empty() || *end != '\0' || n < 1 || n > 8) return "--scale takes a whole number from 1 to 8";
+      if (v->empty() || *end != '\0' || n < 1 || n > 8)
+        return "--scale takes a whole number from 1 to 8";
       o.scale = static_cast<int>(n);
     } else {
       return "unknown option '" + a + "'";

@@ -8,7 +8,7 @@
 namespace hydro {
 
 struct Options {
-  std::string display = "auto";  // auto, sdl, terminal, headless
+  std::string display = "auto";         // auto, sdl, terminal, headless
   std::optional<std::string> keysFile;  // "-" for standard input
   std::string transcriptPath;
   std::string screenshotDir;

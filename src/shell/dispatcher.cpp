@@ -9,21 +9,32 @@ namespace hydro {
 
 ScreenId runScreen(ScreenId screen, Session& session, Console& console) {
   switch (screen) {
-    case ScreenId::StartUp: return startUp(session, console);
-    case ScreenId::Introduction: return showIntroduction(session, console);
-    case ScreenId::MainMenu: return showMainMenu(session, console);
-    case ScreenId::WeirFlow: return measureWeirFlow(session, console);
-    case ScreenId::ChannelSizing: return sizeChannel(session, console);
+    case ScreenId::StartUp:
+      return startUp(session, console);
+    case ScreenId::Introduction:
+      return showIntroduction(session, console);
+    case ScreenId::MainMenu:
+      return showMainMenu(session, console);
+    case ScreenId::WeirFlow:
+      return measureWeirFlow(session, console);
+    case ScreenId::ChannelSizing:
+      return sizeChannel(session, console);
     case ScreenId::PenstockSizing:
       // Called like a subroutine from the menu: whatever its outcome, the menu comes again.
       sizePenstock(session, console);
       return ScreenId::MainMenu;
-    case ScreenId::TurbineEntry: return runTurbineDesign(session, console);
-    case ScreenId::TurbineFlowPrompt: return turbineFromFlowPrompt(session, console);
-    case ScreenId::PrintQuestion: return askPrintReport(session, console);
-    case ScreenId::TransmissionLine: return computeTransmissionLine(session, console);
-    case ScreenId::Quit: return showQuitScreen(session, console);
-    case ScreenId::End: return ScreenId::End;
+    case ScreenId::TurbineEntry:
+      return runTurbineDesign(session, console);
+    case ScreenId::TurbineFlowPrompt:
+      return turbineFromFlowPrompt(session, console);
+    case ScreenId::PrintQuestion:
+      return askPrintReport(session, console);
+    case ScreenId::TransmissionLine:
+      return computeTransmissionLine(session, console);
+    case ScreenId::Quit:
+      return showQuitScreen(session, console);
+    case ScreenId::End:
+      return ScreenId::End;
   }
   return ScreenId::End;
 }

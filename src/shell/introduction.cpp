@@ -17,20 +17,15 @@ void waitForKey(Console& console, int row, int column) {
   console.waitKey();
 }
 
-void printAt(Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.printLine(text);
-}
-
 void firstScreen(Session& session, Console& console) {
   console.colour(15);
   drawPicture(session.pictures.domm, console);
-  printAt(console, 1, 39, session.texts[114]);
+  console.printLineAt(1, 39, session.texts[114]);
   console.colour(12);
-  printAt(console, 2, 65, kLoadingMark);
+  console.printLineAt(2, 65, kLoadingMark);
   loadPicture(session.pictures.canal, session.services.files);
   loadPicture(session.pictures.devers, session.services.files);
-  printAt(console, 2, 65, std::string(13, ' '));
+  console.printLineAt(2, 65, std::string(13, ' '));
   waitForKey(console, 1, 12);
 }
 
@@ -38,11 +33,11 @@ void secondScreen(Session& session, Console& console) {
   console.clear();
   console.colour(15);
   drawPicture(session.pictures.hydr, console);
-  printAt(console, 2, 4, session.texts[20]);
+  console.printLineAt(2, 4, session.texts[20]);
   console.colour(12);
-  printAt(console, 3, 65, kLoadingMark);
+  console.printLineAt(3, 65, kLoadingMark);
   loadPicture(session.pictures.debit, session.services.files);
-  printAt(console, 3, 65, std::string(13, ' '));
+  console.printLineAt(3, 65, std::string(13, ' '));
   console.pause(1);
   waitForKey(console, 2, 2);
 }
@@ -75,10 +70,10 @@ void referenceScreen(Session& session, Console& console) {
   console.printLine(t[95]);
   console.printLine(t[96]);
   console.colour(12);
-  printAt(console, 28, 65, kLoadingMark);
+  console.printLineAt(28, 65, kLoadingMark);
   loadPicture(session.pictures.tup, session.services.files);
   loadPicture(session.pictures.tu6, session.services.files);
-  printAt(console, 28, 65, std::string(13, ' '));
+  console.printLineAt(28, 65, std::string(13, ' '));
   console.pause(1);
   waitForKey(console, 28, 6);
 }

@@ -1,10 +1,9 @@
 // The main menu, hub of the program, and the quit screen.
-#include "shell/shell_screens.hpp"
-
 #include <string>
 
 #include "pictures/picture_io.hpp"
 #include "shell/maker_banner.hpp"
+#include "shell/shell_screens.hpp"
 
 namespace hydro {
 namespace {
@@ -65,17 +64,13 @@ ScreenId showQuitScreen(Session& session, Console& console) {
   console.clear();
   showLogo(session.pictures, session.services.files, console);
   const MakerBanner& maker = makerBanner();
-  auto printAt = [&](int row, int column, const std::string& text) {
-    console.locate(row, column);
-    console.printLine(text);
-  };
-  printAt(3, 28, maker.nameAndInitials);
-  printAt(5, 23, maker.activity);
-  printAt(25, 22, maker.postalTownCountry);
-  printAt(26, 22, maker.telephone);
-  printAt(27, 22, maker.fax);
-  printAt(28, 22, maker.email);
-  printAt(4, 22, maker.web);
+  console.printLineAt(3, 28, maker.nameAndInitials);
+  console.printLineAt(5, 23, maker.activity);
+  console.printLineAt(25, 22, maker.postalTownCountry);
+  console.printLineAt(26, 22, maker.telephone);
+  console.printLineAt(27, 22, maker.fax);
+  console.printLineAt(28, 22, maker.email);
+  console.printLineAt(4, 22, maker.web);
   console.pause(6);
   return ScreenId::End;
 }

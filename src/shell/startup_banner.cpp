@@ -9,11 +9,6 @@
 namespace hydro {
 namespace {
 
-void printAt(Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.printLine(text);
-}
-
 bool logoIsTheShippedOne(const PictureSet& pictures) {
   // The check field is the x2 of the fifth line record; a logo with fewer lines fails.
   return pictures.logo.lineCount > 5 && pictures.storeA.lines[5].x2 == kExpectedLogoValue;
@@ -32,28 +27,28 @@ bool showStartupBanner(Session& session, Console& console) {
   }
 
   const MakerBanner& maker = makerBanner();
-  printAt(console, 3, 28, maker.nameAndInitials);
-  printAt(console, 5, 23, maker.activity);
-  printAt(console, 25, 22, maker.postalTownCountry);
-  printAt(console, 26, 22, maker.telephone);
-  printAt(console, 27, 22, maker.fax);
-  printAt(console, 28, 22, maker.email);
-  printAt(console, 4, 21, maker.web);
+  console.printLineAt(3, 28, maker.nameAndInitials);
+  console.printLineAt(5, 23, maker.activity);
+  console.printLineAt(25, 22, maker.postalTownCountry);
+  console.printLineAt(26, 22, maker.telephone);
+  console.printLineAt(27, 22, maker.fax);
+  console.printLineAt(28, 22, maker.email);
+  console.printLineAt(4, 21, maker.web);
   console.colour(2);
-  printAt(console, 17, 4, "USER:");
-  printAt(console, 18, 4, session.settings.userLabel);
+  console.printLineAt(17, 4, "USER:");
+  console.printLineAt(18, 4, session.settings.userLabel);
   console.colour(1);
-  printAt(console, 3, 3, "Version:" + session.settings.versionDate);
+  console.printLineAt(3, 3, "Version:" + session.settings.versionDate);
   console.colour(12);
-  printAt(console, 28, 65, kLoadingMark);
+  console.printLineAt(28, 65, kLoadingMark);
 
   loadPicture(session.pictures.hydr, session.services.files);
   console.pause(5);
-  printAt(console, 3, 3, std::string(15, ' '));
+  console.printLineAt(3, 3, std::string(15, ' '));
   loadPicture(session.pictures.domm, session.services.files);
-  printAt(console, 17, 4, std::string(10, ' '));
-  printAt(console, 18, 4, std::string(31, ' '));
-  printAt(console, 28, 65, std::string(15, ' '));
+  console.printLineAt(17, 4, std::string(10, ' '));
+  console.printLineAt(18, 4, std::string(31, ' '));
+  console.printLineAt(28, 65, std::string(15, ' '));
   return true;
 }
 

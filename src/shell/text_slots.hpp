@@ -10,8 +10,12 @@ constexpr int kTextSlotCount = 124;
 
 class TextSlots {
  public:
-  const std::string& operator[](int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
-  void set(int slot, std::string text) { slots_.at(static_cast<std::size_t>(slot)) = std::move(text); }
+  const std::string& operator[](int slot) const {
+    return slots_.at(static_cast<std::size_t>(slot));
+  }
+  void set(int slot, std::string text) {
+    slots_.at(static_cast<std::size_t>(slot)) = std::move(text);
+  }
 
  private:
   std::array<std::string, kTextSlotCount + 1> slots_{};  // index 0 unused

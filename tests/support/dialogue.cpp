@@ -49,7 +49,9 @@ std::vector<Wait> parseTranscript(const std::string& text) {
 
 }  // namespace
 
-bool Wait::contains(const std::string& t) const { return text().find(t) != std::string::npos; }
+bool Wait::contains(const std::string& t) const {
+  return text().find(t) != std::string::npos;
+}
 
 std::string Wait::text() const {
   std::string all;
@@ -71,7 +73,9 @@ bool DialogueResult::anyShows(const std::string& t) const {
   return false;
 }
 
-std::string DialogueResult::file(const std::string& name) const { return slurp(directory + "/" + name); }
+std::string DialogueResult::file(const std::string& name) const {
+  return slurp(directory + "/" + name);
+}
 
 DialogueResult runDialogue(const std::string& keys, const DialogueOptions& options) {
   DialogueResult result;
@@ -99,6 +103,8 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
   return result;
 }
 
-std::string shippedFile(const std::string& name) { return slurp(std::string(HYDRO_DATA_DIR) + "/" + name); }
+std::string shippedFile(const std::string& name) {
+  return slurp(std::string(HYDRO_DATA_DIR) + "/" + name);
+}
 
 }  // namespace hydro::test

@@ -28,8 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{1.8f, " 1.8 "}, SingleCase{14.3f, " 14.3 "},
                       SingleCase{0.00001f, " .00001 "}, SingleCase{1.5e-8f, " 1.5E-08 "},
                       SingleCase{-1234567.0f, "-1234567 "}, SingleCase{9999999.0f, " 9999999 "},
-                      SingleCase{99999999.0f, " 1E+08 "}, SingleCase{9999999.5f, " 1E+07 "}, SingleCase{221000.0f, " 221000 "},
-                      SingleCase{0.2587f, " .2587 "}, SingleCase{12.5f, " 12.5 "}));
+                      SingleCase{99999999.0f, " 1E+08 "}, SingleCase{9999999.5f, " 1E+07 "},
+                      SingleCase{221000.0f, " 221000 "}, SingleCase{0.2587f, " .2587 "},
+                      SingleCase{12.5f, " 12.5 "}));
 
 TEST(NumberRule, ShowsIntegersAlike) {
   EXPECT_EQ(formatNumber(Integer{0}), " 0 ");

@@ -12,11 +12,12 @@ TEST(LeadingNumber, TakesTheNumberAtTheStartOfTheText) {
   struct Case {
     const char* text;
     float value;
-  } cases[] = {{"20", 20.0f},     {"20m", 20.0f},  {" 12.5 metres", 12.5f}, {"-3", -3.0f},
-               {".5", 0.5f},      {"1e2", 100.0f}, {"2.5E-1x", 0.25f},       {"+7", 7.0f},
-               {"", 0.0f},        {"Q", 0.0f},     {"QQ", 0.0f},             {"abc12", 0.0f},
-               {"-", 0.0f},       {".", 0.0f},     {"1,5", 1.0f},            {"3e", 3.0f},
-               {"0.1", 0.1f},     {"1d3", 1000.0f}};
+  } cases[] = {{"20", 20.0f},      {"20m", 20.0f}, {" 12.5 metres", 12.5f},
+               {"-3", -3.0f},      {".5", 0.5f},   {"1e2", 100.0f},
+               {"2.5E-1x", 0.25f}, {"+7", 7.0f},   {"", 0.0f},
+               {"Q", 0.0f},        {"QQ", 0.0f},   {"abc12", 0.0f},
+               {"-", 0.0f},        {".", 0.0f},    {"1,5", 1.0f},
+               {"3e", 3.0f},       {"0.1", 0.1f},  {"1d3", 1000.0f}};
   for (const Case& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 

@@ -37,8 +37,12 @@ void Console::print(std::string_view text) {
   for (char c : text) putByte(static_cast<std::uint8_t>(c));
 }
 
-void Console::print(Single value) { print(formatNumber(value)); }
-void Console::print(Integer value) { print(formatNumber(value)); }
+void Console::print(Single value) {
+  print(formatNumber(value));
+}
+void Console::print(Integer value) {
+  print(formatNumber(value));
+}
 
 void Console::printLine(std::string_view text) {
   print(text);
@@ -136,8 +140,12 @@ void Console::doPause(int seconds, bool awaitingKey) {
   if (auto k = frontend_.waitKey(deadline, awaitingKey && buffer_.empty())) buffer_.push_back(*k);
 }
 
-void Console::pause(int seconds) { doPause(seconds, false); }
-void Console::pauseAwaitingKey(int seconds) { doPause(seconds, true); }
+void Console::pause(int seconds) {
+  doPause(seconds, false);
+}
+void Console::pauseAwaitingKey(int seconds) {
+  doPause(seconds, true);
+}
 
 bool Console::keyWaiting() {
   drainArrivedKeys();

@@ -36,6 +36,11 @@ class Console {
   void print(double value) = delete;  // store the step as a single first
   // Text, then a line end.
   void printLine(std::string_view text = {});
+  // Text placed at (row, column), then a line end.
+  void printLineAt(int row, int column, std::string_view text) {
+    locate(row, column);
+    printLine(text);
+  }
   void endLine();
   // Moves to the next 14-column print zone strictly after the current column.
   void zone();

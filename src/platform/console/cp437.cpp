@@ -45,15 +45,35 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint) {
     if (kHigh[b - 127] == codePoint) return static_cast<std::uint8_t>(b);
   // Accents the code page lacks in upper case, and a few common look-alikes.
   switch (codePoint) {
-    case U'\u00C0': case U'\u00C1': case U'\u00C2': return 'A';
-    case U'\u00C8': case U'\u00CA': case U'\u00CB': return 'E';
-    case U'\u00CD': case U'\u00CE': case U'\u00CF': return 'I';
-    case U'\u00D3': case U'\u00D4': return 'O';
-    case U'\u00DA': case U'\u00DB': return 'U';
-    case U'\u2019': case U'\u2018': return '\'';
-    case U'\u201C': case U'\u201D': return '"';
-    case U'\u2013': case U'\u2014': return '-';
-    default: break;
+    case U'\u00C0':
+    case U'\u00C1':
+    case U'\u00C2':
+      return 'A';
+    case U'\u00C8':
+    case U'\u00CA':
+    case U'\u00CB':
+      return 'E';
+    case U'\u00CD':
+    case U'\u00CE':
+    case U'\u00CF':
+      return 'I';
+    case U'\u00D3':
+    case U'\u00D4':
+      return 'O';
+    case U'\u00DA':
+    case U'\u00DB':
+      return 'U';
+    case U'\u2019':
+    case U'\u2018':
+      return '\'';
+    case U'\u201C':
+    case U'\u201D':
+      return '"';
+    case U'\u2013':
+    case U'\u2014':
+      return '-';
+    default:
+      break;
   }
   for (int b = 1; b < 32; ++b)
     if (kLow[b] == codePoint) return static_cast<std::uint8_t>(b);

@@ -42,14 +42,20 @@ std::string signed_(bool negative, const std::string& digits) {
 
 }  // namespace
 
-std::string numberAsText(Single value) { return signed_(value < 0.0f, digitsOf(value)); }
+std::string numberAsText(Single value) {
+  return signed_(value < 0.0f, digitsOf(value));
+}
 
 std::string numberAsText(Integer value) {
   int v = value;
   return signed_(v < 0, std::to_string(std::abs(v)));
 }
 
-std::string formatNumber(Single value) { return numberAsText(value) + " "; }
-std::string formatNumber(Integer value) { return numberAsText(value) + " "; }
+std::string formatNumber(Single value) {
+  return numberAsText(value) + " ";
+}
+std::string formatNumber(Integer value) {
+  return numberAsText(value) + " ";
+}
 
 }  // namespace hydro

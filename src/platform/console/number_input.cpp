@@ -8,9 +8,12 @@
 namespace hydro {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-// Length of the number that starts at `pos` (0 when none): [sign] digits [. digits] [E|D [sign] digits].
+// Length of the number that starts at `pos` (0 when none): [sign] digits [. digits] [E|D [sign]
+// digits].
 std::size_t scanNumber(std::string_view t, std::size_t pos) {
   std::size_t i = pos;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -49,7 +52,8 @@ Single leadingNumber(std::string_view text) {
   std::size_t len = scanNumber(text, pos);
   if (len == 0) return 0.0f;
   double v = toDouble(text.substr(pos, len));
-  if (!std::isfinite(v) || std::fabs(v) > 3.4028234663852886e38) return v < 0 ? -3.4028235e38f : 3.4028235e38f;
+  if (!std::isfinite(v) || std::fabs(v) > 3.4028234663852886e38)
+    return v < 0 ? -3.4028235e38f : 3.4028235e38f;
   return store(v);
 }
 

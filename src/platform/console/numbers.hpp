@@ -15,16 +15,24 @@ using Integer = std::int16_t;
 
 // A number constant of a formula: the single-precision value widened to double, so that
 // k(1.8) is 1.79999995... exactly as the stored constant.
-constexpr double k(double written) { return static_cast<double>(static_cast<float>(written)); }
+constexpr double k(double written) {
+  return static_cast<double>(static_cast<float>(written));
+}
 
 // Stores the result of a step as a single.
-inline Single store(double value) { return static_cast<Single>(value); }
+inline Single store(double value) {
+  return static_cast<Single>(value);
+}
 
 // INT: the floor, towards minus infinity.
-inline double intFloor(double value) { return std::floor(value); }
+inline double intFloor(double value) {
+  return std::floor(value);
+}
 
 // Half-to-even rounding to a whole number (the "nearest" of the price rules).
-inline double nearestEven(double value) { return std::nearbyint(value); }
+inline double nearestEven(double value) {
+  return std::nearbyint(value);
+}
 
 // True when a value rounds (half to even) into the 16-bit range.
 inline bool fitsInteger(double value) {

@@ -59,7 +59,8 @@ void HeadlessFrontend::beforeWait(const Screen& screen, WaitKind kind, int pause
       std::fprintf(transcript_, "=== %d key ===\n", waits_);
     else
       std::fprintf(transcript_, "=== %d pause %d ===\n", waits_, pauseSeconds);
-    for (const std::string& row : screenRows(screen)) std::fprintf(transcript_, "%s\n", row.c_str());
+    for (const std::string& row : screenRows(screen))
+      std::fprintf(transcript_, "%s\n", row.c_str());
     std::fflush(transcript_);
   }
   if (!outputs_.screenshotDir.empty()) {

@@ -8,15 +8,24 @@ namespace hydro {
 
 std::string describeKey(const Key& key) {
   switch (key.kind) {
-    case Key::Kind::Character: return cp437ToUtf8(std::string(1, static_cast<char>(key.code)));
-    case Key::Kind::Enter: return "{Enter}";
-    case Key::Kind::Backspace: return "{Backspace}";
-    case Key::Kind::Escape: return "{Esc}";
-    case Key::Kind::Function: return "{F" + std::to_string(key.code) + "}";
-    case Key::Kind::Up: return "{Up}";
-    case Key::Kind::Down: return "{Down}";
-    case Key::Kind::Left: return "{Left}";
-    case Key::Kind::Right: return "{Right}";
+    case Key::Kind::Character:
+      return cp437ToUtf8(std::string(1, static_cast<char>(key.code)));
+    case Key::Kind::Enter:
+      return "{Enter}";
+    case Key::Kind::Backspace:
+      return "{Backspace}";
+    case Key::Kind::Escape:
+      return "{Esc}";
+    case Key::Kind::Function:
+      return "{F" + std::to_string(key.code) + "}";
+    case Key::Kind::Up:
+      return "{Up}";
+    case Key::Kind::Down:
+      return "{Down}";
+    case Key::Kind::Left:
+      return "{Left}";
+    case Key::Kind::Right:
+      return "{Right}";
   }
   return "?";
 }

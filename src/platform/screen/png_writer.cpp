@@ -18,8 +18,8 @@ bool writeScreenPng(const Screen& screen, const std::string& path) {
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
     const Rgb& c = vgaPalette()[i];
@@ -31,7 +31,8 @@ bool writeScreenPng(const Screen& screen, const std::string& path) {
   const auto& px = screen.pixels();
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; x += 2)
-      row[x / 2] = static_cast<png_byte>((px[y * kScreenWidth + x] << 4) | px[y * kScreenWidth + x + 1]);
+      row[x / 2] =
+          static_cast<png_byte>((px[y * kScreenWidth + x] << 4) | px[y * kScreenWidth + x + 1]);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);

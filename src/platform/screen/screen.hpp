@@ -41,7 +41,9 @@ class Screen {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
   // Text cells, row 1..30, column 1..80.
-  const Cell& cell(int row, int column) const { return cells_[(row - 1) * kTextColumns + (column - 1)]; }
+  const Cell& cell(int row, int column) const {
+    return cells_[(row - 1) * kTextColumns + (column - 1)];
+  }
   void putCharacter(int row, int column, std::uint8_t character, int colour);
 
   // Moves text and drawing up by one row; row 30 becomes empty.
