@@ -1,0 +1,206 @@
+// Damaged data files and failing printers: each gives its own report and ends the run with
+// status 1, or goes through the quit screen where the integrity tests say so.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "shell/text_checksum.hpp"
+#include "support/dialogue.hpp"
+
+namespace hydro::test {
+namespace {
+
+std::vector<std::string> shippedTextLines() {
+  std::vector<std::string> lines;
+  std::istringstream in(shippedFile("txt.txt"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  return lines;
+}
+
+// The first `count` lines of the shipped text file, with one character added to the last line
+// so that the file still passes the integrity test: only its length is wrong.
+std::string textFileOfLines(std::size_t count) {
+  std::vector<std::string> lines = shippedTextLines();
+  std::string text;
+  int x = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += lines.at(i);
+    for (char c : lines[i])
+      if (c != '\r' && c != '\n') x ^= static_cast<unsigned char>(c);
+  }
+  unsigned char missing = static_cast<unsigned char>(x ^ kExpectedTextChecksum);
+  if (missing != 0) {
+    std::size_t end = text.find_last_not_of("\r\n") + 1;
+    // A character that a text file cannot hold as such is made of two that can.
+    std::string fix = missing == '\r' || missing == '\n' || missing == 0x1A
+                          ? std::string{'A', static_cast<char>(missing ^ 'A')}
+                          : std::string(1, static_cast<char>(missing));
+    text.insert(end, fix);
+  }
+  return text;
+}
+
+const char* const kQuitChoice = "QUIT    :      Q";
+
+TEST(FaultInjection, ATextFileShorterThanTheChosenBlockStopsWithInputPastEndOfFile) {
+  struct Case {
+    std::size_t lines;
+    const char* language;
+    bool reachesMenu;
+  };
+  for (const Case& c : std::vector<Case>{{124, "F", true},
+                                         {123, "F", false},
+                                         {247, "E", false},
+                                         {248, "E", true},
+                                         {300, "S", false},
+                                         {371, "S", false},
+                                         {372, "S", true}}) {
+    DialogueResult r = runDialogue(std::string(c.language) + "\nxxx",
+                                   {{}, {{"txt.txt", textFileOfLines(c.lines)}}, false});
+    std::string which = std::to_string(c.lines) + " lines, " + c.language;
+    ASSERT_FALSE(r.waits.empty()) << which;
+    if (c.reachesMenu) {
+      EXPECT_EQ(r.exitStatus, 3) << which;
+      EXPECT_TRUE(r.last().contains(kQuitChoice)) << which;
+    } else {
+      EXPECT_EQ(r.exitStatus, 1) << which;
+      EXPECT_NE(r.standardError.find("Input past end of file (txt.txt)"), std::string::npos)
+          << which << ": " << r.standardError;
+      EXPECT_TRUE(r.last().contains("Input past end of file")) << which;
+      EXPECT_FALSE(r.anyShows(kQuitChoice)) << which;
+    }
+  }
+}
+
+TEST(FaultInjection, LinesAfterTheThirdBlockTakePartInTheIntegrityTest) {
+  const std::string shipped = shippedFile("txt.txt");
+  // "AA" adds nothing to the XOR; "AB" does.
+  DialogueResult same = runDialogue("E\nxxx", {{}, {{"txt.txt", shipped + "AA\r\n"}}, false});
+  EXPECT_EQ(same.exitStatus, 3);
+  EXPECT_TRUE(same.last().contains(kQuitChoice));
+
+  DialogueResult altered = runDialogue("E\nxxx", {{}, {{"txt.txt", shipped + "AB\r\n"}}, false});
+  ASSERT_FALSE(altered.waits.empty());
+  EXPECT_EQ(altered.waits[0].row(1), "TXT.TXT  ?????????????????????????????????");
+  EXPECT_EQ(altered.exitStatus, 0);
+  EXPECT_FALSE(altered.anyShows(kQuitChoice));
+}
+
+// The pictures in the order the program loads them, with their stores' line capacities.
+struct PictureCase {
+  const char* file;
+  int lineCapacity;
+  int circleCapacity;
+};
+const std::vector<PictureCase> kPictures = {
+    {"LOGO.vkt", 1758, 4},  {"HYDR.vkt", 1758, 4},  {"DOMM.vkt", 640, 18}, {"canal.vkt", 80, 4},
+    {"DEVERS.vkt", 310, 4}, {"DEBit.vkt", 1758, 4}, {"tup.vkt", 350, 24},  {"TU6.vkt", 160, 8}};
+
+std::string repeated(const std::string& record, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += record;
+  return text;
+}
+
+// Runs to the main menu with one picture file replaced, and expects the run to stop on it.
+void expectPictureFault(const PictureCase& p, const std::string& content,
+                        const std::string& report) {
+  DialogueResult r = runDialogue(kToMenuEnglish, {{}, {{p.file, content}}, false});
+  std::string expected = report + " (" + p.file + ")";
+  EXPECT_EQ(r.exitStatus, 1) << p.file << " " << report;
+  EXPECT_NE(r.standardError.find(expected), std::string::npos) << p.file << ": " << r.standardError;
+  ASSERT_FALSE(r.waits.empty()) << p.file;
+  EXPECT_TRUE(r.last().contains(expected)) << p.file;
+  EXPECT_FALSE(r.anyShows(kQuitChoice)) << p.file;
+}
+
+TEST(FaultInjection, APictureFileEndingInsideARecordStops) {
+  for (const PictureCase& p : kPictures) {
+    expectPictureFault(p, "900 10 10 20 20 15\n900 1 2 3", "Input past end of file");
+    expectPictureFault(p, "901 100 100 20", "Input past end of file");
+  }
+}
+
+TEST(FaultInjection, OneRecordMoreThanTheStoreHoldsStops) {
+  for (const PictureCase& p : kPictures) {
+    // Exactly full loads (the run would go on to the menu); one more is refused.
+    expectPictureFault(p, repeated("900 1 1 2 2 15\n", p.lineCapacity + 1),
+                       "Subscript out of range");
+    expectPictureFault(p, repeated("901 320 240 5 14 ", p.circleCapacity + 1) + "903",
+                       "Subscript out of range");
+  }
+}
+
+TEST(FaultInjection, ANumberBeyondSixteenBitsInAPictureStops) {
+  for (const PictureCase& p : kPictures) {
+    expectPictureFault(p, "900 1 1 32768 2 15\n903\n", "Overflow");
+    expectPictureFault(p, "-32769 900 1 1 2 2 15\n", "Overflow");
+  }
+}
+
+TEST(FaultInjection, APictureThatFillsItsStoreExactlyLoads) {
+  // The records that fill each store to the last index; the logo keeps its check record.
+  for (const PictureCase& p : kPictures) {
+    if (std::string(p.file) == "LOGO.vkt") continue;
+    std::string full = repeated("900 1 1 2 2 15\n", p.lineCapacity) +
+                       repeated("901 320 240 5 14\n", p.circleCapacity) + "903\n";
+    DialogueResult r = runDialogue(kToMenuEnglish, {{}, {{p.file, full}}, false});
+    EXPECT_EQ(r.exitStatus, 3) << p.file << ": " << r.standardError;
+    ASSERT_FALSE(r.waits.empty());
+    EXPECT_TRUE(r.last().contains(kQuitChoice)) << p.file;
+  }
+}
+
+TEST(FaultInjection, AMissingPictureOfTheIntroductionStopsWhenItIsLoaded) {
+  for (const char* missing : {"canal.vkt", "DEVERS.vkt", "DEBit.vkt", "tup.vkt", "TU6.vkt"}) {
+    DialogueOptions o{{"--data-dir=."}, {}, false};
+    o.files["txt.txt"] = shippedFile("txt.txt");
+    for (const PictureCase& p : kPictures)
+      if (std::string(p.file) != missing) o.files[p.file] = shippedFile(p.file);
+    DialogueResult r = runDialogue(kToMenuEnglish, o);
+    EXPECT_EQ(r.exitStatus, 1) << missing;
+    EXPECT_NE(r.standardError.find(std::string("File not found (") + missing + ")"),
+              std::string::npos)
+        << missing << ": " << r.standardError;
+    // The introduction has begun: the language was asked, the menu never comes.
+    EXPECT_GE(r.waits.size(), 2u) << missing;
+    EXPECT_FALSE(r.anyShows(kQuitChoice)) << missing;
+  }
+}
+
+// A turbine design up to the print question, then "Y" and the printer's name.
+std::string designAndPrintOn(const char* printer) {
+  return std::string(kToMenuEnglish) + "4\n50\n200\n20\nN\nxxY\n" + printer + "\n";
+}
+
+TEST(FaultInjection, APrinterThatCannotTakeTheReportGivesItsMessageAndTheRunGoesOn) {
+  struct Case {
+    std::string lpt1, lpt2;
+    const char* printer;
+    const char* message;
+  };
+  const std::string good1 = "--lpt1=lpt1.prn", good2 = "--lpt2=lpt2.prn";
+  for (const Case& c :
+       std::vector<Case>{{"--lpt1=/dev/full", good2, "LPT1", "Out of paper"},
+                         {good1, "--lpt2=/dev/full", "LPT2", "Out of paper"},
+                         {"--lpt1=no-such-folder/report.prn", good2, "LPT1", "Device unavailable"},
+                         {good1, "--lpt2=no-such-folder/report.prn", "LPT2", "Device unavailable"},
+                         {"--lpt1=.", good2, "LPT1", "Device unavailable"},
+                         {"--lpt1=|exit 1", good2, "LPT1", "Device fault"}}) {
+    const std::string which = c.lpt1 + " " + c.lpt2;
+    // After the message a key goes on to the main menu, which still takes answers: "1" opens
+    // the weir flow screen.
+    DialogueResult r =
+        runDialogue(designAndPrintOn(c.printer) + "x1\n", {{c.lpt1, c.lpt2}, {}, false});
+    EXPECT_EQ(r.exitStatus, 3) << which << ": " << r.standardError;
+    EXPECT_EQ(r.firstShowing(c.message).kind, "key") << which;
+    ASSERT_GE(r.waits.size(), 3u);
+    EXPECT_TRUE(r.waits[r.waits.size() - 2].contains(kQuitChoice)) << which;
+    EXPECT_FALSE(r.last().contains(kQuitChoice)) << which;
+    EXPECT_TRUE(r.file("lpt1.prn").empty() && r.file("lpt2.prn").empty()) << which;
+  }
+}
+
+}  // namespace
+}  // namespace hydro::test

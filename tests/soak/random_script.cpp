@@ -1,0 +1,150 @@
+#include "soak/random_script.hpp"
+
+#include <cstdio>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace hydro::soak {
+namespace {
+
+// Only the engine's raw output is used (its sequence is fixed by the standard), so a seed
+// gives the same script on every machine.
+class Dice {
+ public:
+  explicit Dice(std::uint64_t seed) : engine_(seed) {}
+  std::size_t below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
+  bool chance(int percent) { return below(100) < static_cast<std::size_t>(percent); }
+  double unit() { return static_cast<double>(engine_() >> 11) / 9007199254740992.0; }
+  template <typename T>
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// The bounds of the questions of each menu choice (index 1 to 5), and values typical of a site.
+const std::vector<std::vector<double>> kBounds = {
+    {},
+    {0.2, 15, 0.05, 0.5},                                     // weir: L, H
+    {10, 80, 50, 750, 10, 1000, 0.2, 1.5, 0.2, 2, 0.2, 2.8},  // channel: K, Q, L, H, b, B
+    {50, 650, 5, 1900, 60, 150, 100, 300, 20},                // penstock: Q, L, K, head, diameter
+    {3, 75, 660, 100, 3, 6, 99, 20, 1, 2},                    // turbine: head, flow, widths
+    {1, 2, 3, 1, 20, 0.8, 400, 230, 10, 500, 0.3, 25, 35},    // line: phases, factor, drop, ...
+};
+
+const std::vector<std::string> kLetters = {"S", "s", "Y", "y", "O",   "o",   "N",  "n", "Q",
+                                           "q", "0", "1", "2", "oui", "yes", "QQ", "",  " "};
+const std::vector<std::string> kExtremes = {
+    "32767", "32768", "-32768", "-32769", "32767.5",    "1E38", "3.4E38", "1E39",
+    "-1E39", "1e-40", "-0",     "0",      ".",          "-",    "+",      "1E",
+    "1D3",   "&H10",  "1,5",    "1.2.3",  "9999999999", "-1"};
+const std::string_view kJunkCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.,;:!?'\" ";
+const std::vector<std::string> kNamedKeys = {"{Esc}",  "{F1}",   "{F10}",   "{Up}",
+                                             "{Down}", "{Left}", "{Right}", "{Enter}"};
+
+std::string written(double v, Dice& dice) {
+  static const std::vector<const char*> formats = {"%g", "%.3g", "%.7g", "%.2f", "%+g", "%E"};
+  char buf[64];
+  std::snprintf(buf, sizeof buf, dice.pick(formats), v);
+  std::string text = buf;
+  if (text.rfind("0.", 0) == 0 && dice.chance(50)) text.erase(0, 1);  // ".5"
+  return text;
+}
+
+// A number at, just inside or just outside one of the bounds, or anywhere between two.
+std::string nearBound(const std::vector<double>& bounds, Dice& dice) {
+  double b = dice.pick(bounds);
+  if (dice.chance(15)) {
+    double other = dice.pick(bounds);
+    return written(b + (other - b) * dice.unit(), dice);
+  }
+  static const std::vector<double> steps = {0, 0, 1e-4, 1e-3, 1e-2, 0.1, 1};
+  double step = dice.pick(steps) * (b >= 1 ? b : 1);
+  return written(dice.chance(50) ? b + step : b - step, dice);
+}
+
+std::string junk(Dice& dice) {
+  std::size_t length = dice.chance(10) ? 80 + dice.below(300) : dice.below(12);
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (dice.chance(4)) {
+      text += "{Backspace}";
+    } else {
+      char c = kJunkCharacters[dice.below(kJunkCharacters.size())];
+      text += c == '{' ? "{{" : std::string(1, c);
+    }
+  }
+  return text;
+}
+
+std::string answer(int choice, Dice& dice) {
+  std::size_t roll = dice.below(100);
+  std::string text;
+  if (roll < 60) {
+    text = nearBound(kBounds[static_cast<std::size_t>(choice)], dice);
+  } else if (roll < 78) {
+    text = dice.pick(kLetters);
+  } else if (roll < 86) {
+    text = dice.pick(kExtremes);
+  } else if (roll < 90) {
+    return dice.pick(kNamedKeys);  // a single key, for the key waits
+  } else {
+    text = junk(dice);
+  }
+  if (dice.chance(5)) text += "x{Backspace}";
+  if (dice.chance(3)) text = "{wait " + std::to_string(dice.below(8)) + "}" + text;
+  return text + "\n";
+}
+
+std::string menuChoice(Dice& dice) {
+  static const std::vector<std::string> others = {"", "6", "0", "01", "1.0", "a", " 1", "Q ", "QQ"};
+  if (dice.chance(88)) return std::to_string(1 + dice.below(5));
+  return dice.pick(others);
+}
+
+}  // namespace
+
+std::string randomScript(std::uint64_t seed) {
+  Dice dice(seed);
+  std::string script;
+  if (dice.chance(10)) script += "{wait " + std::to_string(dice.below(7)) + "}";
+  if (dice.chance(10)) script += junk(dice) + "\n";
+  static const std::vector<std::string> languages = {"F", "f", "E", "e", "S", "s", "X"};
+  const std::string& language = dice.pick(languages);
+  script += language + "\n";
+  if (language != "X") script += dice.chance(90) ? "xxx" : dice.pick(kNamedKeys) + "x\n";
+
+  int visits = 1 + static_cast<int>(dice.below(10));
+  for (int v = 0; v < visits; ++v) {
+    std::string choice = menuChoice(dice);
+    script += choice + "\n";
+    int c = choice.size() == 1 && choice[0] >= '1' && choice[0] <= '5' ? choice[0] - '0' : 4;
+    int answers = 2 + static_cast<int>(dice.below(30));
+    for (int a = 0; a < answers; ++a) script += answer(c, dice);
+  }
+  if (dice.chance(50)) script += "\nQ\nQ\nQ\n";  // back to the menu, then quit
+  return script;
+}
+
+int keysInScript(const std::string& script) {
+  int keys = 0;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] == '{' && i + 1 < script.size() && script[i + 1] == '{') {
+      ++i;
+    } else if (script[i] == '{') {
+      bool isWait = script.compare(i, 6, "{wait ") == 0;
+      i = script.find('}', i);
+      if (isWait) continue;
+    } else if ((static_cast<unsigned char>(script[i]) & 0xC0) == 0x80) {
+      continue;  // a UTF-8 continuation byte
+    }
+    ++keys;
+  }
+  return keys;
+}
+
+}  // namespace hydro::soak
