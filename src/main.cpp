@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -64,7 +65,12 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
       return nullptr;
     }
   }
-  if (o.display == "sdl" || o.display == "auto") {
+  // Without a display server, SDL would fall back to an invisible off-screen window: the
+  // automatic choice then goes to the terminal instead.
+  bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+                       std::getenv("SDL_VIDEODRIVER");
+  if (o.display == "auto" && !displayServer) error = "no DISPLAY or WAYLAND_DISPLAY is set";
+  if (o.display == "sdl" || (o.display == "auto" && displayServer)) {
     if (auto fe = openSdlFrontend(o.scale, error)) return fe;
     if (o.display == "sdl") {
       std::cerr << "hydrodesign: no window: " << error << "\n";
