@@ -100,6 +100,70 @@ std::string answer(int choice, Dice& dice) {
   return text + "\n";
 }
 
+// One question of a calculation as a user who knows the screen answers it: a key for a key
+// wait, a number from the accepted range, or one of the letters it takes.
+struct Question {
+  double low = 0, high = 0;          // a number question when low < high
+  std::vector<std::string> letters;  // a letter question when not empty; neither: a key wait
+  bool onlySometimes = false;        // asked only after some earlier answers (left out at random)
+};
+
+Question number(double low, double high) {
+  return {low, high, {}, false};
+}
+Question letters(std::vector<std::string> l) {
+  return {0, 0, std::move(l), false};
+}
+Question key() {
+  return {0, 0, {}, false};
+}
+Question sometimes(Question q) {
+  q.onlySometimes = true;
+  return q;
+}
+
+// The questions of each menu choice in the order a complete pass asks them. The turbine's
+// flows and widths are kept to where most sites pass the power and width checks (the bounds
+// themselves come from kBounds).
+const std::vector<std::vector<Question>>& walks() {
+  static const std::vector<std::vector<Question>> w = {
+      {},
+      {key(), number(0.2, 15), number(0.05, 0.5), key()},
+      {number(10, 80), number(50, 750), number(10, 1000), number(0.2, 1.5), number(0.2, 2),
+       number(0.2, 2.8), letters({"S", "s", "O", "o", "N", "n"}), key()},
+      {number(50, 650), number(1, 100), number(50, 800), number(5, 1900), number(60, 150),
+       letters({"Y", "y", "S", "s", "O", "o", "N", "n"})},
+      {number(3, 75), number(20, 350), number(3, 40), letters({"Y", "N", "y", "n", "S", "O"}),
+       key(), key(), sometimes(letters({"N", "n", "Y"})),
+       letters({"Y", "y", "O", "o", "S", "s", "N"}),
+       letters({"LPT1", "LPT2", "lpt2", "1", "2", ""}), key()},
+      {letters({"1", "3"}), number(1, 100), number(0.5, 1), number(200, 400), number(10, 2000),
+       number(0.1, 1), letters({"0", "1"}), number(1, 20), number(10, 150),
+       letters({"Q", "q", ".3"})},
+  };
+  return w;
+}
+
+// A pass through one calculation: mostly well-formed answers, some near the bounds, some junk.
+std::string walk(int choice, Dice& dice) {
+  std::string keys;
+  for (const Question& q : walks()[static_cast<std::size_t>(choice)]) {
+    if (q.onlySometimes && dice.chance(50)) continue;
+    std::size_t roll = dice.below(100);
+    if (roll < 12) {
+      keys += answer(choice, dice);
+    } else if (!q.letters.empty()) {
+      keys += dice.pick(q.letters) + "\n";
+    } else if (q.low < q.high) {
+      double v = q.low + (q.high - q.low) * dice.unit();
+      keys += (roll < 20 ? nearBound({q.low, q.high}, dice) : written(v, dice)) + "\n";
+    } else {
+      keys += dice.pick(std::vector<std::string>{"x", " ", "{Esc}", "{F1}", "{Enter}"});
+    }
+  }
+  return keys;
+}
+
 std::string menuChoice(Dice& dice) {
   static const std::vector<std::string> others = {"", "6", "0", "01", "1.0", "a", " 1", "Q ", "QQ"};
   if (dice.chance(88)) return std::to_string(1 + dice.below(5));
@@ -123,8 +187,12 @@ std::string randomScript(std::uint64_t seed) {
     std::string choice = menuChoice(dice);
     script += choice + "\n";
     int c = choice.size() == 1 && choice[0] >= '1' && choice[0] <= '5' ? choice[0] - '0' : 4;
-    int answers = 2 + static_cast<int>(dice.below(30));
-    for (int a = 0; a < answers; ++a) script += answer(c, dice);
+    if (dice.chance(60)) {
+      script += walk(c, dice);
+    } else {
+      int answers = 2 + static_cast<int>(dice.below(30));
+      for (int a = 0; a < answers; ++a) script += answer(c, dice);
+    }
   }
   if (dice.chance(50)) script += "\nQ\nQ\nQ\n";  // back to the menu, then quit
   return script;
