@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "pictures/logo_check.hpp"
 #include "shell/text_checksum.hpp"
 #include "support/dialogue.hpp"
 
@@ -124,7 +125,7 @@ TEST(FaultInjection, APictureFileEndingInsideARecordStops) {
 
 TEST(FaultInjection, OneRecordMoreThanTheStoreHoldsStops) {
   for (const PictureCase& p : kPictures) {
-    // Exactly full loads (the run would go on to the menu); one more is refused.
+    // One record past the capacity; the store filled exactly loads (below).
     expectPictureFault(p, repeated("900 1 1 2 2 15\n", p.lineCapacity + 1),
                        "Subscript out of range");
     expectPictureFault(p, repeated("901 320 240 5 14 ", p.circleCapacity + 1) + "903",
@@ -140,10 +141,11 @@ TEST(FaultInjection, ANumberBeyondSixteenBitsInAPictureStops) {
 }
 
 TEST(FaultInjection, APictureThatFillsItsStoreExactlyLoads) {
-  // The records that fill each store to the last index; the logo keeps its check record.
+  // The fifth line record carries the logo's check value, so the logo passes its test too.
+  const std::string check = "900 1 1 " + std::to_string(kExpectedLogoValue) + " 2 15\n";
   for (const PictureCase& p : kPictures) {
-    if (std::string(p.file) == "LOGO.vkt") continue;
-    std::string full = repeated("900 1 1 2 2 15\n", p.lineCapacity) +
+    std::string full = repeated("900 1 1 2 2 15\n", 4) + check +
+                       repeated("900 1 1 2 2 15\n", p.lineCapacity - 5) +
                        repeated("901 320 240 5 14\n", p.circleCapacity) + "903\n";
     DialogueResult r = runDialogue(kToMenuEnglish, {{}, {{p.file, full}}, false});
     EXPECT_EQ(r.exitStatus, 3) << p.file << ": " << r.standardError;
