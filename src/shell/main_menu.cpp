@@ -4,6 +4,7 @@
 #include "pictures/picture_io.hpp"
 #include "shell/maker_banner.hpp"
 #include "shell/shell_screens.hpp"
+#include "shell/startup_banner.hpp"
 
 namespace hydro {
 namespace {
@@ -63,14 +64,7 @@ ScreenId showMainMenu(Session& session, Console& console) {
 ScreenId showQuitScreen(Session& session, Console& console) {
   console.clear();
   showLogo(session.pictures, session.services.files, console);
-  const MakerBanner& maker = makerBanner();
-  console.printLineAt(3, 28, maker.nameAndInitials);
-  console.printLineAt(5, 23, maker.activity);
-  console.printLineAt(25, 22, maker.postalTownCountry);
-  console.printLineAt(26, 22, maker.telephone);
-  console.printLineAt(27, 22, maker.fax);
-  console.printLineAt(28, 22, maker.email);
-  console.printLineAt(4, 22, maker.web);
+  printMakerBanner(console, 22);
   console.pause(6);
   return ScreenId::End;
 }

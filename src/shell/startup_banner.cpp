@@ -16,6 +16,17 @@ bool logoIsTheShippedOne(const PictureSet& pictures) {
 
 }  // namespace
 
+void printMakerBanner(Console& console, int webColumn) {
+  const MakerBanner& maker = makerBanner();
+  console.printLineAt(3, 28, maker.nameAndInitials);
+  console.printLineAt(5, 23, maker.activity);
+  console.printLineAt(25, 22, maker.postalTownCountry);
+  console.printLineAt(26, 22, maker.telephone);
+  console.printLineAt(27, 22, maker.fax);
+  console.printLineAt(28, 22, maker.email);
+  console.printLineAt(4, webColumn, maker.web);
+}
+
 bool showStartupBanner(Session& session, Console& console) {
   console.clear();
   showLogo(session.pictures, session.services.files, console);
@@ -26,14 +37,7 @@ bool showStartupBanner(Session& session, Console& console) {
     return false;
   }
 
-  const MakerBanner& maker = makerBanner();
-  console.printLineAt(3, 28, maker.nameAndInitials);
-  console.printLineAt(5, 23, maker.activity);
-  console.printLineAt(25, 22, maker.postalTownCountry);
-  console.printLineAt(26, 22, maker.telephone);
-  console.printLineAt(27, 22, maker.fax);
-  console.printLineAt(28, 22, maker.email);
-  console.printLineAt(4, 21, maker.web);
+  printMakerBanner(console, 21);
   console.colour(2);
   console.printLineAt(17, 4, "USER:");
   console.printLineAt(18, 4, session.settings.userLabel);
