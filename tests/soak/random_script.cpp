@@ -1,6 +1,8 @@
 #include "soak/random_script.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -213,6 +215,14 @@ int keysInScript(const std::string& script) {
     ++keys;
   }
   return keys;
+}
+
+int longestWaitInScript(const std::string& script) {
+  int longest = 0;
+  for (std::size_t at = script.find("{wait "); at != std::string::npos;
+       at = script.find("{wait ", at + 1))
+    longest = std::max(longest, std::atoi(script.c_str() + at + 6));
+  return longest;
 }
 
 }  // namespace hydro::soak

@@ -13,4 +13,7 @@ std::string randomScript(std::uint64_t seed);
 // The number of keys a script types (each character, line end or named key is one).
 int keysInScript(const std::string& script);
 
+// The longest "{wait S}" of a script, in whole seconds (0 when it has none).
+int longestWaitInScript(const std::string& script);
+
 }  // namespace hydro::soak

@@ -49,9 +49,14 @@ WaitCounts countWaits(const std::string& transcript) {
 
 // Each key ends at most one wait, and a pause it cuts short is followed by the wait that
 // takes it; the rest are the few pauses that run out between questions.
-constexpr int kPausesInARow = 6;
 int waitLimit(int keys) {
   return 2 * keys + 40;
+}
+
+// Screens that refresh until a key pause one second at a time, so a scripted wait of S
+// seconds there gives S pauses; the pause after it and the next screen's add a few more.
+int pausesInARowLimit(int longestWaitSeconds) {
+  return longestWaitSeconds + 3;
 }
 
 struct SessionResult {
@@ -74,7 +79,7 @@ SessionResult runSession(std::uint64_t seed) {
   if (holdsSanitizerReport(out.standardError)) fault << "sanitizer report; ";
   if (r.counts.waits > waitLimit(keys))
     fault << r.counts.waits << " waits for " << keys << " keys; ";
-  if (r.counts.longestRunOfPauses > kPausesInARow)
+  if (r.counts.longestRunOfPauses > pausesInARowLimit(longestWaitInScript(script)))
     fault << r.counts.longestRunOfPauses << " pauses in a row; ";
   if (!out.leftInTemporaryDirectory.empty())
     fault << "left in TMPDIR: " << out.leftInTemporaryDirectory << "; ";
@@ -133,6 +138,7 @@ TEST(Soak, ASeedAlwaysGivesTheSameScript) {
   EXPECT_EQ(randomScript(42), randomScript(42));
   EXPECT_NE(randomScript(42), randomScript(43));
   EXPECT_EQ(keysInScript("ab{wait 3}{Esc}{{\n\xC3\xA9"), 6);
+  EXPECT_EQ(longestWaitInScript("a{wait 3}b{wait 12}{wait 1}"), 12);
 }
 
 }  // namespace
