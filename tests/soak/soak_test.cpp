@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -63,8 +64,14 @@ struct SessionResult {
   std::uint64_t seed = 0;
   int exitStatus = -1;
   WaitCounts counts;
-  std::string fault;  // empty when the session passed
+  std::string fault;               // empty when the session passed
+  std::vector<std::string> kinds;  // what went wrong, one word or report each
 };
+
+// The program's own report of a fatal fault: its first line on standard error.
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
 
 SessionResult runSession(std::uint64_t seed) {
   SessionResult r;
@@ -74,15 +81,22 @@ SessionResult runSession(std::uint64_t seed) {
   r.exitStatus = out.exitStatus;
   r.counts = countWaits(out.transcript);
   const int keys = keysInScript(script);
-  std::ostringstream fault;
-  if (out.exitStatus != 0 && out.exitStatus != 3) fault << "exit status " << out.exitStatus << "; ";
-  if (holdsSanitizerReport(out.standardError)) fault << "sanitizer report; ";
+  auto note = [&r](const std::string& kind) { r.kinds.push_back(kind); };
+  if (out.exitStatus == 1)
+    note("fatal fault: " + firstLine(out.standardError));
+  else if (out.exitStatus >= 128)
+    note("signal " + std::to_string(out.exitStatus - 128));
+  else if (out.exitStatus != 0 && out.exitStatus != 3)
+    note("exit status " + std::to_string(out.exitStatus));
+  if (holdsSanitizerReport(out.standardError)) note("sanitizer report");
   if (r.counts.waits > waitLimit(keys))
-    fault << r.counts.waits << " waits for " << keys << " keys; ";
+    note(std::to_string(r.counts.waits) + " waits for " + std::to_string(keys) + " keys");
   if (r.counts.longestRunOfPauses > pausesInARowLimit(longestWaitInScript(script)))
-    fault << r.counts.longestRunOfPauses << " pauses in a row; ";
+    note(std::to_string(r.counts.longestRunOfPauses) + " pauses in a row");
   if (!out.leftInTemporaryDirectory.empty())
-    fault << "left in TMPDIR: " << out.leftInTemporaryDirectory << "; ";
+    note("left in TMPDIR: " + out.leftInTemporaryDirectory);
+  std::ostringstream fault;
+  for (const std::string& k : r.kinds) fault << k << "; ";
   r.fault = fault.str();
   if (!r.fault.empty()) r.fault += "\n" + out.standardError.substr(0, 4000);
   return r;
@@ -103,10 +117,12 @@ TEST(Soak, RandomSessionsEndCleanlyWithinBoundedWaits) {
   std::vector<SessionResult> failures;
   int ended[2] = {0, 0};  // quit screen, script used up
   int mostWaits = 0, longestPauses = 0;
+  std::map<std::string, int> tally;  // failing sessions by what went wrong
   auto worker = [&] {
     for (std::uint64_t i = next++; i < sessions; i = next++) {
       SessionResult r = runSession(first + i);
       std::lock_guard<std::mutex> lock(mutex);
+      for (const std::string& k : r.kinds) ++tally[k];
       if (!r.fault.empty()) failures.push_back(r);
       if (r.exitStatus == 0) ++ended[0];
       if (r.exitStatus == 3) ++ended[1];
@@ -123,6 +139,7 @@ TEST(Soak, RandomSessionsEndCleanlyWithinBoundedWaits) {
       "most_waits=%d pauses_in_a_row=%d\n",
       static_cast<unsigned long long>(sessions), static_cast<unsigned long long>(first), ended[0],
       ended[1], failures.size(), mostWaits, longestPauses);
+  for (const auto& [kind, count] : tally) std::printf("soak-fault: %d %s\n", count, kind.c_str());
   std::sort(failures.begin(), failures.end(),
             [](const SessionResult& a, const SessionResult& b) { return a.seed < b.seed; });
   for (std::size_t i = 0; i < failures.size() && i < 10; ++i) {
