@@ -8,6 +8,7 @@
 #include "turbine/part_load_table.hpp"
 #include "turbine/turbine_inputs.hpp"
 #include "turbine/turbine_math.hpp"
+#include "turbine/turbine_messages.hpp"
 #include "turbine/turbine_result_screens.hpp"
 
 namespace hydro {
@@ -124,11 +125,14 @@ void printPriceBlock(Session& session, Console& console) {
   console.printLine(session.texts[73]);
 }
 
-void showSecondDisplay(Session& session, Console& console) {
+ScreenId showSecondDisplay(Session& session, Console& console) {
   TurbineDesign& d = session.turbine;
   HydraulicValues& h = session.hydraulics.shared;
   printHeading(session, console, 54);
   netHeadAtTurbineFlow(session);
+  // A penstock sized again on this screen may lose the whole head: such a design is refused
+  // like the others that leave no net head, instead of taking the root of a negative head.
+  if (h.netHeadM <= 0) return showTurbineMessage(TurbineMessage::Limit, session, console);
   printHeadAndLength(session, console);
   if (h.penstockStatus != 4) {
     printPenstock(session, console);
@@ -154,14 +158,14 @@ void showSecondDisplay(Session& session, Console& console) {
   console.printLine(session.texts[76]);
   console.printLine(session.texts[77]);
   console.printLine();
+  return ScreenId::PrintQuestion;
 }
 
 }  // namespace
 
 ScreenId showTurbineResult(Session& session, Console& console) {
   if (showFirstDisplay(session, console) == PenstockChoice::Quit) return ScreenId::MainMenu;
-  showSecondDisplay(session, console);
-  return ScreenId::PrintQuestion;
+  return showSecondDisplay(session, console);
 }
 
 }  // namespace hydro
