@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,11 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
     return result;
   }
   result.directory = dir;
+  if (!std::getenv("HYDRO_KEEP_DIALOGUES"))
+    result.cleanup = std::shared_ptr<void>(nullptr, [path = result.directory](void*) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    });
   for (const auto& [name, content] : options.files) spill(result.directory + "/" + name, content);
   spill(result.directory + "/keys.txt", keys);
   std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(HYDRO_BINARY) +

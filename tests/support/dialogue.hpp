@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct DialogueResult {
   std::vector<Wait> waits;
   std::string standardError;
   std::string directory;  // the run's scratch directory (current directory of the program)
+  // Removes the scratch directory with the last copy of the result (kept when the environment
+  // sets HYDRO_KEEP_DIALOGUES, for looking at a failing run).
+  std::shared_ptr<void> cleanup;
 
   const Wait& last() const { return waits.at(waits.size() - 1); }
   // The first wait whose screen contains the text (fails the test when there is none).
