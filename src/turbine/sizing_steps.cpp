@@ -146,6 +146,9 @@ TurbineMessage computeSpeedAndShaft(TurbineDesign& design, HydraulicValues& hydr
   // A net head of a fraction of a millimetre leaves the runner standing still.
   if (design.runnerSpeedRpm == 0) return TurbineMessage::Limit;
   design.kwPerRpm = store(double(design.powerKw) / double(design.runnerSpeedRpm));
+  // A negative typed width, which only expert mode lets through, gives a negative power that
+  // has no shaft diameter.
+  if (design.kwPerRpm < 0) return TurbineMessage::Limit;
   design.minShaftDiameterMm = store(raisedTo(double(design.kwPerRpm), k(0.3333)) * k(120));
   if (design.minShaftDiameterMm >= 70) return TurbineMessage::Limit;
   design.torqueClass = store(intFloor(double(design.kwPerRpm) * k(10)));

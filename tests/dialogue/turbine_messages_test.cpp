@@ -110,7 +110,7 @@ TEST(TurbineMessages, ADesignRefusedAndGivenAgainRunsFromThePromptItWasSentTo) {
 }
 
 TEST(TurbineMessages, UnbuildableExpertDesignsAreRefusedWithLimit) {
-  for (const char* keys : {"X\n20\n0\nk", "X\n20\n1000000\nk"}) {
+  for (const char* keys : {"X\n20\n0\nk", "X\n20\n1000000\nk", "X\n50\n200\n-1\nk"}) {
     DialogueResult r = runDialogue(keys);
     EXPECT_EQ(r.exitStatus, 3) << keys;
     EXPECT_TRUE(r.anyShows(slot(80, Language::French))) << keys;
