@@ -5,9 +5,7 @@
 # front-ends at the language prompt (those two when their scripts and tools are there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Release at -O2: GCC 12 at -O3 stops on a false -Wrestrict warning inside std::string.
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DHYDRO_SANITIZE=OFF >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHYDRO_SANITIZE=OFF >/dev/null
 cmake --build build-bench >build-bench/build.log 2>&1 || { tail -n 30 build-bench/build.log >&2; exit 1; }
 program=$PWD/build-bench/hydrodesign
 
