@@ -15,7 +15,8 @@ void showExpertValues(Session& session, Console& console);
 void showTurbineDrawings(Session& session, Console& console);
 
 // The result screen: the optional penstock question, the part-load table, the speeds and the
-// price block. Returns PrintQuestion, or MainMenu on a quit.
+// price block. Returns PrintQuestion, MainMenu on a quit, or the flow prompt when a penstock
+// sized again leaves no net head.
 ScreenId showTurbineResult(Session& session, Console& console);
 
 }  // namespace hydro
