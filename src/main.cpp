@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const RuntimeFault& fault) {
     std::cerr << "hydrodesign: " << fault.describe() << "\n";
-    console.colour(15);
+    console.colour(Colour::White);
     if (console.column() != 1) console.endLine();
     console.printLine(fault.describe());
     try {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the text resource file data/txt.txt, its translator's guide data/TEXTS.md and the
-checksum header src/shell/text_checksum.hpp from the wordings below.
+checksum header src/shell/text_checksum.hpp and the names of the lines src/texts/text_ids.hpp from
+the wordings below.
 
 The wordings are kept here in UTF-8; the file is written in code page 437 with CR LF line ends:
 block 1 French (lines 1-124), block 2 English (125-248), block 3 Spanish (249-372). Run it after
@@ -13,7 +14,10 @@ recomputes the checksum the program compares at start-up.
 """
 
 import pathlib
+import shutil
+import subprocess
 import sys
+import textwrap
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LANGUAGES = ("fr", "en", "es")
@@ -597,6 +601,120 @@ LABELS_BEFORE_NUMBER = (10, 11, 14, 18, 19, 33, 38, 42, 48, 49, 54, 57, 58, 63, 
                         67, 69, 70, 72, 74, 107, 112, 113, 118, 119, 120)
 FOLLOWED_BY_TEXT = (68, 71, 73, 92, 115)
 YES_NO = {"fr": "(O/N", "en": "(Y/N)", "es": "(S/N"}
+YES_NO_QUESTIONS = (50, 53, 59, 87)
+PIPE_K_LINES = (43, 44, 45, 46)
+LINING_K_LINES = (102, 103, 104, 105)
+REFERENCE_INTRODUCTION = (121, 122, 123, 124)
+
+# --- the names the program gives the lines (src/texts/text_ids.hpp) -------------------------
+NAMES = {
+    1: "LineHeading", 2: "LineLengthQuestion", 3: "LinePowerQuestion",
+    4: "PowerFactorQuestion", 5: "PhasesQuestion", 6: "ConductorMaterialQuestion",
+    8: "VoltageQuestion", 9: "SpacingQuestion", 10: "LineCurrentLabel",
+    11: "RecommendedSectionLabel", 14: "ApparentPowerLabel", 16: "AllowedDropQuestion",
+    17: "ChosenSectionQuestion", 18: "SendingVoltageLabel", 19: "PowerLostLabel",
+    20: "ProgramDescription", 21: "WeirHeading", 22: "WeirTitle",
+    24: "WeirExplanation1", 25: "WeirExplanation2", 26: "WeirExplanation3",
+    27: "WeirExplanation4", 28: "WeirExplanation5", 29: "WeirExplanation6",
+    30: "WeirExplanation7", 31: "CrestLengthInstruction", 32: "WeirHeadInstruction",
+    33: "WeirFlowLabel", 34: "WeirFlowUnit", 35: "GrossHeadQuestion", 36: "FlowQuestion",
+    37: "PenstockHeading", 38: "MinDiameterLabel", 39: "MaxDiameterLabel",
+    40: "DiameterQuestion", 41: "PenstockLengthQuestion", 42: "PipeStricklerHeading",
+    43: "PipeStricklerLine1", 44: "PipeStricklerLine2", 45: "PipeStricklerLine3",
+    46: "PipeStricklerLine4", 47: "StricklerQuestion", 48: "FrictionLossLabel",
+    49: "WallThicknessLabel", 50: "SizePenstockAgainQuestion", 53: "UsePenstockQuestion",
+    54: "ProposedWidthLabel", 55: "TypeWidthInstruction", 56: "ChoiceQuestion",
+    57: "TurbineFlowLabel", 58: "SmallestFlowLabel", 59: "DivideRunnerQuestion",
+    61: "NetHeadNote", 62: "DiscardedLine", 63: "PenstockDiameterLabel", 64: "NetHeadLabel",
+    65: "RunnerLengthLabel", 66: "PartLoadFlowLabel", 67: "PartLoadElectricLabel",
+    68: "PartLoadElectricUnit", 69: "RatedSpeedLabel", 70: "RunawaySpeedLabel",
+    71: "PriceListLabel", 72: "TurbinePriceLabel", 73: "CurrencyName",
+    74: "EuroPriceLabel", 75: "PriceConditionsNote", 76: "ClosingNote1",
+    77: "ClosingNote2", 78: "ManualsNote1", 79: "ManualsNote2",
+    80: "OutsideRangeMessage", 82: "WidthBelow6Message", 83: "HeadAbove75Message",
+    84: "WidthBelow3Message", 85: "PowerBelow3Message", 86: "IndexAboveMessage",
+    87: "PrintReportQuestion", 88: "TurbineHeading", 89: "PenstockResultHeading",
+    91: "YesNoReminder", 92: "DesignationLabel", 93: "TurbineTitle",
+    94: "ManualsHeading", 95: "ClosingAdvice1", 96: "ClosingAdvice2",
+    97: "HeadBelow3Message", 98: "MenuTitle", 99: "MenuInstruction",
+    100: "ChannelHeading", 101: "LiningStricklerHeading", 102: "LiningStricklerLine1",
+    103: "LiningStricklerLine2", 104: "LiningStricklerLine3", 105: "LiningStricklerLine4",
+    106: "ChannelLengthQuestion", 107: "SuggestedAreaLabel", 108: "WaterDepthInstruction",
+    109: "BottomWidthInstruction", 110: "TopWidthInstruction", 111: "ShapeQuestion",
+    112: "BedSlopeLabel", 113: "ChannelDropLabel", 114: "AnyKeyHint",
+    115: "DrawingTitle", 116: "TurbineDrawingCaption", 117: "RunnerDrawingCaption",
+    118: "SpareRotorPriceLabel", 119: "WetAreaLabel", 120: "MeanVelocityLabel",
+    121: "ReferenceIntroduction1", 122: "ReferenceIntroduction2",
+    123: "ReferenceIntroduction3", 124: "ReferenceIntroduction4",
+}
+
+
+def text_name(n):
+    return NAMES.get(n, f"Unused{n}")
+
+
+def cpp_items(items):
+    """Items of a C++ braced list, one wrapped block indented under its declaration."""
+    return textwrap.fill(", ".join(items), width=96, initial_indent="    ",
+                         subsequent_indent="    ", break_on_hyphens=False)
+
+
+def cpp_list(name, numbers, comment):
+    items = cpp_items(f"Text::{text_name(n)}" for n in numbers)
+    return (f"// {comment}\ninline constexpr std::array<Text, {len(numbers)}> {name}{{\n"
+            f"{items}}};\n")
+
+
+def text_ids_header(table):
+    """The names of the lines and the layout lists, for the screens and the text tests."""
+    names = "\n".join(f"  {text_name(n)} = {n}," for n in range(1, SLOT_COUNT + 1))
+    rooms = cpp_items(str(table[n].room or 0) for n in range(1, SLOT_COUNT + 1))
+    lists = "\n".join([
+        cpp_list("kMenuLabels", MENU_LABELS, "The main menu's labels, each followed by its digit."),
+        cpp_list("kZoneTexts", ZONE_TEXTS,
+                 "The transmission-line texts followed by the next print zone."),
+        cpp_list("kQuestions", QUESTIONS, "The questions: the input adds \"? \"."),
+        cpp_list("kLabelsBeforeNumber", LABELS_BEFORE_NUMBER,
+                 "The labels a number follows at once."),
+        cpp_list("kFollowedByText", FOLLOWED_BY_TEXT, "The texts another text follows at once."),
+        cpp_list("kYesNoQuestions", YES_NO_QUESTIONS, "The questions answered by a letter."),
+        cpp_list("kPipeStricklerLines", PIPE_K_LINES, "The table of pipe K values."),
+        cpp_list("kLiningStricklerLines", LINING_K_LINES, "The table of channel-lining K values."),
+        cpp_list("kReferenceIntroduction", REFERENCE_INTRODUCTION,
+                 "The reference screen's introduction."),
+    ])
+    return TEXT_IDS_HEADER.format(count=SLOT_COUNT, names=names, rooms=rooms, lists=lists,
+                                  menu=MENU_LABEL_LENGTH, zone_min=ZONE_TEXT_MIN,
+                                  zone_max=ZONE_TEXT_MAX)
+
+
+TEXT_IDS_HEADER = """\
+// The names of the lines of a language block of the text file, and the layout lists the texts
+// keep. Written by tools/make_texts.py together with data/txt.txt.
+#pragma once
+
+#include <array>
+
+namespace hydro {{
+
+constexpr int kTextSlotCount = {count};
+
+enum class Text : int {{
+{names}
+}};
+
+// The longest text that fits each line's place (0: the line is shown nowhere), by line number
+// less one.
+inline constexpr std::array<int, {count}> kTextRoom{{
+{rooms}}};
+
+constexpr int kMenuLabelLength = {menu};
+constexpr int kZoneTextMinLength = {zone_min};
+constexpr int kZoneTextMaxLength = {zone_max};
+
+{lists}
+}}  // namespace hydro
+"""
 
 
 def by_number():
@@ -659,7 +777,7 @@ def check(table):
         for n in FOLLOWED_BY_TEXT:
             if not t[n].endswith(" "):
                 fault(n, "a text followed by another text ends with a blank")
-        for n in (50, 53, 59, 87):
+        for n in YES_NO_QUESTIONS:
             if YES_NO[lang] not in t[n]:
                 fault(n, f"a yes/no question shows {YES_NO[lang]})")
         if lang != "en" and YES_NO[lang] not in t[111]:
@@ -688,7 +806,7 @@ def check(table):
         first = len(t[93]) - len(t[93].lstrip()) + 1
         if first < REPORT_RULE_FIRST or first + len(words) - 1 > REPORT_RULE_LAST:
             fault(93, "the title stands outside the report's rule")
-        for group in ((43, 44, 45, 46), (102, 103, 104, 105)):
+        for group in (PIPE_K_LINES, LINING_K_LINES):
             starts = {t[n].rindex(". ") for n in group}
             if len(starts) != 1:
                 fault(group[0], "the ranges of the K table are not in one column")
@@ -828,6 +946,10 @@ def main():
     (ROOT / "data" / "TEXTS.md").write_text(guide(table), encoding="utf-8")
     (ROOT / "src" / "shell" / "text_checksum.hpp").write_text(
         CHECKSUM_HEADER.format(value=checksum(lines)), encoding="utf-8")
+    ids = ROOT / "src" / "texts" / "text_ids.hpp"
+    ids.write_text(text_ids_header(table), encoding="utf-8")
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", str(ids)], check=True)
     print(f"{len(lines)} lines written, checksum {checksum(lines)}")
     return 0
 

@@ -32,19 +32,19 @@ bool askLoadAndLine(Session& session, Console& console) {
   const TextSlots& text = session.texts;
 
   console.clear();
-  console.colour(14);
-  console.printLine(text[1]);
+  console.colour(Colour::Yellow);
+  console.printLine(text[Text::LineHeading]);
   console.printLine("*****************************      ");
-  console.colour(15);
+  console.colour(Colour::White);
 
   for (;;) {
-    line.phaseCount = askNumber(console, text[5]);
+    line.phaseCount = askNumber(console, text[Text::PhasesQuestion]);
     if (line.phaseCount == 0) return false;
     if (line.phaseCount == 1 || line.phaseCount == 3) break;
   }
-  line.loadPowerKw = askNumber(console, text[3]);
+  line.loadPowerKw = askNumber(console, text[Text::LinePowerQuestion]);
   if (line.loadPowerKw == 0) return false;
-  line.powerFactor = askNumber(console, text[4]);
+  line.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
   for (;;) {
     if (line.powerFactor == 0) return false;
     if (line.powerFactor <= 1) break;
@@ -52,24 +52,24 @@ bool askLoadAndLine(Session& session, Console& console) {
   }
 
   line.apparentPowerKva = apparentPowerKva(line.loadPowerKw, line.powerFactor);
-  console.colour(12);
-  console.print(text[14]);
+  console.colour(Colour::LightRed);
+  console.print(text[Text::ApparentPowerLabel]);
   console.zone();
   console.print(line.apparentPowerKva);
   console.printLine("Kva");
-  console.colour(15);
+  console.colour(Colour::White);
 
-  line.lineVoltageV = askNumber(console, text[8]);
+  line.lineVoltageV = askNumber(console, text[Text::VoltageQuestion]);
   if (line.lineVoltageV == 0) return false;
   bool singlePhase = line.phaseCount == 1;
   line.lineCurrentA =
       lineCurrentA(singlePhase, line.loadPowerKw, line.lineVoltageV, line.powerFactor);
-  console.print(text[10]);
+  console.print(text[Text::LineCurrentLabel]);
   console.zone();
   console.print(store(intFloor(line.lineCurrentA)));
   console.printLine("AMP");
 
-  line.lineLengthM = askNumber(console, text[2]);
+  line.lineLengthM = askNumber(console, text[Text::LineLengthQuestion]);
   if (line.lineLengthM == 0) return false;
   if (singlePhase) line.lineLengthM = store(double(line.lineLengthM) * k(2));
   return true;
@@ -81,10 +81,10 @@ bool conductorPass(Session& session, Console& console) {
   const TextSlots& text = session.texts;
   bool singlePhase = line.phaseCount == 1;
 
-  console.colour(10);
+  console.colour(Colour::LightGreen);
   console.printLine();
   for (;;) {
-    line.spacingText = askText(console, text[9]);
+    line.spacingText = askText(console, text[Text::SpacingQuestion]);
     if (line.spacingText == "q" || line.spacingText == "Q") return false;
     line.conductorSpacingM = leadingNumber(line.spacingText);
     if (line.conductorSpacingM == 0) return false;
@@ -93,14 +93,14 @@ bool conductorPass(Session& session, Console& console) {
   if (!singlePhase) line.conductorSpacingM = geometricMeanSpacingM(line.conductorSpacingM);
 
   for (;;) {
-    line.conductorCode = askText(console, text[6]);
+    line.conductorCode = askText(console, text[Text::ConductorMaterialQuestion]);
     if (line.conductorCode == "Q" || line.conductorCode == "q") return false;
     if (line.conductorCode == "0" || line.conductorCode == "1") break;
   }
   line.sectionFactor = sectionFactorFor(line.conductorCode);
 
   for (;;) {
-    line.allowedDropPercent = askNumber(console, text[16]);
+    line.allowedDropPercent = askNumber(console, text[Text::AllowedDropQuestion]);
     if (line.allowedDropPercent == 0) return false;
     if (line.allowedDropPercent <= 20) break;
   }
@@ -108,16 +108,16 @@ bool conductorPass(Session& session, Console& console) {
 
   line.conductorSectionMm2 = recommendedSectionMm2(line.sectionFactor, line.lineLengthM,
                                                    line.lineCurrentA, line.allowedDropV);
-  console.print(text[11]);
+  console.print(text[Text::RecommendedSectionLabel]);
   console.zone();
   console.print(store(intFloor(line.conductorSectionMm2)));
   console.printLine("mm\xFD");
 
   do {
-    line.conductorSectionMm2 = askNumber(console, text[17]);
+    line.conductorSectionMm2 = askNumber(console, text[Text::ChosenSectionQuestion]);
   } while (line.conductorSectionMm2 <= 0);
 
-  console.colour(3);
+  console.colour(Colour::Cyan);
   line.conductorRadiusM = conductorRadiusM(line.conductorSectionMm2);
   line.lineInductanceH =
       lineInductanceH(line.lineLengthM, line.conductorSpacingM, line.conductorRadiusM);
@@ -138,25 +138,25 @@ bool conductorPass(Session& session, Console& console) {
 
   line.voltageDropV = voltageDropV(singlePhase, line.lineImpedanceOhm, line.lineCurrentA);
   if (singlePhase) {
-    console.print(text[18]);
+    console.print(text[Text::SendingVoltageLabel]);
     console.zone();
     console.print(sendingEndVoltageV(line.lineVoltageV, line.voltageDropV));
     console.printLine("V");
   } else {
-    console.print(text[18]);
+    console.print(text[Text::SendingVoltageLabel]);
     console.print(sendingEndVoltageV(line.lineVoltageV, line.voltageDropV));
     console.print(" / ");
     console.print(sendingEndNeutralVoltageV(line.lineVoltageV, line.voltageDropV));
     console.printLine("V");
   }
-  console.print(text[19]);
+  console.print(text[Text::PowerLostLabel]);
   console.print(lineLossesW(singlePhase, line.lineCurrentA, line.lineResistanceOhm));
   console.printLine("W");
 
-  console.colour(14);
+  console.colour(Colour::Yellow);
   console.printLine();
   console.printLine(" Q = Quit");
-  console.colour(15);
+  console.colour(Colour::White);
   return true;
 }
 

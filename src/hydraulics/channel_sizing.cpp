@@ -52,7 +52,7 @@ std::optional<ChannelShape> askShape(Session& session, Console& console) {
   if (session.settings.englishFlag == 1) return ChannelShape::Symmetric;
   for (;;) {
     console.locate(5, 2);
-    console.print(session.texts[111]);
+    console.print(session.texts[Text::ShapeQuestion]);
     std::string& a = session.settings.answerText;
     a = console.readLine();
     if (a == "S" || a == "s" || a == "O" || a == "o") return ChannelShape::Symmetric;
@@ -68,35 +68,35 @@ ScreenId sizeChannel(Session& session, Console& console) {
   ChannelSection& c = session.hydraulics.channel;
 
   console.clear();
-  console.colour(14);
-  console.printLine(t[100]);
+  console.colour(Colour::Yellow);
+  console.printLine(t[Text::ChannelHeading]);
   console.printLine();
   console.printLine();
   console.printLine();
-  console.colour(2);
-  console.printLine(t[101]);
+  console.colour(Colour::Green);
+  console.printLine(t[Text::LiningStricklerHeading]);
   console.printLine();
-  for (int slot = 102; slot <= 105; ++slot) console.printLine(t[slot]);
+  for (Text line : kLiningStricklerLines) console.printLine(t[line]);
   console.printLine();
 
-  console.colour(15);
-  console.print(t[47]);
+  console.colour(Colour::White);
+  console.print(t[Text::StricklerQuestion]);
   auto stricklerK = askDataValue(console, 10, 80);
   if (!stricklerK) return ScreenId::MainMenu;
   c.channelStricklerK = *stricklerK;
   c.guideVelocityDmps = guideVelocityDmps(c.channelStricklerK);
-  console.print(t[36]);
+  console.print(t[Text::FlowQuestion]);
   auto flow = askDataValue(console, 50, 750);
   if (!flow) return ScreenId::MainMenu;
   c.channelFlowLps = *flow;
-  console.print(t[106]);
+  console.print(t[Text::ChannelLengthQuestion]);
   auto length = askDataValue(console, 10, 1000);
   if (!length) return ScreenId::MainMenu;
   c.channelLengthM = *length;
 
   console.clear();
   drawPicture(session.pictures.canal, console);
-  console.colour(15);
+  console.colour(Colour::White);
   console.locate(16, 57);
   console.print("Q:");
   console.print(c.channelFlowLps);
@@ -105,32 +105,32 @@ ScreenId sizeChannel(Session& session, Console& console) {
   console.print("L:");
   console.print(c.channelLengthM);
   console.printLine("m");
-  console.colour(14);
+  console.colour(Colour::Yellow);
   console.locate(1, 1);
-  console.printLine(t[100]);
-  console.colour(2);
+  console.printLine(t[Text::ChannelHeading]);
+  console.colour(Colour::Green);
   console.locate(3, 2);
-  console.print(t[107]);
+  console.print(t[Text::SuggestedAreaLabel]);
   console.print(" + - ");
   c.estimatedAreaM2 = estimatedAreaM2(c.channelFlowLps, c.guideVelocityDmps);
   console.print(c.estimatedAreaM2);
   console.print("m\xFD  ");
   c.channelFlowM3s = flowM3s(c.channelFlowLps);
-  console.colour(15);
+  console.colour(Colour::White);
 
   // Sections are tried until the mean velocity stays within K / 30.
   do {
-    showInstruction(console, t[108]);
+    showInstruction(console, t[Text::WaterDepthInstruction]);
     auto depth = askDimension(console, 23, 56, "H", 0.2, 1.5);
     if (!depth) return ScreenId::MainMenu;
     c.waterDepthM = *depth;
     // A surface narrower than the bottom asks for both widths again.
     do {
-      showInstruction(console, t[109]);
+      showInstruction(console, t[Text::BottomWidthInstruction]);
       auto bottom = askDimension(console, 28, 36, "b", 0.2, 2);
       if (!bottom) return ScreenId::MainMenu;
       c.bottomWidthM = *bottom;
-      auto top = askDimension(console, 17, 34, "B", 0.2, 2.8, &t[110]);
+      auto top = askDimension(console, 17, 34, "B", 0.2, 2.8, &t[Text::TopWidthInstruction]);
       if (!top) return ScreenId::MainMenu;
       c.topWidthM = *top;
     } while (double(c.topWidthM) < double(c.bottomWidthM));
@@ -138,13 +138,13 @@ ScreenId sizeChannel(Session& session, Console& console) {
     console.locate(2, 2);
     console.printLine(std::string(72, ' '));
     c.wetAreaM2 = wetAreaM2(c.bottomWidthM, c.topWidthM, c.waterDepthM);
-    console.colour(13);
+    console.colour(Colour::LightMagenta);
     console.locate(3, 70);
     console.print(" ? ");
     console.print(c.wetAreaM2);
     console.printLine("m\xFD");
     c.meanVelocityMps = meanVelocityMps(c.channelFlowM3s, c.wetAreaM2);
-    console.colour(15);
+    console.colour(Colour::White);
   } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));
 
   auto shape = askShape(session, console);
@@ -158,21 +158,21 @@ ScreenId sizeChannel(Session& session, Console& console) {
   console.print(std::string(79, ' '));
   console.locate(3, 2);
   console.print(std::string(79, ' '));
-  console.colour(11);
+  console.colour(Colour::LightCyan);
   console.locate(7, 1);
-  console.print(t[112]);
+  console.print(t[Text::BedSlopeLabel]);
   console.print(shownSlopePercent(c.slopeTimes1e5));
   console.printLine("%               ");
   console.locate(8, 1);
-  console.print(t[113]);
+  console.print(t[Text::ChannelDropLabel]);
   console.print(shownDropM(c.slopeTimes1e5, c.channelLengthM));
   console.printLine("m");
   console.locate(9, 1);
-  console.print(t[119]);
+  console.print(t[Text::WetAreaLabel]);
   console.print(c.wetAreaM2);
   console.printLine("m\xFD");
   console.locate(10, 1);
-  console.print(t[120]);
+  console.print(t[Text::MeanVelocityLabel]);
   console.print(c.meanVelocityMps);
   console.printLine("m/s.");
   console.waitKey();

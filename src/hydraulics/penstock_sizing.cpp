@@ -31,16 +31,16 @@ void askDiameter(Session& session, Console& console) {
   HydraulicValues& v = session.hydraulics.shared;
   PenstockWorking& p = session.hydraulics.penstock;
   for (;;) {
-    console.print(t[38]);
+    console.print(t[Text::MinDiameterLabel]);
     console.print(shownAdvisedDiameterMm(p.minDiameterDm));
     console.printLine("mm");
     p.maxDiameterDm = maxDiameterDm(v.designFlowLps);
-    console.print(t[39]);
+    console.print(t[Text::MaxDiameterLabel]);
     console.print(shownAdvisedDiameterMm(p.maxDiameterDm));
     console.printLine("mm");
     console.printLine();
-    console.colour(15);
-    console.print(t[40]);
+    console.colour(Colour::White);
+    console.print(t[Text::DiameterQuestion]);
     v.penstockDiameterMm = console.readNumber();
     p.lowestDiameterMm = lowestDiameterMm(p.minDiameterDm);
     p.highestDiameterMm = highestDiameterMm(p.maxDiameterDm);
@@ -55,40 +55,40 @@ bool askPipeData(Session& session, Console& console) {
   PenstockWorking& p = session.hydraulics.penstock;
 
   console.clear();
-  console.colour(14);
+  console.colour(Colour::Yellow);
   v.penstockDiameterMm = 1000;
   v.penstockLengthM = 1;
   v.penstockStricklerK = 500;
-  console.printLine(t[37]);
+  console.printLine(t[Text::PenstockHeading]);
   console.printLine();
-  console.colour(15);
-  auto flow = askValue(console, t[36], 50, 650);
+  console.colour(Colour::White);
+  auto flow = askValue(console, t[Text::FlowQuestion], 50, 650);
   if (!flow) return false;
   v.designFlowLps = *flow;
   console.printLine();
-  console.print(t[35]);
+  console.print(t[Text::GrossHeadQuestion]);
   v.grossHeadM = console.readNumber();
   p.minDiameterDm = minDiameterDm(v.designFlowLps);
   console.printLine();
-  console.colour(2);
+  console.colour(Colour::Green);
   console.printLine();
   askDiameter(session, console);
 
   console.printLine();
-  auto length = askValue(console, t[41], 5, 1900);
+  auto length = askValue(console, t[Text::PenstockLengthQuestion], 5, 1900);
   if (!length) return false;
   v.penstockLengthM = *length;
   console.printLine();
   console.printLine();
-  console.colour(2);
-  console.printLine(t[42]);
+  console.colour(Colour::Green);
+  console.printLine(t[Text::PipeStricklerHeading]);
   console.printLine();
   console.printLine();
-  for (int slot = 43; slot <= 46; ++slot) console.printLine(t[slot]);
+  for (Text line : kPipeStricklerLines) console.printLine(t[line]);
   console.printLine();
   console.printLine();
-  console.colour(15);
-  auto stricklerK = askValue(console, t[47], 60, 150);
+  console.colour(Colour::White);
+  auto stricklerK = askValue(console, t[Text::StricklerQuestion], 60, 150);
   if (!stricklerK) return false;
   v.penstockStricklerK = *stricklerK;
   return true;
@@ -100,16 +100,16 @@ void showResult(Session& session, Console& console) {
   PenstockWorking& p = session.hydraulics.penstock;
 
   console.clear();
-  console.colour(14);
-  console.printLine(t[89]);
+  console.colour(Colour::Yellow);
+  console.printLine(t[Text::PenstockResultHeading]);
   console.printLine();
   console.printLine();
   console.printLine();
-  console.colour(3);
-  console.print(t[36]);
+  console.colour(Colour::Cyan);
+  console.print(t[Text::FlowQuestion]);
   console.print(v.designFlowLps);
   console.endLine();
-  console.print(t[63]);
+  console.print(t[Text::PenstockDiameterLabel]);
   console.print(v.penstockDiameterMm);
   console.printLine("MM");
   console.print(v.penstockLengthM);
@@ -117,18 +117,18 @@ void showResult(Session& session, Console& console) {
   console.printLine();
   v.frictionLossM = penstockHeadLoss(v.designFlowLps, v.penstockLengthM, v.penstockStricklerK,
                                      v.penstockDiameterMm);
-  console.print(t[48]);
+  console.print(t[Text::FrictionLossLabel]);
   console.print(v.designFlowLps);
   console.print("l/s.=");
   console.print(v.frictionLossM);
   console.printLine("m");
   console.printLine();
-  console.print(t[35]);
+  console.print(t[Text::GrossHeadQuestion]);
   console.print(v.grossHeadM);
   console.endLine();
   p.wallThicknessMm = wallThicknessMm(v.penstockDiameterMm, v.grossHeadM);
   p.wallThicknessTotalMm = wallThicknessTotalMm(p.wallThicknessMm);
-  console.print(t[49]);
+  console.print(t[Text::WallThicknessLabel]);
   console.print(p.wallThicknessTotalMm);
   console.printLine("mm");
 }
@@ -144,11 +144,11 @@ PenstockOutcome sizePenstock(Session& session, Console& console) {
   showResult(session, console);
 
   HydraulicValues& v = session.hydraulics.shared;
-  console.colour(15);
+  console.colour(Colour::White);
   console.printLine();
   console.printLine();
   for (;;) {
-    console.print(session.texts[53]);
+    console.print(session.texts[Text::UsePenstockQuestion]);
     std::string& a = session.settings.answerText;
     a = console.readLine();
     if (isYes(a)) {
@@ -161,7 +161,7 @@ PenstockOutcome sizePenstock(Session& session, Console& console) {
       return PenstockOutcome::Refused;
     }
     if (isQuitAnswer(a)) return PenstockOutcome::Quit;
-    console.printLine(session.texts[91]);
+    console.printLine(session.texts[Text::YesNoReminder]);
   }
 }
 

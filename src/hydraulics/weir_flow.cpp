@@ -10,26 +10,26 @@ namespace {
 
 void showExplanation(Session& session, Console& console) {
   const TextSlots& t = session.texts;
-  console.colour(15);
+  console.colour(Colour::White);
   console.clear();
   drawPicture(session.pictures.devers, console);
-  console.colour(2);
+  console.colour(Colour::Green);
   console.locate(1, 8);
-  console.printLine(t[22]);
+  console.printLine(t[Text::WeirTitle]);
   console.locate(2, 8);
   console.printLine(" ______________________");
   console.printLine();
-  console.colour(15);
-  console.printLine(t[24]);
+  console.colour(Colour::White);
+  console.printLine(t[Text::WeirExplanation1]);
   console.printLine();
-  console.printLine(t[25]);
-  console.printLine(t[26]);
+  console.printLine(t[Text::WeirExplanation2]);
+  console.printLine(t[Text::WeirExplanation3]);
   console.printLine();
-  console.printLine(t[27]);
-  console.printLine(t[28]);
+  console.printLine(t[Text::WeirExplanation4]);
+  console.printLine(t[Text::WeirExplanation5]);
   console.printLine();
-  console.printLine(t[29]);
-  console.printLine(t[30]);
+  console.printLine(t[Text::WeirExplanation6]);
+  console.printLine(t[Text::WeirExplanation7]);
   // The marks stand on the drawing's dimension lines.
   console.locate(22, 16);
   console.print("Min 2 x H");
@@ -48,14 +48,14 @@ ScreenId measureWeirFlow(Session& session, Console& console) {
   showExplanation(session, console);
 
   console.clear();
-  console.colour(14);
+  console.colour(Colour::Yellow);
   drawPicture(session.pictures.debit, console);
 
   // The colour is left at 15 by the prompt, so a repeated instruction line shows in white.
   for (;;) {
     console.locate(2, 2);
-    console.printLine(t[31]);
-    console.colour(15);
+    console.printLine(t[Text::CrestLengthInstruction]);
+    console.colour(Colour::White);
     console.locate(16, 22);
     console.print("L");
     std::string answer = console.readLine();
@@ -65,10 +65,10 @@ ScreenId measureWeirFlow(Session& session, Console& console) {
   }
 
   for (;;) {
-    console.colour(14);
+    console.colour(Colour::Yellow);
     console.locate(2, 2);
-    console.printLine(t[32]);
-    console.colour(15);
+    console.printLine(t[Text::WeirHeadInstruction]);
+    console.colour(Colour::White);
     console.locate(17, 36);
     console.print("H");
     std::string answer = console.readLine();
@@ -79,9 +79,9 @@ ScreenId measureWeirFlow(Session& session, Console& console) {
 
   weir.weirFlowLps = weirFlowLps(weir.weirCrestLengthM, weir.weirHeadM);
   console.locate(28, 12);
-  console.print(t[33]);
+  console.print(t[Text::WeirFlowLabel]);
   console.print(shownWeirFlowLps(weir.weirFlowLps));
-  console.printLine(t[34]);
+  console.printLine(t[Text::WeirFlowUnit]);
   console.waitKey();
   console.clear();
   return ScreenId::MainMenu;

@@ -18,10 +18,10 @@ void waitForKey(Console& console, int row, int column) {
 }
 
 void firstScreen(Session& session, Console& console) {
-  console.colour(15);
+  console.colour(Colour::White);
   drawPicture(session.pictures.domm, console);
-  console.printLineAt(1, 39, session.texts[114]);
-  console.colour(12);
+  console.printLineAt(1, 39, session.texts[Text::AnyKeyHint]);
+  console.colour(Colour::LightRed);
   console.printLineAt(2, 65, kLoadingMark);
   loadPicture(session.pictures.canal, session.services.files);
   loadPicture(session.pictures.devers, session.services.files);
@@ -31,10 +31,10 @@ void firstScreen(Session& session, Console& console) {
 
 void secondScreen(Session& session, Console& console) {
   console.clear();
-  console.colour(15);
+  console.colour(Colour::White);
   drawPicture(session.pictures.hydr, console);
-  console.printLineAt(2, 4, session.texts[20]);
-  console.colour(12);
+  console.printLineAt(2, 4, session.texts[Text::ProgramDescription]);
+  console.colour(Colour::LightRed);
   console.printLineAt(3, 65, kLoadingMark);
   loadPicture(session.pictures.debit, session.services.files);
   console.printLineAt(3, 65, std::string(13, ' '));
@@ -51,25 +51,25 @@ void referenceScreen(Session& session, Console& console) {
   };
   console.clear();
   console.printLine();
-  console.colour(15);
-  for (int slot = 121; slot <= 124; ++slot) console.printLine(t[slot]);
+  console.colour(Colour::White);
+  for (Text line : kReferenceIntroduction) console.printLine(t[line]);
   console.printLine();
-  console.colour(14);
-  printIndented(3, t[94]);
+  console.colour(Colour::Yellow);
+  printIndented(3, t[Text::ManualsHeading]);
   console.printLine();
-  console.colour(15);
+  console.colour(Colour::White);
   for (int i = 0; i < 5; ++i) printIndented(5, manuals[i]);
   console.printLine();
   console.printLine();
   for (int i = 5; i < 10; ++i) printIndented(5, manuals[i]);
-  console.colour(14);
+  console.colour(Colour::Yellow);
   console.printLine();
-  console.printLine(t[78]);
-  console.printLine(t[79]);
+  console.printLine(t[Text::ManualsNote1]);
+  console.printLine(t[Text::ManualsNote2]);
   console.printLine();
-  console.printLine(t[95]);
-  console.printLine(t[96]);
-  console.colour(12);
+  console.printLine(t[Text::ClosingAdvice1]);
+  console.printLine(t[Text::ClosingAdvice2]);
+  console.colour(Colour::LightRed);
   console.printLineAt(28, 65, kLoadingMark);
   loadPicture(session.pictures.tup, session.services.files);
   loadPicture(session.pictures.tu6, session.services.files);

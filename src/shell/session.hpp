@@ -8,7 +8,7 @@
 #include "pictures/picture.hpp"
 #include "platform/services.hpp"
 #include "shell/settings.hpp"
-#include "shell/text_slots.hpp"
+#include "texts/text_slots.hpp"
 #include "turbine/report_answers.hpp"
 #include "turbine/turbine_design.hpp"
 

@@ -44,7 +44,7 @@ ScreenId startUp(Session& session, Console& console) {
   if (!showStartupBanner(session, console)) return ScreenId::Quit;
 
   settings.blockCounter = 10;
-  console.colour(12);
+  console.colour(Colour::LightRed);
   console.locate(29, 5);
   console.print(kLanguagePrompt);
   settings.answerText = console.readLine();

@@ -38,12 +38,12 @@ bool showStartupBanner(Session& session, Console& console) {
   }
 
   printMakerBanner(console, 21);
-  console.colour(2);
+  console.colour(Colour::Green);
   console.printLineAt(17, 4, "USER:");
   console.printLineAt(18, 4, session.settings.userLabel);
-  console.colour(1);
+  console.colour(Colour::Blue);
   console.printLineAt(3, 3, "Version:" + session.settings.versionDate);
-  console.colour(12);
+  console.colour(Colour::LightRed);
   console.printLineAt(28, 65, kLoadingMark);
 
   loadPicture(session.pictures.hydr, session.services.files);

@@ -22,7 +22,8 @@ void loadTexts(const DataFiles& files, Settings& settings, TextSlots& texts) {
     settings.blockCounter = store(double(settings.blockCounter) + 1);
     for (int slot = 1; slot <= kTextSlotCount; ++slot) {
       std::string line = reader.nextLine();
-      if (slot != 62) texts.set(slot, std::move(line));
+      // Line 62 is read and thrown away; its slot stays empty.
+      if (slot != static_cast<int>(Text::DiscardedLine)) texts.set(slot, std::move(line));
     }
   } while (settings.blockCounter < settings.blockLimit);
 }

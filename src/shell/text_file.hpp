@@ -3,7 +3,7 @@
 
 #include "platform/files/data_files.hpp"
 #include "shell/settings.hpp"
-#include "shell/text_slots.hpp"
+#include "texts/text_slots.hpp"
 
 namespace hydro {
 

@@ -17,13 +17,13 @@ bool refused(TurbineMessage m) {
 void printTurbineFlow(Session& session, Console& console) {
   console.printLine();
   console.printLine();
-  console.print(session.texts[57]);
+  console.print(session.texts[Text::TurbineFlowLabel]);
   console.print(session.turbine.turbineFlowLps);
   console.printLine("L/Sec.");
 }
 
 void printSmallestFlow(Session& session, Console& console) {
-  console.print(session.texts[58]);
+  console.print(session.texts[Text::SmallestFlowLabel]);
   computeSmallestFlow(session.turbine);
   console.print(session.turbine.minFlowLps);
   console.printLine("l/s.");

@@ -24,7 +24,7 @@ void swapPrinterPorts(Session& session) {
 
 ScreenId askPrintReport(Session& session, Console& console) {
   ReportAnswers& answers = session.report;
-  console.print(session.texts[87]);
+  console.print(session.texts[Text::PrintReportQuestion]);
   answers.printAnswer = console.readLine(true);
   if (answers.printAnswer == "S" || answers.printAnswer == "s") answers.printAnswer = "o";
   if (answers.printAnswer == "Y" || answers.printAnswer == "y") answers.printAnswer = "o";

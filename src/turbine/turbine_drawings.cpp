@@ -6,21 +6,21 @@
 namespace hydro {
 namespace {
 
-void printTitle(Session& session, Console& console, int captionSlot) {
-  console.colour(15);
+void printTitle(Session& session, Console& console, Text caption) {
+  console.colour(Colour::White);
   console.locate(1, 15);
-  console.print(session.texts[115]);
+  console.print(session.texts[Text::DrawingTitle]);
   console.print(session.turbine.modelName);
   console.print("H    ");
   console.locate(28, 10);
-  console.printLine(session.texts[captionSlot]);
+  console.printLine(session.texts[caption]);
 }
 
 void printDimensions(TurbineDesign& d, Console& console) {
   d.drawOverallMm = store(double(d.runnerLengthMm) + 520);
   d.drawCasingMm = store(double(d.runnerLengthMm) + 92);
   d.drawRunnerDimMm = store(double(d.runnerLengthMm) + 42);
-  console.colour(3);
+  console.colour(Colour::Cyan);
   console.locate(4, 39);
   console.print(d.drawOverallMm);
   console.endLine();
@@ -47,12 +47,12 @@ void showTurbineDrawings(Session& session, Console& console) {
   console.clear();
   drawPicture(session.pictures.tup, console);
   do {
-    printTitle(session, console, 116);
+    printTitle(session, console, Text::TurbineDrawingCaption);
   } while (!keyTakenAfterPause(console));
 
   drawStretchedTurbine(session.pictures.tu6, d.runnerLengthMm, d.compartments, console);
   do {
-    printTitle(session, console, 117);
+    printTitle(session, console, Text::RunnerDrawingCaption);
     printDimensions(d, console);
   } while (!keyTakenAfterPause(console));
 }

@@ -26,11 +26,11 @@ ScreenId runTurbineDesign(Session& session, Console& console) {
   hydraulics.netHeadM = 0;
 
   console.clear();
-  console.colour(15);
-  console.printLine(session.texts[93]);
+  console.colour(Colour::White);
+  console.printLine(session.texts[Text::TurbineTitle]);
   console.printLine();
-  console.colour(14);
-  console.print(session.texts[35]);
+  console.colour(Colour::Yellow);
+  console.print(session.texts[Text::GrossHeadQuestion]);
   design.headAnswer = console.readLine();
   if (isQuit(design.headAnswer)) return ScreenId::MainMenu;
   design.enteredHeadM = leadingNumber(design.headAnswer);
@@ -44,36 +44,36 @@ ScreenId runTurbineDesign(Session& session, Console& console) {
 }
 
 void askFlow(Session& session, Console& console) {
-  console.print(session.texts[36]);
+  console.print(session.texts[Text::FlowQuestion]);
   session.hydraulics.shared.designFlowLps = console.readNumber();
 }
 
 void askRunnerWidth(Session& session, Console& console) {
-  console.colour(12);
+  console.colour(Colour::LightRed);
   console.printLine();
-  console.printLine(session.texts[88]);
-  console.colour(3);
+  console.printLine(session.texts[Text::TurbineHeading]);
+  console.colour(Colour::Cyan);
   console.printLine();
-  console.print(session.texts[54]);
+  console.print(session.texts[Text::ProposedWidthLabel]);
   console.print(session.turbine.runnerWidthCm);
   console.printLine("cm");
   console.printLine();
-  console.printLine(session.texts[55]);
+  console.printLine(session.texts[Text::TypeWidthInstruction]);
   console.printLine();
-  console.print(session.texts[56]);
+  console.print(session.texts[Text::ChoiceQuestion]);
   session.turbine.runnerWidthCm = console.readInteger();
 }
 
 bool askDividedRunner(Session& session, Console& console) {
   for (;;) {
-    console.print(session.texts[59]);
+    console.print(session.texts[Text::DivideRunnerQuestion]);
     std::string& answer = session.settings.answerText;
     answer = console.readLine();
     if (isYes(answer)) {
       divideRunner(session.turbine);
       console.printLine();
       console.printLine();
-      console.print(session.texts[58]);
+      console.print(session.texts[Text::SmallestFlowLabel]);
       console.print(session.turbine.minFlowLps);
       console.printLine("l/s.");
       return true;
@@ -81,7 +81,7 @@ bool askDividedRunner(Session& session, Console& console) {
     if (isNo(answer)) return true;
     if (isQuit(answer)) return false;
     console.printLine();
-    console.printLine(session.texts[91]);
+    console.printLine(session.texts[Text::YesNoReminder]);
   }
 }
 

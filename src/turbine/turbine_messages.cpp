@@ -6,7 +6,7 @@ namespace hydro {
 namespace {
 
 struct MessageRule {
-  int textSlot;
+  Text text;
   bool pauses;
   bool picture;
   ScreenId backTo;
@@ -15,32 +15,32 @@ struct MessageRule {
 MessageRule ruleFor(TurbineMessage message) {
   switch (message) {
     case TurbineMessage::HeadAbove75:
-      return {83, true, true, ScreenId::TurbineEntry};
+      return {Text::HeadAbove75Message, true, true, ScreenId::TurbineEntry};
     case TurbineMessage::HeadBelow3:
-      return {97, true, false, ScreenId::TurbineEntry};
+      return {Text::HeadBelow3Message, true, false, ScreenId::TurbineEntry};
     case TurbineMessage::PowerBelow3:
-      return {85, true, false, ScreenId::TurbineEntry};
+      return {Text::PowerBelow3Message, true, false, ScreenId::TurbineEntry};
     case TurbineMessage::IndexAbove:
-      return {86, true, false, ScreenId::TurbineEntry};
+      return {Text::IndexAboveMessage, true, false, ScreenId::TurbineEntry};
     case TurbineMessage::Limit:
-      return {80, true, true, ScreenId::TurbineFlowPrompt};
+      return {Text::OutsideRangeMessage, true, true, ScreenId::TurbineFlowPrompt};
     case TurbineMessage::WidthBelow6:
-      return {82, true, true, ScreenId::TurbineFlowPrompt};
+      return {Text::WidthBelow6Message, true, true, ScreenId::TurbineFlowPrompt};
     case TurbineMessage::WidthBelow3:
-      return {84, false, false, ScreenId::TurbineFlowPrompt};
+      return {Text::WidthBelow3Message, false, false, ScreenId::TurbineFlowPrompt};
     case TurbineMessage::None:
       break;
   }
-  return {0, false, false, ScreenId::TurbineFlowPrompt};
+  return {Text::OutsideRangeMessage, false, false, ScreenId::TurbineFlowPrompt};
 }
 
 void showErrorPicture(Session& session, Console& console) {
   console.clear();
-  console.colour(15);
+  console.colour(Colour::White);
   drawPicture(session.pictures.domm, console);
   console.locate(1, 39);
-  console.printLine(session.texts[114]);
-  console.colour(12);
+  console.printLine(session.texts[Text::AnyKeyHint]);
+  console.colour(Colour::LightRed);
   // The picture stands until a key is read.
   console.locate(1, 12);
   console.print(" ");
@@ -52,7 +52,7 @@ void showErrorPicture(Session& session, Console& console) {
 
 ScreenId showTurbineMessage(TurbineMessage message, Session& session, Console& console) {
   const MessageRule rule = ruleFor(message);
-  console.printLine(session.texts[rule.textSlot]);
+  console.printLine(session.texts[rule.text]);
   if (rule.pauses) console.pause(3);
   if (rule.picture) showErrorPicture(session, console);
   return rule.backTo;

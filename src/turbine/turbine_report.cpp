@@ -53,21 +53,21 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const std::array<std::string, 12>& letterhead) {
   Report r;
   r.empty(2);
-  r.line(texts[93]);
+  r.line(texts[Text::TurbineTitle]);
   r.line("                 *******************************************");
   r.empty();
-  r.line(PrinterLine() << texts[35] << hydraulics.grossHeadM);
-  r.line(PrinterLine() << texts[36] << design.ratedFlowLps);
+  r.line(PrinterLine() << texts[Text::GrossHeadQuestion] << hydraulics.grossHeadM);
+  r.line(PrinterLine() << texts[Text::FlowQuestion] << design.ratedFlowLps);
 
   if (hydraulics.penstockStatus != 4) {
     r.empty();
-    r.line(PrinterLine() << texts[63] << hydraulics.penstockDiameterMm << " mm");
+    r.line(PrinterLine() << texts[Text::PenstockDiameterLabel] << hydraulics.penstockDiameterMm << " mm");
     r.line(PrinterLine() << hydraulics.penstockLengthM << " M   ");
-    r.line(PrinterLine() << texts[42] << hydraulics.penstockStricklerK);
+    r.line(PrinterLine() << texts[Text::PipeStricklerHeading] << hydraulics.penstockStricklerK);
     r.empty();
-    r.line(PrinterLine() << texts[48] << design.ratedFlowLps << "l/s. =" << hydraulics.frictionLossM
+    r.line(PrinterLine() << texts[Text::FrictionLossLabel] << design.ratedFlowLps << "l/s. =" << hydraulics.frictionLossM
                          << "m");
-    r.line(texts[61]);
+    r.line(texts[Text::NetHeadNote]);
     r.empty(2);
   }
 
@@ -75,8 +75,8 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   r.line(" TURBINE " + design.modelName);
   r.line("----------------------------");
   r.empty();
-  r.line(PrinterLine() << texts[65] << design.runnerLengthMm << "mm");
-  r.line(PrinterLine() << texts[64] << hydraulics.netHeadM << "M");
+  r.line(PrinterLine() << texts[Text::RunnerLengthLabel] << design.runnerLengthMm << "mm");
+  r.line(PrinterLine() << texts[Text::NetHeadLabel] << hydraulics.netHeadM << "M");
   r.empty();
 
   // Rows 4 and 5 belong to the undivided runner, rows 6 to 9 to the divided one.
@@ -88,32 +88,32 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   for (int n : rows) {
     const PartLoadRow& row = design.rows[static_cast<std::size_t>(n)];
     PrinterLine l;
-    l << texts[66] << row.flowLps << "L/Sec. =" << row.shaftKw << "kW  ";
+    l << texts[Text::PartLoadFlowLabel] << row.flowLps << "L/Sec. =" << row.shaftKw << "kW  ";
     l.zone();
-    l << texts[67] << row.electricKw << texts[68] << "H=" << row.netHeadM;
+    l << texts[Text::PartLoadElectricLabel] << row.electricKw << texts[Text::PartLoadElectricUnit] << "H=" << row.netHeadM;
     r.line(l);
   }
 
   r.empty(2);
-  r.line(PrinterLine() << texts[69] << design.ratedSpeedRpm << " RPM. (+ - 10%)  "
+  r.line(PrinterLine() << texts[Text::RatedSpeedLabel] << design.ratedSpeedRpm << " RPM. (+ - 10%)  "
                        << " sous:" << design.rows[2].netHeadM << "M");
-  r.line(PrinterLine() << texts[70] << design.runawaySpeedRpm << "RPM.");
+  r.line(PrinterLine() << texts[Text::RunawaySpeedLabel] << design.runawaySpeedRpm << "RPM.");
   r.empty(3);
 
   if (settings.priceDisplayFlag != 1) {
-    r.line(texts[71] + settings.versionDate);
-    r.line(texts[75]);
+    r.line(texts[Text::PriceListLabel] + settings.versionDate);
+    r.line(texts[Text::PriceConditionsNote]);
     r.empty();
-    r.line(PrinterLine() << texts[72] << design.turbinePrice << texts[73]);
+    r.line(PrinterLine() << texts[Text::TurbinePriceLabel] << design.turbinePrice << texts[Text::CurrencyName]);
     Single euros = store(intFloor(double(design.turbinePrice) / double(settings.eurRate)));
-    r.line(PrinterLine() << texts[74] << euros << "EUR");
+    r.line(PrinterLine() << texts[Text::EuroPriceLabel] << euros << "EUR");
     Single rotorsAndCasing = store(double(design.rotorPrice) + k(2000));
-    r.line(PrinterLine() << texts[118] << rotorsAndCasing << texts[73]);
+    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << rotorsAndCasing << texts[Text::CurrencyName]);
   }
 
   if (settings.expertMode != 1) {
-    r.line(texts[76]);
-    r.line(texts[77]);
+    r.line(texts[Text::ClosingNote1]);
+    r.line(texts[Text::ClosingNote2]);
     r.empty(2);
     for (const std::string& l : letterhead) r.line(l);
     r.empty(2);

@@ -9,7 +9,7 @@
 #include "hydraulics/hydraulic_values.hpp"
 #include "shell/session.hpp"
 #include "shell/settings.hpp"
-#include "shell/text_slots.hpp"
+#include "texts/text_slots.hpp"
 #include "turbine/turbine_design.hpp"
 
 namespace hydro {

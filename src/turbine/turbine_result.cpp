@@ -16,19 +16,19 @@ namespace {
 
 void printHeading(Session& session, Console& console, int asterisks) {
   console.clear();
-  console.colour(14);
-  console.print(session.texts[92]);
+  console.colour(Colour::Yellow);
+  console.print(session.texts[Text::DesignationLabel]);
   console.printLine(session.turbine.modelName);
-  console.colour(15);
+  console.colour(Colour::White);
   console.printLine(std::string(static_cast<std::size_t>(asterisks), '*'));
-  console.colour(2);
+  console.colour(Colour::Green);
 }
 
 void printHeadAndLength(Session& session, Console& console) {
-  console.print(session.texts[64]);
+  console.print(session.texts[Text::NetHeadLabel]);
   console.print(session.hydraulics.shared.netHeadM);
   console.printLine(" M ");
-  console.print(session.texts[65]);
+  console.print(session.texts[Text::RunnerLengthLabel]);
   console.print(session.turbine.runnerLengthMm);
   console.printLine(" mm");
   console.printLine();
@@ -36,7 +36,7 @@ void printHeadAndLength(Session& session, Console& console) {
 
 void printPenstock(Session& session, Console& console) {
   const HydraulicValues& h = session.hydraulics.shared;
-  console.print(session.texts[63]);
+  console.print(session.texts[Text::PenstockDiameterLabel]);
   console.print(h.penstockDiameterMm);
   console.print("mm   ");
   console.print(h.penstockLengthM);
@@ -69,15 +69,15 @@ PenstockChoice showFirstDisplay(Session& session, Console& console) {
   printHeadAndLength(session, console);
   if (h.penstockStatus == 4) return PenstockChoice::Keep;
 
-  console.printLine(session.texts[61]);
+  console.printLine(session.texts[Text::NetHeadNote]);
   console.printLine();
   printPenstock(session, console);
   console.printLine();
   console.printLine();
   console.printLine();
-  console.colour(15);
+  console.colour(Colour::White);
   for (;;) {
-    console.print(session.texts[50]);
+    console.print(session.texts[Text::SizePenstockAgainQuestion]);
     std::string& answer = session.settings.answerText;
     answer = console.readLine();
     if (isYes(answer)) {
@@ -91,15 +91,15 @@ PenstockChoice showFirstDisplay(Session& session, Console& console) {
 
 void printRow(Session& session, Console& console, int row) {
   const PartLoadRow& r = session.turbine.rows.at(static_cast<std::size_t>(row));
-  console.print(session.texts[66]);
+  console.print(session.texts[Text::PartLoadFlowLabel]);
   console.print(r.flowLps);
   console.print("L/Sec. =");
   console.print(r.shaftKw);
   console.print("kW  ");
   console.zone();
-  console.print(session.texts[67]);
+  console.print(session.texts[Text::PartLoadElectricLabel]);
   console.print(r.electricKw);
-  console.print(session.texts[68]);
+  console.print(session.texts[Text::PartLoadElectricUnit]);
   if (rowShowsHeadLabel(row)) console.print("H=");
   console.print(r.netHeadM);
   console.endLine();
@@ -108,21 +108,21 @@ void printRow(Session& session, Console& console, int row) {
 void printPriceBlock(Session& session, Console& console) {
   const TurbineDesign& d = session.turbine;
   const Settings& s = session.settings;
-  console.colour(11);
+  console.colour(Colour::LightCyan);
   console.printLine();
-  console.print(session.texts[71]);
+  console.print(session.texts[Text::PriceListLabel]);
   console.printLine(s.versionDate);
-  console.colour(15);
-  console.print(session.texts[72]);
+  console.colour(Colour::White);
+  console.print(session.texts[Text::TurbinePriceLabel]);
   console.print(d.turbinePrice);
-  console.print(session.texts[73]);
+  console.print(session.texts[Text::CurrencyName]);
   console.print("(");
   console.print(store(intFloor(double(d.turbinePrice) / double(s.eurRate))));
   console.printLine("EUR)");
-  console.printLine(session.texts[75]);
-  console.print(session.texts[118]);
+  console.printLine(session.texts[Text::PriceConditionsNote]);
+  console.print(session.texts[Text::SpareRotorPriceLabel]);
   console.print(store(double(d.rotorPrice) + 2000));
-  console.printLine(session.texts[73]);
+  console.printLine(session.texts[Text::CurrencyName]);
 }
 
 ScreenId showSecondDisplay(Session& session, Console& console) {
@@ -137,26 +137,26 @@ ScreenId showSecondDisplay(Session& session, Console& console) {
   if (h.penstockStatus != 4) {
     printPenstock(session, console);
     console.printLine();
-    console.printLine(session.texts[61]);
+    console.printLine(session.texts[Text::NetHeadNote]);
     console.printLine();
   }
-  console.colour(11);
+  console.colour(Colour::LightCyan);
   for (int row : partLoadRowsFor(d.minFlowDivisor)) {
     buildPartLoadRow(row, d, h, session.settings);
     printRow(session, console, row);
   }
   console.printLine();
-  console.colour(3);
-  console.print(session.texts[69]);
+  console.colour(Colour::Cyan);
+  console.print(session.texts[Text::RatedSpeedLabel]);
   console.print(d.ratedSpeedRpm);
   console.printLine(" RPM. (+ - 10% )  ");
-  console.print(session.texts[70]);
+  console.print(session.texts[Text::RunawaySpeedLabel]);
   console.print(d.runawaySpeedRpm);
   console.printLine("RPM.");
   if (session.settings.priceDisplayFlag != 1) printPriceBlock(session, console);
-  console.colour(12);
-  console.printLine(session.texts[76]);
-  console.printLine(session.texts[77]);
+  console.colour(Colour::LightRed);
+  console.printLine(session.texts[Text::ClosingNote1]);
+  console.printLine(session.texts[Text::ClosingNote2]);
   console.printLine();
   return ScreenId::PrintQuestion;
 }

@@ -59,7 +59,7 @@ TEST(TextOutput, ScrollsAtRowThirtyWithTheDrawing) {
 
 TEST(TextOutput, PrintsNumbersByTheNumberRuleInTheCurrentColour) {
   Rig rig("");
-  rig.console.colour(11);
+  rig.console.colour(Colour::LightCyan);
   rig.console.print("Q=");
   rig.console.print(Single{56.0f});
   rig.console.print("l/s");

@@ -67,7 +67,7 @@ TEST_F(Drawing, ClearsTheScreenFirstExceptForTheWeirMeasurementAndTheLogo) {
     SCOPED_TRACE(c.name);
     console.clear();
     console.locate(10, 10);
-    console.colour(3);
+    console.colour(Colour::Cyan);
     console.print("X");
     Picture unloaded(c.name, store);  // counts 0: nothing to draw
     drawPicture(unloaded, console);
@@ -291,7 +291,7 @@ std::vector<Layout> layouts() {
 void printTexts(Console& console, const std::vector<Text>& texts) {
   for (const Text& t : texts) {
     console.locate(t.row, t.column);
-    console.colour(t.colour);
+    console.colour(static_cast<Colour>(t.colour));
     console.print(t.text);
   }
 }
@@ -357,7 +357,7 @@ TEST_F(ShippedPicture, TheRunnerLeavesItsTitleAndCaptionRowsFreeAtEveryLength) {
     preview(screen, name);
     printTexts(console, {{1, 15, 15, "Cross-flow turbine T3-34/199-96-H-PDT-DH    "},
                          {28, 10, 15, "Runner and casing, dimensions in mm - press any key"}});
-    console.colour(3);
+    console.colour(Colour::Cyan);
     for (auto [row, value] : {std::pair{4, 520}, {19, 92}, {25, 42}}) {
       console.locate(row, 39);
       console.print(Single(c.runnerLengthMm + value));

@@ -10,6 +10,7 @@
 
 #include "platform/console/numbers.hpp"
 #include "platform/frontend.hpp"
+#include "platform/screen/colour.hpp"
 #include "platform/screen/screen.hpp"
 
 namespace hydro {
@@ -22,7 +23,7 @@ class Console {
   void clear();
   // Row 1..30, column 1..80.
   void locate(int row, int column);
-  void colour(int c) { colour_ = c & 15; }
+  void colour(Colour c) { colour_ = paletteIndex(c); }
   int colour() const { return colour_; }
   int row() const { return row_; }
   // The column where the next character goes (81 after a character in column 80).
@@ -78,7 +79,7 @@ class Console {
   Frontend& frontend_;
   Screen& screen_;
   std::deque<Key> buffer_;
-  int row_ = 1, column_ = 1, colour_ = 15;
+  int row_ = 1, column_ = 1, colour_ = paletteIndex(Colour::White);
 };
 
 constexpr int kLineInputLimit = 255;

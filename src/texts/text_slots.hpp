@@ -4,12 +4,13 @@
 #include <array>
 #include <string>
 
-namespace hydro {
+#include "texts/text_ids.hpp"
 
-constexpr int kTextSlotCount = 124;
+namespace hydro {
 
 class TextSlots {
  public:
+  const std::string& operator[](Text slot) const { return (*this)[static_cast<int>(slot)]; }
   const std::string& operator[](int slot) const {
     return slots_.at(static_cast<std::size_t>(slot));
   }
