@@ -1,12 +1,18 @@
 // Menu choice 5: the low-voltage transmission line.
 #pragma once
 
+#include "electrical/transmission_line.hpp"
 #include "platform/console/console.hpp"
-#include "shell/screen_id.hpp"
-#include "shell/session.hpp"
+#include "texts/text_slots.hpp"
 
 namespace hydro {
 
-ScreenId computeTransmissionLine(Session& session, Console& console);
+struct LineContext {
+  const TextSlots& texts;
+  TransmissionLine& line;
+};
+
+// Runs until an answer leads back to the main menu.
+void computeTransmissionLine(LineContext& context, Console& console);
 
 }  // namespace hydro

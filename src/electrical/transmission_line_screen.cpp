@@ -27,9 +27,9 @@ std::string askText(Console& console, const std::string& question) {
 }
 
 // Steps that end the visit return false.
-bool askLoadAndLine(Session& session, Console& console) {
-  TransmissionLine& line = session.line;
-  const TextSlots& text = session.texts;
+bool askLoadAndLine(LineContext& context, Console& console) {
+  TransmissionLine& line = context.line;
+  const TextSlots& text = context.texts;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -76,9 +76,9 @@ bool askLoadAndLine(Session& session, Console& console) {
 }
 
 // One pass of the conductor questions and their results; false leaves for the main menu.
-bool conductorPass(Session& session, Console& console) {
-  TransmissionLine& line = session.line;
-  const TextSlots& text = session.texts;
+bool conductorPass(LineContext& context, Console& console) {
+  TransmissionLine& line = context.line;
+  const TextSlots& text = context.texts;
   bool singlePhase = line.phaseCount == 1;
 
   console.colour(Colour::LightGreen);
@@ -162,11 +162,10 @@ bool conductorPass(Session& session, Console& console) {
 
 }  // namespace
 
-ScreenId computeTransmissionLine(Session& session, Console& console) {
-  if (!askLoadAndLine(session, console)) return ScreenId::MainMenu;
-  while (conductorPass(session, console)) {
+void computeTransmissionLine(LineContext& context, Console& console) {
+  if (!askLoadAndLine(context, console)) return;
+  while (conductorPass(context, console)) {
   }
-  return ScreenId::MainMenu;
 }
 
 }  // namespace hydro

@@ -48,12 +48,12 @@ std::optional<Single> askDimension(Console& console, int row, int column, const 
 }
 
 // Empty on a quit letter.
-std::optional<ChannelShape> askShape(Session& session, Console& console) {
-  if (session.settings.englishFlag == 1) return ChannelShape::Symmetric;
+std::optional<ChannelShape> askShape(HydraulicsContext& context, Console& console) {
+  if (context.englishTexts) return ChannelShape::Symmetric;
   for (;;) {
     console.locate(5, 2);
-    console.print(session.texts[Text::ShapeQuestion]);
-    std::string& a = session.settings.answerText;
+    console.print(context.texts[Text::ShapeQuestion]);
+    std::string& a = context.lastAnswer;
     a = console.readLine();
     if (a == "S" || a == "s" || a == "O" || a == "o") return ChannelShape::Symmetric;
     if (a == "N" || a == "n") return ChannelShape::OneSideVertical;
@@ -63,9 +63,9 @@ std::optional<ChannelShape> askShape(Session& session, Console& console) {
 
 }  // namespace
 
-ScreenId sizeChannel(Session& session, Console& console) {
-  const TextSlots& t = session.texts;
-  ChannelSection& c = session.hydraulics.channel;
+HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  ChannelSection& c = context.hydraulics.channel;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -82,20 +82,20 @@ ScreenId sizeChannel(Session& session, Console& console) {
   console.colour(Colour::White);
   console.print(t[Text::StricklerQuestion]);
   auto stricklerK = askDataValue(console, 10, 80);
-  if (!stricklerK) return ScreenId::MainMenu;
+  if (!stricklerK) return HydraulicsOutcome::Quit;
   c.channelStricklerK = *stricklerK;
   c.guideVelocityDmps = guideVelocityDmps(c.channelStricklerK);
   console.print(t[Text::FlowQuestion]);
   auto flow = askDataValue(console, 50, 750);
-  if (!flow) return ScreenId::MainMenu;
+  if (!flow) return HydraulicsOutcome::Quit;
   c.channelFlowLps = *flow;
   console.print(t[Text::ChannelLengthQuestion]);
   auto length = askDataValue(console, 10, 1000);
-  if (!length) return ScreenId::MainMenu;
+  if (!length) return HydraulicsOutcome::Quit;
   c.channelLengthM = *length;
 
   console.clear();
-  drawPicture(session.pictures.canal, console);
+  drawPicture(context.pictures.canal, console);
   console.colour(Colour::White);
   console.locate(16, 57);
   console.print("Q:");
@@ -122,16 +122,16 @@ ScreenId sizeChannel(Session& session, Console& console) {
   do {
     showInstruction(console, t[Text::WaterDepthInstruction]);
     auto depth = askDimension(console, 23, 56, "H", 0.2, 1.5);
-    if (!depth) return ScreenId::MainMenu;
+    if (!depth) return HydraulicsOutcome::Quit;
     c.waterDepthM = *depth;
     // A surface narrower than the bottom asks for both widths again.
     do {
       showInstruction(console, t[Text::BottomWidthInstruction]);
       auto bottom = askDimension(console, 28, 36, "b", 0.2, 2);
-      if (!bottom) return ScreenId::MainMenu;
+      if (!bottom) return HydraulicsOutcome::Quit;
       c.bottomWidthM = *bottom;
       auto top = askDimension(console, 17, 34, "B", 0.2, 2.8, &t[Text::TopWidthInstruction]);
-      if (!top) return ScreenId::MainMenu;
+      if (!top) return HydraulicsOutcome::Quit;
       c.topWidthM = *top;
     } while (double(c.topWidthM) < double(c.bottomWidthM));
 
@@ -147,8 +147,8 @@ ScreenId sizeChannel(Session& session, Console& console) {
     console.colour(Colour::White);
   } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));
 
-  auto shape = askShape(session, console);
-  if (!shape) return ScreenId::MainMenu;
+  auto shape = askShape(context, console);
+  if (!shape) return HydraulicsOutcome::Quit;
   c.wetPerimeterM = wetPerimeterM(*shape, c.waterDepthM, c.bottomWidthM, c.topWidthM);
   c.slopeTimes1e5 =
       slopeTimes1e5(c.wetAreaM2, c.wetPerimeterM, c.channelStricklerK, c.channelFlowM3s);
@@ -176,7 +176,7 @@ ScreenId sizeChannel(Session& session, Console& console) {
   console.print(c.meanVelocityMps);
   console.printLine("m/s.");
   console.waitKey();
-  return ScreenId::MainMenu;
+  return HydraulicsOutcome::Shown;
 }
 
 }  // namespace hydro

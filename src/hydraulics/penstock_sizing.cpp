@@ -26,10 +26,10 @@ std::optional<Single> askValue(Console& console, const std::string& question, do
 
 // The advice block comes back whole for a refused diameter; by then the colour is 15, so the
 // repeated advice lines are white.
-void askDiameter(Session& session, Console& console) {
-  const TextSlots& t = session.texts;
-  HydraulicValues& v = session.hydraulics.shared;
-  PenstockWorking& p = session.hydraulics.penstock;
+void askDiameter(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  HydraulicValues& v = context.hydraulics.shared;
+  PenstockWorking& p = context.hydraulics.penstock;
   for (;;) {
     console.print(t[Text::MinDiameterLabel]);
     console.print(shownAdvisedDiameterMm(p.minDiameterDm));
@@ -49,10 +49,10 @@ void askDiameter(Session& session, Console& console) {
 }
 
 // Returns false on a quit letter.
-bool askPipeData(Session& session, Console& console) {
-  const TextSlots& t = session.texts;
-  HydraulicValues& v = session.hydraulics.shared;
-  PenstockWorking& p = session.hydraulics.penstock;
+bool askPipeData(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  HydraulicValues& v = context.hydraulics.shared;
+  PenstockWorking& p = context.hydraulics.penstock;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -72,7 +72,7 @@ bool askPipeData(Session& session, Console& console) {
   console.printLine();
   console.colour(Colour::Green);
   console.printLine();
-  askDiameter(session, console);
+  askDiameter(context, console);
 
   console.printLine();
   auto length = askValue(console, t[Text::PenstockLengthQuestion], 5, 1900);
@@ -94,10 +94,10 @@ bool askPipeData(Session& session, Console& console) {
   return true;
 }
 
-void showResult(Session& session, Console& console) {
-  const TextSlots& t = session.texts;
-  HydraulicValues& v = session.hydraulics.shared;
-  PenstockWorking& p = session.hydraulics.penstock;
+void showResult(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  HydraulicValues& v = context.hydraulics.shared;
+  PenstockWorking& p = context.hydraulics.penstock;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -139,17 +139,17 @@ bool isYes(const std::string& a) {
 
 }  // namespace
 
-PenstockOutcome sizePenstock(Session& session, Console& console) {
-  if (!askPipeData(session, console)) return PenstockOutcome::Quit;
-  showResult(session, console);
+PenstockOutcome sizePenstock(HydraulicsContext& context, Console& console) {
+  if (!askPipeData(context, console)) return PenstockOutcome::Quit;
+  showResult(context, console);
 
-  HydraulicValues& v = session.hydraulics.shared;
+  HydraulicValues& v = context.hydraulics.shared;
   console.colour(Colour::White);
   console.printLine();
   console.printLine();
   for (;;) {
-    console.print(session.texts[Text::UsePenstockQuestion]);
-    std::string& a = session.settings.answerText;
+    console.print(context.texts[Text::UsePenstockQuestion]);
+    std::string& a = context.lastAnswer;
     a = console.readLine();
     if (isYes(a)) {
       v.penstockStatus = 5;
@@ -161,7 +161,7 @@ PenstockOutcome sizePenstock(Session& session, Console& console) {
       return PenstockOutcome::Refused;
     }
     if (isQuitAnswer(a)) return PenstockOutcome::Quit;
-    console.printLine(session.texts[Text::YesNoReminder]);
+    console.printLine(context.texts[Text::YesNoReminder]);
   }
 }
 

@@ -8,11 +8,11 @@
 namespace hydro {
 namespace {
 
-void showExplanation(Session& session, Console& console) {
-  const TextSlots& t = session.texts;
+void showExplanation(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
   console.colour(Colour::White);
   console.clear();
-  drawPicture(session.pictures.devers, console);
+  drawPicture(context.pictures.devers, console);
   console.colour(Colour::Green);
   console.locate(1, 8);
   console.printLine(t[Text::WeirTitle]);
@@ -42,14 +42,14 @@ void showExplanation(Session& session, Console& console) {
 
 }  // namespace
 
-ScreenId measureWeirFlow(Session& session, Console& console) {
-  const TextSlots& t = session.texts;
-  WeirMeasurement& weir = session.hydraulics.weir;
-  showExplanation(session, console);
+HydraulicsOutcome measureWeirFlow(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  WeirMeasurement& weir = context.hydraulics.weir;
+  showExplanation(context, console);
 
   console.clear();
   console.colour(Colour::Yellow);
-  drawPicture(session.pictures.debit, console);
+  drawPicture(context.pictures.debit, console);
 
   // The colour is left at 15 by the prompt, so a repeated instruction line shows in white.
   for (;;) {
@@ -59,7 +59,7 @@ ScreenId measureWeirFlow(Session& session, Console& console) {
     console.locate(16, 22);
     console.print("L");
     std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return ScreenId::MainMenu;
+    if (isQuitAnswer(answer)) return HydraulicsOutcome::Quit;
     weir.weirCrestLengthM = leadingNumber(answer);
     if (withinBounds(weir.weirCrestLengthM, 0.2, 15)) break;
   }
@@ -72,7 +72,7 @@ ScreenId measureWeirFlow(Session& session, Console& console) {
     console.locate(17, 36);
     console.print("H");
     std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return ScreenId::MainMenu;
+    if (isQuitAnswer(answer)) return HydraulicsOutcome::Quit;
     weir.weirHeadM = leadingNumber(answer);
     if (withinBounds(weir.weirHeadM, 0.05, 0.5)) break;
   }
@@ -84,7 +84,7 @@ ScreenId measureWeirFlow(Session& session, Console& console) {
   console.printLine(t[Text::WeirFlowUnit]);
   console.waitKey();
   console.clear();
-  return ScreenId::MainMenu;
+  return HydraulicsOutcome::Shown;
 }
 
 }  // namespace hydro

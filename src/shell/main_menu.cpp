@@ -2,9 +2,9 @@
 #include <string>
 
 #include "pictures/picture_io.hpp"
-#include "shell/maker_banner.hpp"
 #include "shell/shell_screens.hpp"
 #include "shell/startup_banner.hpp"
+#include "texts/maker_banner.hpp"
 
 namespace hydro {
 namespace {

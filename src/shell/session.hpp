@@ -11,6 +11,7 @@
 #include "texts/text_slots.hpp"
 #include "turbine/report_answers.hpp"
 #include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
@@ -21,6 +22,7 @@ struct Session {
 
   Services& services;
   Settings settings;
+  TurbineSettings turbineSettings;
   TextSlots texts;
   PictureSet pictures;
   HydraulicsState hydraulics;

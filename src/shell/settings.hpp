@@ -1,4 +1,4 @@
-// The program-wide settings and their start values.
+// The program-wide settings and their start values (the turbine range has its own).
 #pragma once
 
 #include <string>
@@ -10,12 +10,6 @@ namespace hydro {
 struct Settings {
   std::string userLabel = "Free WWW ";
   std::string versionDate = "2/2000";
-  Single eurRate = 40.3399f;
-  Single priceDisplayFlag = 1;
-  Integer expertMode = 0;
-  Single turbinePriceFactor = 1.18f;
-  Single widthCoefficient = 2.38f;
-  Single speedCoefficient = 127;
   Single englishFlag = 0;
   std::string answerText;
   Single blockCounter = 0;

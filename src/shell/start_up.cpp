@@ -11,7 +11,7 @@ constexpr const char* kLanguagePrompt =
     "    Francais :  F             Spanish  : S               English : E  ";
 
 // Sets the block limit (and the language's flags) for an accepted answer.
-bool acceptLanguage(Settings& settings) {
+bool acceptLanguage(Settings& settings, TurbineSettings& turbine) {
   const std::string& a = settings.answerText;
   if (a == "S" || a == "s") {
     settings.blockLimit = 13;
@@ -22,7 +22,7 @@ bool acceptLanguage(Settings& settings) {
     settings.blockLimit = 11;
   } else if (a == "X" || a == "x") {
     settings.blockLimit = 11;
-    settings.expertMode = 1;
+    turbine.expertMode = 1;
   } else {
     return false;
   }
@@ -48,7 +48,7 @@ ScreenId startUp(Session& session, Console& console) {
   console.locate(29, 5);
   console.print(kLanguagePrompt);
   settings.answerText = console.readLine();
-  while (!acceptLanguage(settings)) {
+  while (!acceptLanguage(settings, session.turbineSettings)) {
     console.clear();
     console.locate(15, 5);
     console.print(kLanguagePrompt);
@@ -58,7 +58,7 @@ ScreenId startUp(Session& session, Console& console) {
   console.clear();
   loadTexts(session.services.files, settings, session.texts);
   console.clear();
-  return settings.expertMode == 1 ? ScreenId::TurbineEntry : ScreenId::Introduction;
+  return session.turbineSettings.expertMode == 1 ? ScreenId::TurbineEntry : ScreenId::Introduction;
 }
 
 }  // namespace hydro

@@ -4,7 +4,7 @@
 
 #include "pictures/logo_check.hpp"
 #include "pictures/picture_io.hpp"
-#include "shell/maker_banner.hpp"
+#include "texts/maker_banner.hpp"
 
 namespace hydro {
 namespace {

@@ -14,18 +14,18 @@ bool refused(TurbineMessage m) {
   return m != TurbineMessage::None;
 }
 
-void printTurbineFlow(Session& session, Console& console) {
+void printTurbineFlow(TurbineContext& context, Console& console) {
   console.printLine();
   console.printLine();
-  console.print(session.texts[Text::TurbineFlowLabel]);
-  console.print(session.turbine.turbineFlowLps);
+  console.print(context.texts[Text::TurbineFlowLabel]);
+  console.print(context.turbine.turbineFlowLps);
   console.printLine("L/Sec.");
 }
 
-void printSmallestFlow(Session& session, Console& console) {
-  console.print(session.texts[Text::SmallestFlowLabel]);
-  computeSmallestFlow(session.turbine);
-  console.print(session.turbine.minFlowLps);
+void printSmallestFlow(TurbineContext& context, Console& console) {
+  console.print(context.texts[Text::SmallestFlowLabel]);
+  computeSmallestFlow(context.turbine);
+  console.print(context.turbine.minFlowLps);
   console.printLine("l/s.");
   console.printLine();
   console.printLine();
@@ -33,29 +33,30 @@ void printSmallestFlow(Session& session, Console& console) {
 
 }  // namespace
 
-ScreenId turbineFromFlowPrompt(Session& session, Console& console) {
-  TurbineDesign& design = session.turbine;
-  HydraulicValues& hydraulics = session.hydraulics.shared;
-  const Settings& settings = session.settings;
-  auto refuse = [&](TurbineMessage m) { return showTurbineMessage(m, session, console); };
+TurbineNext turbineFromFlowPrompt(TurbineContext& context, Console& console) {
+  TurbineDesign& design = context.turbine;
+  HydraulicValues& hydraulics = context.hydraulics.shared;
+  const TurbineSettings& settings = context.settings;
+  auto refuse = [&](TurbineMessage m) { return showTurbineMessage(m, context, console); };
 
-  askFlow(session, console);
+  askFlow(context, console);
   if (TurbineMessage m = estimateFirstPower(design, hydraulics, settings); refused(m))
     return refuse(m);
   if (TurbineMessage m = proposeWidth(design, hydraulics, settings); refused(m)) return refuse(m);
   if (TurbineMessage m = checkTypedFlow(hydraulics); refused(m)) return refuse(m);
   if (TurbineMessage m = checkProposedWidth(design, settings); refused(m)) return refuse(m);
 
-  askRunnerWidth(session, console);
+  askRunnerWidth(context, console);
   if (TurbineMessage m = checkTypedWidth(design, settings); refused(m)) return refuse(m);
   adjustWidth(design);
 
   computeTurbineFlow(design, hydraulics, settings);
-  printTurbineFlow(session, console);
+  printTurbineFlow(context, console);
   if (TurbineMessage m = checkTurbinePower(design, settings); refused(m)) return refuse(m);
 
-  printSmallestFlow(session, console);
-  if (asksDividedRunner(design) && !askDividedRunner(session, console)) return ScreenId::MainMenu;
+  printSmallestFlow(context, console);
+  if (asksDividedRunner(design) && !askDividedRunner(context, console))
+    return TurbineNext::MainMenu;
 
   if (TurbineMessage m = computeSpeedAndShaft(design, hydraulics, settings); refused(m))
     return refuse(m);
@@ -70,10 +71,10 @@ ScreenId turbineFromFlowPrompt(Session& session, Console& console) {
 
   design.kwPerRpm = store(double(design.kwPerRpm) * 10);
   if (settings.expertMode == 1)
-    showExpertValues(session, console);
+    showExpertValues(context, console);
   else
-    showTurbineDrawings(session, console);
-  return showTurbineResult(session, console);
+    showTurbineDrawings(context, console);
+  return showTurbineResult(context, console);
 }
 
 }  // namespace hydro

@@ -21,8 +21,8 @@ void printValue(Console& console, const char* label, Integer value) {
 
 }  // namespace
 
-void showExpertValues(Session& session, Console& console) {
-  TurbineDesign& d = session.turbine;
+void showExpertValues(TurbineContext& context, Console& console) {
+  TurbineDesign& d = context.turbine;
   for (;;) {
     console.clear();
     console.printLine(d.modelName);
@@ -37,7 +37,7 @@ void showExpertValues(Session& session, Console& console) {
     console.printLine(utf8ToCp437("Limite sup. à 3.8"));
     printValue(console, "Nombre de rotor:", d.rotors);
     printValue(console, "Nombre d'entretoises:", d.spacers);
-    computeGateTorque(d, session.hydraulics.shared);
+    computeGateTorque(d, context.hydraulics.shared);
     printValue(console, " Couple commande de vanne : Nm :", d.gateTorqueNm);
     console.printLine();
     printValue(console, "Prix rotor:", store(double(d.rotorPrice) + 2000));

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/maker_banner.hpp"
-
 namespace hydro {
 namespace {
 
@@ -28,25 +26,21 @@ constexpr const char* kCountry = "Example Country";
 
 }  // namespace
 
-const std::array<std::string, 12>& letterheadLines() {
-  static const std::array<std::string, 12> lines = [] {
-    const MakerBanner& maker = makerBanner();
-    return std::array<std::string, 12>{
-        rule(21, 25),
-        centred(maker.nameAndInitials),
-        rule(21, 25),
-        centred(kTradeFirstLine),
-        centred(kTradeSecondLine),
-        centred(kStreetPostcodeTown),
-        centred(kCountry),
-        rule(16, 32),
-        centred(maker.telephone),
-        centred(maker.fax),
-        centred(maker.email),
-        centred(maker.web),
-    };
-  }();
-  return lines;
+std::array<std::string, 12> letterheadLines(const MakerBanner& maker) {
+  return {
+      rule(21, 25),
+      centred(maker.nameAndInitials),
+      rule(21, 25),
+      centred(kTradeFirstLine),
+      centred(kTradeSecondLine),
+      centred(kStreetPostcodeTown),
+      centred(kCountry),
+      rule(16, 32),
+      centred(maker.telephone),
+      centred(maker.fax),
+      centred(maker.email),
+      centred(maker.web),
+  };
 }
 
 }  // namespace hydro

@@ -5,8 +5,10 @@
 #include <array>
 #include <string>
 
+#include "texts/maker_banner.hpp"
+
 namespace hydro {
 
-const std::array<std::string, 12>& letterheadLines();
+std::array<std::string, 12> letterheadLines(const MakerBanner& maker);
 
 }  // namespace hydro

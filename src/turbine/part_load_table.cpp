@@ -56,7 +56,7 @@ Single generatorEfficiency(int row, Single shaftKw) {
 }
 
 void buildPartLoadRow(int row, TurbineDesign& design, HydraulicValues& hydraulics,
-                      const Settings& settings) {
+                      const TurbineSettings& settings) {
   const RowRule rule = ruleFor(row);
   if (row >= 2) {
     if (row == 6) design.turbineFlowLps = store(double(design.turbineFlowLps) / 2);

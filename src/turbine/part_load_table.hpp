@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "shell/settings.hpp"
 #include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
@@ -25,6 +25,6 @@ Single generatorEfficiency(int row, Single shaftKw);
 // it (row 6 halves turbineFlowLps first); row 1 uses the flow and net head as they stand.
 // After rows 2 and 6 the rated speed is taken, in rows 4 and 8 the runaway speed.
 void buildPartLoadRow(int row, TurbineDesign& design, HydraulicValues& hydraulics,
-                      const Settings& settings);
+                      const TurbineSettings& settings);
 
 }  // namespace hydro

@@ -67,7 +67,7 @@ void estimateRotorCost(TurbineDesign& d, const HydraulicValues& h) {
   d.rotorPrice = store(intFloor(double(d.rotorCost) / 1000) * 1000 + 5000);
 }
 
-void estimateTurbinePrice(TurbineDesign& d, const HydraulicValues& h, const Settings& s) {
+void estimateTurbinePrice(TurbineDesign& d, const HydraulicValues& h, const TurbineSettings& s) {
   Totals t{d};
   t.reset();
   t.material(7300);
@@ -153,7 +153,7 @@ void deductPowerShortfall(TurbineDesign& d) {
 }
 
 void estimatePrice(TurbineDesign& design, const HydraulicValues& hydraulics,
-                   const Settings& settings) {
+                   const TurbineSettings& settings) {
   estimateRotorCost(design, hydraulics);
   estimateTurbinePrice(design, hydraulics, settings);
   deductPowerShortfall(design);

@@ -3,22 +3,22 @@
 #pragma once
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "shell/settings.hpp"
 #include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
 // Sets the cost fields, rotorPrice, turbinePrice and powerShortfallKw, and recomputes powerKw:
 // the three parts below in their order.
 void estimatePrice(TurbineDesign& design, const HydraulicValues& hydraulics,
-                   const Settings& settings);
+                   const TurbineSettings& settings);
 
 // The rotors: hours, material and parts of the rotors, rotorCost and rotorPrice.
 void estimateRotorCost(TurbineDesign& design, const HydraulicValues& hydraulics);
 // The rest of the turbine, with the rotor cost and the price factor: turbinePrice before the
 // deduction for small powers; recomputes powerKw at the efficiency of the price list.
 void estimateTurbinePrice(TurbineDesign& design, const HydraulicValues& hydraulics,
-                          const Settings& settings);
+                          const TurbineSettings& settings);
 // Below 12 kW the price loses 4500 per missing kW, in whole thousands cut down.
 void deductPowerShortfall(TurbineDesign& design);
 

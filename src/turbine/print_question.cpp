@@ -5,7 +5,7 @@
 // Mended fault: a printer that cannot take the report (no spooler, a file that cannot be
 // written, a command that fails or exits non-zero) does not end the run. Its device error is
 // shown on a line of its own, a key is awaited, swapport is run again if it ran before (so the
-// ports are never left exchanged), and the main menu comes; the session goes on.
+// ports are never left exchanged), and the main menu comes; the context goes on.
 #include "platform/command/command_shell.hpp"
 #include "platform/printer/printer_error.hpp"
 #include "turbine/turbine_report.hpp"
@@ -15,22 +15,22 @@ namespace hydro {
 namespace {
 
 // Its outcome is not looked at: if it fails, the report still goes to the first channel.
-void swapPrinterPorts(Session& session) {
-  Services& services = session.services;
+void swapPrinterPorts(TurbineContext& context) {
+  Services& services = context.services;
   (void)runCommand("swapport", services.programDirectory, services.ports.childEnvironment());
 }
 
 }  // namespace
 
-ScreenId askPrintReport(Session& session, Console& console) {
-  ReportAnswers& answers = session.report;
-  console.print(session.texts[Text::PrintReportQuestion]);
+void askPrintReport(TurbineContext& context, Console& console) {
+  ReportAnswers& answers = context.report;
+  console.print(context.texts[Text::PrintReportQuestion]);
   answers.printAnswer = console.readLine(true);
   if (answers.printAnswer == "S" || answers.printAnswer == "s") answers.printAnswer = "o";
   if (answers.printAnswer == "Y" || answers.printAnswer == "y") answers.printAnswer = "o";
   if (answers.printAnswer == "O" || answers.printAnswer == "o") answers.printAnswer = "o";
-  if (answers.printAnswer == "Q" || answers.printAnswer == "q") return ScreenId::MainMenu;
-  if (answers.printAnswer != "o") return ScreenId::MainMenu;
+  if (answers.printAnswer == "Q" || answers.printAnswer == "q") return;
+  if (answers.printAnswer != "o") return;
 
   console.endLine();
   console.printLine();
@@ -38,7 +38,7 @@ ScreenId askPrintReport(Session& session, Console& console) {
   answers.printerPort = console.readLine(true);
   bool secondPrinter = answers.printerPort == "LPT2" || answers.printerPort == "lpt2";
   if (secondPrinter) {
-    swapPrinterPorts(session);
+    swapPrinterPorts(context);
     console.printLine();
     console.printLine("imprime sur  LPT2");
   } else {
@@ -48,14 +48,13 @@ ScreenId askPrintReport(Session& session, Console& console) {
   console.pause(1);
 
   try {
-    printTurbineReport(session);
+    printTurbineReport(context);
   } catch (const PrinterError& error) {
     if (console.column() != 1) console.endLine();
     console.printLine(error.what());
     console.waitKey();
   }
-  if (secondPrinter) swapPrinterPorts(session);
-  return ScreenId::MainMenu;
+  if (secondPrinter) swapPrinterPorts(context);
 }
 
 }  // namespace hydro

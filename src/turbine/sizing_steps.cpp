@@ -6,7 +6,7 @@
 namespace hydro {
 namespace {
 
-bool expert(const Settings& settings) {
+bool expert(const TurbineSettings& settings) {
   return settings.expertMode == 1;
 }
 
@@ -39,7 +39,7 @@ TurbineMessage checkEnteredHead(const TurbineDesign& design) {
 }
 
 TurbineMessage estimateFirstPower(TurbineDesign& design, HydraulicValues& hydraulics,
-                                  const Settings& settings) {
+                                  const TurbineSettings& settings) {
   computeNetHead(hydraulics);
   design.powerKw = store(double(design.enteredHeadM) * k(9.81) * double(hydraulics.designFlowLps) *
                          k(0.78) / k(1000));
@@ -48,7 +48,7 @@ TurbineMessage estimateFirstPower(TurbineDesign& design, HydraulicValues& hydrau
 }
 
 TurbineMessage proposeWidth(TurbineDesign& design, const HydraulicValues& hydraulics,
-                            const Settings& settings) {
+                            const TurbineSettings& settings) {
   // A penstock that eats the whole head leaves nothing to size a runner for.
   if (hydraulics.netHeadM <= 0) return TurbineMessage::Limit;
   // Only reachable in expert mode, where no power check stands before the width.
@@ -68,7 +68,7 @@ TurbineMessage checkTypedFlow(const HydraulicValues& hydraulics) {
   return TurbineMessage::None;
 }
 
-TurbineMessage checkProposedWidth(const TurbineDesign& design, const Settings& settings) {
+TurbineMessage checkProposedWidth(const TurbineDesign& design, const TurbineSettings& settings) {
   if (!expert(settings)) {
     if (design.runnerWidthCm > 99) return TurbineMessage::Limit;
     if (design.runnerWidthCm < 3) return TurbineMessage::WidthBelow3;
@@ -79,7 +79,7 @@ TurbineMessage checkProposedWidth(const TurbineDesign& design, const Settings& s
   return TurbineMessage::None;
 }
 
-TurbineMessage checkTypedWidth(TurbineDesign& design, const Settings& settings) {
+TurbineMessage checkTypedWidth(TurbineDesign& design, const TurbineSettings& settings) {
   design.widthHeadIndex = widthHeadIndex(design.runnerWidthCm, design.enteredHeadM);
   if (!expert(settings)) {
     if (design.runnerWidthCm < 3) return TurbineMessage::WidthBelow3;
@@ -101,7 +101,7 @@ void adjustWidth(TurbineDesign& design) {
 }
 
 void computeTurbineFlow(TurbineDesign& design, HydraulicValues& hydraulics,
-                        const Settings& settings) {
+                        const TurbineSettings& settings) {
   hydraulics.grossHeadM = design.enteredHeadM;
   computeNetHead(hydraulics);
   design.turbineFlowLps =
@@ -112,7 +112,7 @@ void computeTurbineFlow(TurbineDesign& design, HydraulicValues& hydraulics,
                          k(0.82) / k(1000));
 }
 
-TurbineMessage checkTurbinePower(const TurbineDesign& design, const Settings& settings) {
+TurbineMessage checkTurbinePower(const TurbineDesign& design, const TurbineSettings& settings) {
   if (expert(settings)) return TurbineMessage::None;
   return powerRange(design.powerKw);
 }
@@ -134,7 +134,7 @@ void divideRunner(TurbineDesign& design) {
 }
 
 TurbineMessage computeSpeedAndShaft(TurbineDesign& design, HydraulicValues& hydraulics,
-                                    const Settings& settings) {
+                                    const TurbineSettings& settings) {
   hydraulics.designFlowLps = design.turbineFlowLps;
   hydraulics.grossHeadM = design.enteredHeadM;
   computeNetHead(hydraulics);

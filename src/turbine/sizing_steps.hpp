@@ -4,9 +4,9 @@
 #pragma once
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "shell/settings.hpp"
 #include "turbine/turbine_design.hpp"
 #include "turbine/turbine_message.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
@@ -15,23 +15,23 @@ TurbineMessage checkEnteredHead(const TurbineDesign& design);
 
 // S1: net head at the typed flow and the first power estimate, at the entered head.
 TurbineMessage estimateFirstPower(TurbineDesign& design, HydraulicValues& hydraulics,
-                                  const Settings& settings);
+                                  const TurbineSettings& settings);
 // S2: the width proposed for the typed flow, and its width-head index.
 TurbineMessage proposeWidth(TurbineDesign& design, const HydraulicValues& hydraulics,
-                            const Settings& settings);
+                            const TurbineSettings& settings);
 // S3: the highest typed flow.
 TurbineMessage checkTypedFlow(const HydraulicValues& hydraulics);
 // S4: the proposed width and its index.
-TurbineMessage checkProposedWidth(const TurbineDesign& design, const Settings& settings);
+TurbineMessage checkProposedWidth(const TurbineDesign& design, const TurbineSettings& settings);
 // S5: the typed width and its index.
-TurbineMessage checkTypedWidth(TurbineDesign& design, const Settings& settings);
+TurbineMessage checkTypedWidth(TurbineDesign& design, const TurbineSettings& settings);
 // S6: widths above 66 cm become 99; wide runners under a high head are narrowed.
 void adjustWidth(TurbineDesign& design);
 // S7, before its line is printed: the flow the width passes at the net head, and its power.
 void computeTurbineFlow(TurbineDesign& design, HydraulicValues& hydraulics,
-                        const Settings& settings);
+                        const TurbineSettings& settings);
 // S7, after its line is printed: the power range.
-TurbineMessage checkTurbinePower(const TurbineDesign& design, const Settings& settings);
+TurbineMessage checkTurbinePower(const TurbineDesign& design, const TurbineSettings& settings);
 // S8: the divisor of an undivided or a wide runner and the smallest flow.
 void computeSmallestFlow(TurbineDesign& design);
 // True when the divided-runner question is asked (widths 12 to 33 cm).
@@ -40,7 +40,7 @@ bool asksDividedRunner(const TurbineDesign& design);
 void divideRunner(TurbineDesign& design);
 // S9: runner speed, shaft diameter, torque class and model digit.
 TurbineMessage computeSpeedAndShaft(TurbineDesign& design, HydraulicValues& hydraulics,
-                                    const Settings& settings);
+                                    const TurbineSettings& settings);
 // S10.
 void countCompartments(TurbineDesign& design);
 // S11.

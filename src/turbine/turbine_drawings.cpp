@@ -6,14 +6,14 @@
 namespace hydro {
 namespace {
 
-void printTitle(Session& session, Console& console, Text caption) {
+void printTitle(TurbineContext& context, Console& console, Text caption) {
   console.colour(Colour::White);
   console.locate(1, 15);
-  console.print(session.texts[Text::DrawingTitle]);
-  console.print(session.turbine.modelName);
+  console.print(context.texts[Text::DrawingTitle]);
+  console.print(context.turbine.modelName);
   console.print("H    ");
   console.locate(28, 10);
-  console.printLine(session.texts[caption]);
+  console.printLine(context.texts[caption]);
 }
 
 void printDimensions(TurbineDesign& d, Console& console) {
@@ -42,17 +42,17 @@ bool keyTakenAfterPause(Console& console) {
 
 }  // namespace
 
-void showTurbineDrawings(Session& session, Console& console) {
-  TurbineDesign& d = session.turbine;
+void showTurbineDrawings(TurbineContext& context, Console& console) {
+  TurbineDesign& d = context.turbine;
   console.clear();
-  drawPicture(session.pictures.tup, console);
+  drawPicture(context.pictures.tup, console);
   do {
-    printTitle(session, console, Text::TurbineDrawingCaption);
+    printTitle(context, console, Text::TurbineDrawingCaption);
   } while (!keyTakenAfterPause(console));
 
-  drawStretchedTurbine(session.pictures.tu6, d.runnerLengthMm, d.compartments, console);
+  drawStretchedTurbine(context.pictures.tu6, d.runnerLengthMm, d.compartments, console);
   do {
-    printTitle(session, console, Text::RunnerDrawingCaption);
+    printTitle(context, console, Text::RunnerDrawingCaption);
     printDimensions(d, console);
   } while (!keyTakenAfterPause(console));
 }

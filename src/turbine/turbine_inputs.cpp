@@ -17,71 +17,71 @@ bool isQuit(const std::string& a) {
   return a == "Q" || a == "q";
 }
 
-ScreenId runTurbineDesign(Session& session, Console& console) {
-  TurbineDesign& design = session.turbine;
-  HydraulicValues& hydraulics = session.hydraulics.shared;
-  session.report.printAnswer = "N";
+TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
+  TurbineDesign& design = context.turbine;
+  HydraulicValues& hydraulics = context.hydraulics.shared;
+  context.report.printAnswer = "N";
   design.modelDigit = "5";
   hydraulics.designFlowLps = 0;
   hydraulics.netHeadM = 0;
 
   console.clear();
   console.colour(Colour::White);
-  console.printLine(session.texts[Text::TurbineTitle]);
+  console.printLine(context.texts[Text::TurbineTitle]);
   console.printLine();
   console.colour(Colour::Yellow);
-  console.print(session.texts[Text::GrossHeadQuestion]);
+  console.print(context.texts[Text::GrossHeadQuestion]);
   design.headAnswer = console.readLine();
-  if (isQuit(design.headAnswer)) return ScreenId::MainMenu;
+  if (isQuit(design.headAnswer)) return TurbineNext::MainMenu;
   design.enteredHeadM = leadingNumber(design.headAnswer);
   hydraulics.grossHeadM = design.enteredHeadM;
-  if (session.settings.expertMode == 1) return ScreenId::TurbineFlowPrompt;
+  if (context.settings.expertMode == 1) return TurbineNext::FlowPrompt;
 
   console.printLine();
   if (TurbineMessage m = checkEnteredHead(design); m != TurbineMessage::None)
-    return showTurbineMessage(m, session, console);
-  return ScreenId::TurbineFlowPrompt;
+    return showTurbineMessage(m, context, console);
+  return TurbineNext::FlowPrompt;
 }
 
-void askFlow(Session& session, Console& console) {
-  console.print(session.texts[Text::FlowQuestion]);
-  session.hydraulics.shared.designFlowLps = console.readNumber();
+void askFlow(TurbineContext& context, Console& console) {
+  console.print(context.texts[Text::FlowQuestion]);
+  context.hydraulics.shared.designFlowLps = console.readNumber();
 }
 
-void askRunnerWidth(Session& session, Console& console) {
+void askRunnerWidth(TurbineContext& context, Console& console) {
   console.colour(Colour::LightRed);
   console.printLine();
-  console.printLine(session.texts[Text::TurbineHeading]);
+  console.printLine(context.texts[Text::TurbineHeading]);
   console.colour(Colour::Cyan);
   console.printLine();
-  console.print(session.texts[Text::ProposedWidthLabel]);
-  console.print(session.turbine.runnerWidthCm);
+  console.print(context.texts[Text::ProposedWidthLabel]);
+  console.print(context.turbine.runnerWidthCm);
   console.printLine("cm");
   console.printLine();
-  console.printLine(session.texts[Text::TypeWidthInstruction]);
+  console.printLine(context.texts[Text::TypeWidthInstruction]);
   console.printLine();
-  console.print(session.texts[Text::ChoiceQuestion]);
-  session.turbine.runnerWidthCm = console.readInteger();
+  console.print(context.texts[Text::ChoiceQuestion]);
+  context.turbine.runnerWidthCm = console.readInteger();
 }
 
-bool askDividedRunner(Session& session, Console& console) {
+bool askDividedRunner(TurbineContext& context, Console& console) {
   for (;;) {
-    console.print(session.texts[Text::DivideRunnerQuestion]);
-    std::string& answer = session.settings.answerText;
+    console.print(context.texts[Text::DivideRunnerQuestion]);
+    std::string& answer = context.lastAnswer;
     answer = console.readLine();
     if (isYes(answer)) {
-      divideRunner(session.turbine);
+      divideRunner(context.turbine);
       console.printLine();
       console.printLine();
-      console.print(session.texts[Text::SmallestFlowLabel]);
-      console.print(session.turbine.minFlowLps);
+      console.print(context.texts[Text::SmallestFlowLabel]);
+      console.print(context.turbine.minFlowLps);
       console.printLine("l/s.");
       return true;
     }
     if (isNo(answer)) return true;
     if (isQuit(answer)) return false;
     console.printLine();
-    console.printLine(session.texts[Text::YesNoReminder]);
+    console.printLine(context.texts[Text::YesNoReminder]);
   }
 }
 

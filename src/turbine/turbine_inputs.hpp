@@ -3,18 +3,18 @@
 #pragma once
 
 #include "platform/console/console.hpp"
-#include "shell/session.hpp"
+#include "turbine/turbine_context.hpp"
 
 namespace hydro {
 
 // The flow prompt: reads designFlowLps on the screen as it stands.
-void askFlow(Session& session, Console& console);
+void askFlow(TurbineContext& context, Console& console);
 
 // The width screen: shows the proposed width and reads the typed one into runnerWidthCm.
-void askRunnerWidth(Session& session, Console& console);
+void askRunnerWidth(TurbineContext& context, Console& console);
 
 // The divided-runner question; false when the user leaves for the main menu.
-bool askDividedRunner(Session& session, Console& console);
+bool askDividedRunner(TurbineContext& context, Console& console);
 
 // True for the letters that mean yes in the three languages.
 bool isYes(const std::string& answer);

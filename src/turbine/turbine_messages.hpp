@@ -2,8 +2,7 @@
 #pragma once
 
 #include "platform/console/console.hpp"
-#include "shell/screen_id.hpp"
-#include "shell/session.hpp"
+#include "turbine/turbine_context.hpp"
 #include "turbine/turbine_message.hpp"
 
 namespace hydro {
@@ -11,6 +10,6 @@ namespace hydro {
 // Prints the message's text where the cursor stands, makes its pause and shows the error
 // picture where the message has one; returns TurbineEntry (the head prompt, after the entry
 // resets) or TurbineFlowPrompt.
-ScreenId showTurbineMessage(TurbineMessage message, Session& session, Console& console);
+TurbineNext showTurbineMessage(TurbineMessage message, TurbineContext& context, Console& console);
 
 }  // namespace hydro

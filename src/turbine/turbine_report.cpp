@@ -49,7 +49,9 @@ class Report {
 
 std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const HydraulicValues& hydraulics,
-                                            const Settings& settings, const TextSlots& texts,
+                                            const TurbineSettings& settings,
+                                            const std::string& priceListDate,
+                                            const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead) {
   Report r;
   r.empty(2);
@@ -61,12 +63,13 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
 
   if (hydraulics.penstockStatus != 4) {
     r.empty();
-    r.line(PrinterLine() << texts[Text::PenstockDiameterLabel] << hydraulics.penstockDiameterMm << " mm");
+    r.line(PrinterLine() << texts[Text::PenstockDiameterLabel] << hydraulics.penstockDiameterMm
+                         << " mm");
     r.line(PrinterLine() << hydraulics.penstockLengthM << " M   ");
     r.line(PrinterLine() << texts[Text::PipeStricklerHeading] << hydraulics.penstockStricklerK);
     r.empty();
-    r.line(PrinterLine() << texts[Text::FrictionLossLabel] << design.ratedFlowLps << "l/s. =" << hydraulics.frictionLossM
-                         << "m");
+    r.line(PrinterLine() << texts[Text::FrictionLossLabel] << design.ratedFlowLps
+                         << "l/s. =" << hydraulics.frictionLossM << "m");
     r.line(texts[Text::NetHeadNote]);
     r.empty(2);
   }
@@ -90,25 +93,29 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
     PrinterLine l;
     l << texts[Text::PartLoadFlowLabel] << row.flowLps << "L/Sec. =" << row.shaftKw << "kW  ";
     l.zone();
-    l << texts[Text::PartLoadElectricLabel] << row.electricKw << texts[Text::PartLoadElectricUnit] << "H=" << row.netHeadM;
+    l << texts[Text::PartLoadElectricLabel] << row.electricKw << texts[Text::PartLoadElectricUnit]
+      << "H=" << row.netHeadM;
     r.line(l);
   }
 
   r.empty(2);
-  r.line(PrinterLine() << texts[Text::RatedSpeedLabel] << design.ratedSpeedRpm << " RPM. (+ - 10%)  "
+  r.line(PrinterLine() << texts[Text::RatedSpeedLabel] << design.ratedSpeedRpm
+                       << " RPM. (+ - 10%)  "
                        << " sous:" << design.rows[2].netHeadM << "M");
   r.line(PrinterLine() << texts[Text::RunawaySpeedLabel] << design.runawaySpeedRpm << "RPM.");
   r.empty(3);
 
   if (settings.priceDisplayFlag != 1) {
-    r.line(texts[Text::PriceListLabel] + settings.versionDate);
+    r.line(texts[Text::PriceListLabel] + priceListDate);
     r.line(texts[Text::PriceConditionsNote]);
     r.empty();
-    r.line(PrinterLine() << texts[Text::TurbinePriceLabel] << design.turbinePrice << texts[Text::CurrencyName]);
+    r.line(PrinterLine() << texts[Text::TurbinePriceLabel] << design.turbinePrice
+                         << texts[Text::CurrencyName]);
     Single euros = store(intFloor(double(design.turbinePrice) / double(settings.eurRate)));
     r.line(PrinterLine() << texts[Text::EuroPriceLabel] << euros << "EUR");
     Single rotorsAndCasing = store(double(design.rotorPrice) + k(2000));
-    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << rotorsAndCasing << texts[Text::CurrencyName]);
+    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << rotorsAndCasing
+                         << texts[Text::CurrencyName]);
   }
 
   if (settings.expertMode != 1) {
@@ -121,14 +128,15 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   return r.take();
 }
 
-void printTurbineReport(Session& session) {
-  HydraulicValues& hydraulics = session.hydraulics.shared;
-  hydraulics.designFlowLps = session.turbine.ratedFlowLps;
-  hydraulics.grossHeadM = session.turbine.enteredHeadM;
+void printTurbineReport(TurbineContext& context) {
+  HydraulicValues& hydraulics = context.hydraulics.shared;
+  hydraulics.designFlowLps = context.turbine.ratedFlowLps;
+  hydraulics.grossHeadM = context.turbine.enteredHeadM;
   computeNetHead(hydraulics);
-  printOnFirstChannel(session.services.ports,
-                      turbineReportLines(session.turbine, hydraulics, session.settings,
-                                         session.texts, letterheadLines()));
+  printOnFirstChannel(
+      context.services.ports,
+      turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
+                         context.texts, letterheadLines(context.maker)));
 }
 
 }  // namespace hydro

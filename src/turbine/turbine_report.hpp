@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "shell/session.hpp"
-#include "shell/settings.hpp"
 #include "texts/text_slots.hpp"
+#include "turbine/turbine_context.hpp"
 #include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
@@ -18,11 +18,13 @@ namespace hydro {
 // hold the net head at the rated flow.
 std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const HydraulicValues& hydraulics,
-                                            const Settings& settings, const TextSlots& texts,
+                                            const TurbineSettings& settings,
+                                            const std::string& priceListDate,
+                                            const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead);
 
 // Sets the net head at the rated flow and the entered head (they keep these values
 // afterwards), then prints the report on the first printer channel. Throws PrinterError.
-void printTurbineReport(Session& session);
+void printTurbineReport(TurbineContext& context);
 
 }  // namespace hydro

@@ -14,29 +14,29 @@
 namespace hydro {
 namespace {
 
-void printHeading(Session& session, Console& console, int asterisks) {
+void printHeading(TurbineContext& context, Console& console, int asterisks) {
   console.clear();
   console.colour(Colour::Yellow);
-  console.print(session.texts[Text::DesignationLabel]);
-  console.printLine(session.turbine.modelName);
+  console.print(context.texts[Text::DesignationLabel]);
+  console.printLine(context.turbine.modelName);
   console.colour(Colour::White);
   console.printLine(std::string(static_cast<std::size_t>(asterisks), '*'));
   console.colour(Colour::Green);
 }
 
-void printHeadAndLength(Session& session, Console& console) {
-  console.print(session.texts[Text::NetHeadLabel]);
-  console.print(session.hydraulics.shared.netHeadM);
+void printHeadAndLength(TurbineContext& context, Console& console) {
+  console.print(context.texts[Text::NetHeadLabel]);
+  console.print(context.hydraulics.shared.netHeadM);
   console.printLine(" M ");
-  console.print(session.texts[Text::RunnerLengthLabel]);
-  console.print(session.turbine.runnerLengthMm);
+  console.print(context.texts[Text::RunnerLengthLabel]);
+  console.print(context.turbine.runnerLengthMm);
   console.printLine(" mm");
   console.printLine();
 }
 
-void printPenstock(Session& session, Console& console) {
-  const HydraulicValues& h = session.hydraulics.shared;
-  console.print(session.texts[Text::PenstockDiameterLabel]);
+void printPenstock(TurbineContext& context, Console& console) {
+  const HydraulicValues& h = context.hydraulics.shared;
+  console.print(context.texts[Text::PenstockDiameterLabel]);
   console.print(h.penstockDiameterMm);
   console.print("mm   ");
   console.print(h.penstockLengthM);
@@ -46,42 +46,43 @@ void printPenstock(Session& session, Console& console) {
 }
 
 // The net head at the turbine flow, with the design's own head and flow.
-void netHeadAtTurbineFlow(Session& session) {
-  HydraulicValues& h = session.hydraulics.shared;
-  h.grossHeadM = session.turbine.enteredHeadM;
-  h.designFlowLps = session.turbine.turbineFlowLps;
+void netHeadAtTurbineFlow(TurbineContext& context) {
+  HydraulicValues& h = context.hydraulics.shared;
+  h.grossHeadM = context.turbine.enteredHeadM;
+  h.designFlowLps = context.turbine.turbineFlowLps;
   computeNetHead(h);
 }
 
 enum class PenstockChoice { Keep, Quit };
 
 // The first display, shown only while a penstock is in use.
-PenstockChoice showFirstDisplay(Session& session, Console& console) {
-  TurbineDesign& d = session.turbine;
-  HydraulicValues& h = session.hydraulics.shared;
-  printHeading(session, console, 53);
-  netHeadAtTurbineFlow(session);
+PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
+  TurbineDesign& d = context.turbine;
+  HydraulicValues& h = context.hydraulics.shared;
+  printHeading(context, console, 53);
+  netHeadAtTurbineFlow(context);
   // The turbine flow is taken once more, at the net head of the turbine flow itself.
   d.turbineFlowLps =
-      store(intFloor(double(d.runnerWidthCm) * double(session.settings.widthCoefficient) *
+      store(intFloor(double(d.runnerWidthCm) * double(context.settings.widthCoefficient) *
                      rootOf(double(h.netHeadM))));
   h.designFlowLps = d.turbineFlowLps;
-  printHeadAndLength(session, console);
+  printHeadAndLength(context, console);
   if (h.penstockStatus == 4) return PenstockChoice::Keep;
 
-  console.printLine(session.texts[Text::NetHeadNote]);
+  console.printLine(context.texts[Text::NetHeadNote]);
   console.printLine();
-  printPenstock(session, console);
+  printPenstock(context, console);
   console.printLine();
   console.printLine();
   console.printLine();
   console.colour(Colour::White);
   for (;;) {
-    console.print(session.texts[Text::SizePenstockAgainQuestion]);
-    std::string& answer = session.settings.answerText;
+    console.print(context.texts[Text::SizePenstockAgainQuestion]);
+    std::string& answer = context.lastAnswer;
     answer = console.readLine();
     if (isYes(answer)) {
-      if (sizePenstock(session, console) == PenstockOutcome::Quit) return PenstockChoice::Quit;
+      HydraulicsContext penstock = context.penstockContext();
+      if (sizePenstock(penstock, console) == PenstockOutcome::Quit) return PenstockChoice::Quit;
       return PenstockChoice::Keep;
     }
     if (isNo(answer)) return PenstockChoice::Keep;
@@ -89,83 +90,83 @@ PenstockChoice showFirstDisplay(Session& session, Console& console) {
   }
 }
 
-void printRow(Session& session, Console& console, int row) {
-  const PartLoadRow& r = session.turbine.rows.at(static_cast<std::size_t>(row));
-  console.print(session.texts[Text::PartLoadFlowLabel]);
+void printRow(TurbineContext& context, Console& console, int row) {
+  const PartLoadRow& r = context.turbine.rows.at(static_cast<std::size_t>(row));
+  console.print(context.texts[Text::PartLoadFlowLabel]);
   console.print(r.flowLps);
   console.print("L/Sec. =");
   console.print(r.shaftKw);
   console.print("kW  ");
   console.zone();
-  console.print(session.texts[Text::PartLoadElectricLabel]);
+  console.print(context.texts[Text::PartLoadElectricLabel]);
   console.print(r.electricKw);
-  console.print(session.texts[Text::PartLoadElectricUnit]);
+  console.print(context.texts[Text::PartLoadElectricUnit]);
   if (rowShowsHeadLabel(row)) console.print("H=");
   console.print(r.netHeadM);
   console.endLine();
 }
 
-void printPriceBlock(Session& session, Console& console) {
-  const TurbineDesign& d = session.turbine;
-  const Settings& s = session.settings;
+void printPriceBlock(TurbineContext& context, Console& console) {
+  const TurbineDesign& d = context.turbine;
+  const TurbineSettings& s = context.settings;
   console.colour(Colour::LightCyan);
   console.printLine();
-  console.print(session.texts[Text::PriceListLabel]);
-  console.printLine(s.versionDate);
+  console.print(context.texts[Text::PriceListLabel]);
+  console.printLine(context.priceListDate);
   console.colour(Colour::White);
-  console.print(session.texts[Text::TurbinePriceLabel]);
+  console.print(context.texts[Text::TurbinePriceLabel]);
   console.print(d.turbinePrice);
-  console.print(session.texts[Text::CurrencyName]);
+  console.print(context.texts[Text::CurrencyName]);
   console.print("(");
   console.print(store(intFloor(double(d.turbinePrice) / double(s.eurRate))));
   console.printLine("EUR)");
-  console.printLine(session.texts[Text::PriceConditionsNote]);
-  console.print(session.texts[Text::SpareRotorPriceLabel]);
+  console.printLine(context.texts[Text::PriceConditionsNote]);
+  console.print(context.texts[Text::SpareRotorPriceLabel]);
   console.print(store(double(d.rotorPrice) + 2000));
-  console.printLine(session.texts[Text::CurrencyName]);
+  console.printLine(context.texts[Text::CurrencyName]);
 }
 
-ScreenId showSecondDisplay(Session& session, Console& console) {
-  TurbineDesign& d = session.turbine;
-  HydraulicValues& h = session.hydraulics.shared;
-  printHeading(session, console, 54);
-  netHeadAtTurbineFlow(session);
+TurbineNext showSecondDisplay(TurbineContext& context, Console& console) {
+  TurbineDesign& d = context.turbine;
+  HydraulicValues& h = context.hydraulics.shared;
+  printHeading(context, console, 54);
+  netHeadAtTurbineFlow(context);
   // A penstock sized again on this screen may lose the whole head: such a design is refused
   // like the others that leave no net head, instead of taking the root of a negative head.
-  if (h.netHeadM <= 0) return showTurbineMessage(TurbineMessage::Limit, session, console);
-  printHeadAndLength(session, console);
+  if (h.netHeadM <= 0) return showTurbineMessage(TurbineMessage::Limit, context, console);
+  printHeadAndLength(context, console);
   if (h.penstockStatus != 4) {
-    printPenstock(session, console);
+    printPenstock(context, console);
     console.printLine();
-    console.printLine(session.texts[Text::NetHeadNote]);
+    console.printLine(context.texts[Text::NetHeadNote]);
     console.printLine();
   }
   console.colour(Colour::LightCyan);
   for (int row : partLoadRowsFor(d.minFlowDivisor)) {
-    buildPartLoadRow(row, d, h, session.settings);
-    printRow(session, console, row);
+    buildPartLoadRow(row, d, h, context.settings);
+    printRow(context, console, row);
   }
   console.printLine();
   console.colour(Colour::Cyan);
-  console.print(session.texts[Text::RatedSpeedLabel]);
+  console.print(context.texts[Text::RatedSpeedLabel]);
   console.print(d.ratedSpeedRpm);
   console.printLine(" RPM. (+ - 10% )  ");
-  console.print(session.texts[Text::RunawaySpeedLabel]);
+  console.print(context.texts[Text::RunawaySpeedLabel]);
   console.print(d.runawaySpeedRpm);
   console.printLine("RPM.");
-  if (session.settings.priceDisplayFlag != 1) printPriceBlock(session, console);
+  if (context.settings.priceDisplayFlag != 1) printPriceBlock(context, console);
   console.colour(Colour::LightRed);
-  console.printLine(session.texts[Text::ClosingNote1]);
-  console.printLine(session.texts[Text::ClosingNote2]);
+  console.printLine(context.texts[Text::ClosingNote1]);
+  console.printLine(context.texts[Text::ClosingNote2]);
   console.printLine();
-  return ScreenId::PrintQuestion;
+  return TurbineNext::PrintQuestion;
 }
 
 }  // namespace
 
-ScreenId showTurbineResult(Session& session, Console& console) {
-  if (showFirstDisplay(session, console) == PenstockChoice::Quit) return ScreenId::MainMenu;
-  return showSecondDisplay(session, console);
+TurbineNext showTurbineResult(TurbineContext& context, Console& console) {
+  if (showFirstDisplay(context, console) == PenstockChoice::Quit) return TurbineNext::MainMenu;
+  return showSecondDisplay(context, console);
 }
 
 }  // namespace hydro

@@ -2,16 +2,15 @@
 #pragma once
 
 #include "platform/console/console.hpp"
-#include "shell/screen_id.hpp"
-#include "shell/session.hpp"
+#include "turbine/turbine_context.hpp"
 
 namespace hydro {
 
 // Entry resets and the head prompt.
-ScreenId runTurbineDesign(Session& session, Console& console);
+TurbineNext runTurbineDesign(TurbineContext& context, Console& console);
 // The flow prompt and everything after it, up to the print question.
-ScreenId turbineFromFlowPrompt(Session& session, Console& console);
-// The print question, the printer choice and the report.
-ScreenId askPrintReport(Session& session, Console& console);
+TurbineNext turbineFromFlowPrompt(TurbineContext& context, Console& console);
+// The print question, the printer choice and the report; the main menu comes next.
+void askPrintReport(TurbineContext& context, Console& console);
 
 }  // namespace hydro

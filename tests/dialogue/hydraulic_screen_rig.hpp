@@ -13,6 +13,7 @@
 #include "platform/fault.hpp"
 #include "platform/headless/headless_frontend.hpp"
 #include "platform/keyboard/key_script.hpp"
+#include "shell/screen_contexts.hpp"
 #include "shell/session.hpp"
 
 namespace hydro::test {
@@ -39,7 +40,8 @@ struct ScreenRig {
   template <typename ScreenFunction>
   bool run(ScreenFunction screenFunction) {
     try {
-      screenFunction(session, console);
+      HydraulicsContext context = hydraulicsContext(session);
+      screenFunction(context, console);
       return true;
     } catch (const InputExhausted&) {
       return false;

@@ -107,7 +107,7 @@ TEST(PenstockSizingDialogue, QuitAtEachTextQuestionAndAnEndingAnswerGoBackToTheM
 struct PenstockRun {
   explicit PenstockRun(const std::string& keys) : rig(keys) {}
   bool run() {
-    return rig.run([this](Session& s, Console& c) { outcome = sizePenstock(s, c); });
+    return rig.run([this](HydraulicsContext& s, Console& c) { outcome = sizePenstock(s, c); });
   }
   ScreenRig rig;
   PenstockOutcome outcome = PenstockOutcome::Quit;

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/maker_banner.hpp"
 #include "shell/reference_list.hpp"
 #include "shell/text_checksum.hpp"
+#include "texts/maker_banner.hpp"
 #include "turbine/letterhead.hpp"
 
 namespace hydro {
@@ -266,7 +266,7 @@ TEST(MakerBanner, EveryLineFitsWhereTheBannerAndTheMenuPrintIt) {
 }
 
 TEST(Letterhead, TwelveLinesCentredUnderTheirRules) {
-  const auto& h = letterheadLines();
+  const auto h = letterheadLines(makerBanner());
   const std::string upperRule = std::string(21, ' ') + std::string(25, '-');
   EXPECT_EQ(h[0], upperRule);
   EXPECT_EQ(h[2], upperRule);

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "shell/settings.hpp"
 #include "turbine/designation.hpp"
 #include "turbine/price_estimate.hpp"
 #include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro::test {
 
@@ -44,7 +44,7 @@ inline SiteInputs site(Single headM, Single flowLps) {
 struct SizedTurbine {
   TurbineDesign design;
   HydraulicValues hydraulics;
-  Settings settings;
+  TurbineSettings settings;
   Integer proposedWidthCm = 0;
   TurbineMessage refusal = TurbineMessage::None;
   bool dividedQuestionAsked = false;

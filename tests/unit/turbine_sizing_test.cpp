@@ -34,7 +34,7 @@ TEST(TurbineSizing, TwentyMetresAndOneHundredLitresGiveTheSmallRunner) {
 TEST(TurbineSizing, PowerEstimatesUseTheEnteredHeadThenTheNetHead) {
   TurbineDesign d;
   HydraulicValues h;
-  Settings s;
+  TurbineSettings s;
   d.enteredHeadM = 20;
   h.grossHeadM = 20;
   h.designFlowLps = 100;
@@ -138,7 +138,7 @@ TEST(TurbineSizing, ProposedWidthChecksDependOnTheMode) {
         Case{99, 66000, false, TurbineMessage::None},
         Case{99, 66001, false, TurbineMessage::IndexAbove}}) {
     TurbineDesign d;
-    Settings s;
+    TurbineSettings s;
     s.expertMode = c.expert ? 1 : 0;
     d.runnerWidthCm = c.width;
     d.widthHeadIndex = c.index;
@@ -199,7 +199,7 @@ TEST(TurbineSizing, AShaftOfExactly70MillimetresIsRefused) {
   for (Case c : {Case{112.528664f, true}, Case{112.528656f, false}, Case{112.480448f, false}}) {
     TurbineDesign d;
     HydraulicValues h;
-    Settings s;
+    TurbineSettings s;
     s.expertMode = 1;
     d.enteredHeadM = 20;
     d.powerKw = c.powerKw;

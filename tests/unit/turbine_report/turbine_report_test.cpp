@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/settings.hpp"
+
 namespace hydro {
 namespace {
 
@@ -34,13 +36,14 @@ struct ReportFixture : ::testing::Test {
     hydraulics.penstockStatus = 4;
   }
   std::vector<std::string> lines() const {
-    return turbineReportLines(design, hydraulics, settings, texts, kLetterhead);
+    return turbineReportLines(design, hydraulics, settings, priceListDate, texts, kLetterhead);
   }
 
   TextSlots texts;
   TurbineDesign design;
   HydraulicValues hydraulics;
-  Settings settings;
+  TurbineSettings settings;
+  std::string priceListDate = Settings{}.versionDate;
 };
 
 std::vector<std::string> part(const std::vector<std::string>& all, std::size_t from,

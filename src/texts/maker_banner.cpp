@@ -1,4 +1,4 @@
-#include "shell/maker_banner.hpp"
+#include "texts/maker_banner.hpp"
 
 namespace hydro {
 

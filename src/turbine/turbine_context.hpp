@@ -1,0 +1,44 @@
+// What the turbine screens work with: the design, the hydraulic values it shares with the
+// penstock screen, the texts and pictures of the run, the printers, and the supplier's banner
+// for the report's letterhead.
+#pragma once
+
+#include <string>
+
+#include "hydraulics/hydraulics_context.hpp"
+#include "platform/services.hpp"
+#include "texts/maker_banner.hpp"
+#include "turbine/report_answers.hpp"
+#include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
+
+namespace hydro {
+
+struct TurbineContext {
+  const TextSlots& texts;
+  const PictureSet& pictures;
+  const TurbineSettings& settings;
+  const std::string& priceListDate;
+  const MakerBanner& maker;
+  HydraulicsState& hydraulics;
+  TurbineDesign& turbine;
+  ReportAnswers& report;
+  Services& services;
+  std::string& lastAnswer;
+  bool englishTexts;
+
+  // The same run's values as the penstock screen sees them, to size the penstock again.
+  HydraulicsContext penstockContext() const {
+    return {texts, pictures, hydraulics, lastAnswer, englishTexts};
+  }
+};
+
+// Where a turbine screen sends the user next.
+enum class TurbineNext {
+  HeadPrompt,     // the entry resets, then the head prompt
+  FlowPrompt,     // the flow prompt and everything after it
+  PrintQuestion,  // the print question, then the main menu
+  MainMenu,
+};
+
+}  // namespace hydro
