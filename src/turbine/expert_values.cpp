@@ -1,6 +1,7 @@
 // The internal values of a design, shown in expert mode with the same French labels in every
 // language.
 #include "platform/console/cp437.hpp"
+#include "turbine/price_estimate.hpp"
 #include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_result_screens.hpp"
 
@@ -40,7 +41,7 @@ void showExpertValues(TurbineContext& context, Console& console) {
     computeGateTorque(d, context.hydraulics.shared);
     printValue(console, " Couple commande de vanne : Nm :", d.gateTorqueNm);
     console.printLine();
-    printValue(console, "Prix rotor:", store(double(d.rotorPrice) + 2000));
+    printValue(console, "Prix rotor:", spareRotorPrice(d));
     console.printLine();
     printValue(console, "Prix turbine:", d.turbinePrice);
     console.pauseAwaitingKey(5);

@@ -1,6 +1,7 @@
 #include "turbine/part_load_table.hpp"
 
 #include "turbine/net_head.hpp"
+#include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_math.hpp"
 
 namespace hydro {
@@ -73,9 +74,7 @@ void buildPartLoadRow(int row, TurbineDesign& design, HydraulicValues& hydraulic
   r.electricKw = store(intFloor(double(r.shaftKw) * double(efficiency)) / 100);
   r.netHeadM = hydraulics.netHeadM;
   r.flowLps = row == 1 ? design.turbineFlowLps : store(intFloor(double(hydraulics.designFlowLps)));
-  if (row == 2 || row == 6)
-    design.ratedSpeedRpm =
-        store(intFloor(rootOf(double(hydraulics.netHeadM)) * double(settings.speedCoefficient)));
+  if (row == 2 || row == 6) design.ratedSpeedRpm = runnerSpeedAt(hydraulics.netHeadM, settings);
 }
 
 }  // namespace hydro

@@ -159,4 +159,12 @@ void estimatePrice(TurbineDesign& design, const HydraulicValues& hydraulics,
   deductPowerShortfall(design);
 }
 
+Single spareRotorPrice(const TurbineDesign& design) {
+  return store(double(design.rotorPrice) + k(2000));
+}
+
+Single turbinePriceEur(const TurbineDesign& design, const TurbineSettings& settings) {
+  return store(intFloor(double(design.turbinePrice) / double(settings.eurRate)));
+}
+
 }  // namespace hydro

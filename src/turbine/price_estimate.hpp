@@ -22,4 +22,9 @@ void estimateTurbinePrice(TurbineDesign& design, const HydraulicValues& hydrauli
 // Below 12 kW the price loses 4500 per missing kW, in whole thousands cut down.
 void deductPowerShortfall(TurbineDesign& design);
 
+// The price of a spare rotor as quoted: the rotors' price and 2000 for the casing work.
+Single spareRotorPrice(const TurbineDesign& design);
+// The turbine price in whole euros, cut down.
+Single turbinePriceEur(const TurbineDesign& design, const TurbineSettings& settings);
+
 }  // namespace hydro

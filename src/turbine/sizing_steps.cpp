@@ -32,6 +32,15 @@ Single bending(Integer widthCm, Single spans, double spanLength, Single headM) {
 
 }  // namespace
 
+Single turbineFlowAt(Integer widthCm, Single netHeadM, const TurbineSettings& settings) {
+  return store(
+      intFloor(double(widthCm) * double(settings.widthCoefficient) * rootOf(double(netHeadM))));
+}
+
+Single runnerSpeedAt(Single netHeadM, const TurbineSettings& settings) {
+  return store(intFloor(rootOf(double(netHeadM)) * double(settings.speedCoefficient)));
+}
+
 TurbineMessage checkEnteredHead(const TurbineDesign& design) {
   if (design.enteredHeadM > 75) return TurbineMessage::HeadAbove75;
   if (design.enteredHeadM < 3) return TurbineMessage::HeadBelow3;
@@ -104,9 +113,7 @@ void computeTurbineFlow(TurbineDesign& design, HydraulicValues& hydraulics,
                         const TurbineSettings& settings) {
   hydraulics.grossHeadM = design.enteredHeadM;
   computeNetHead(hydraulics);
-  design.turbineFlowLps =
-      store(intFloor(double(design.runnerWidthCm) * double(settings.widthCoefficient) *
-                     rootOf(double(hydraulics.netHeadM))));
+  design.turbineFlowLps = turbineFlowAt(design.runnerWidthCm, hydraulics.netHeadM, settings);
   design.ratedFlowLps = design.turbineFlowLps;
   design.powerKw = store(double(hydraulics.netHeadM) * k(9.81) * double(design.turbineFlowLps) *
                          k(0.82) / k(1000));
@@ -141,8 +148,7 @@ TurbineMessage computeSpeedAndShaft(TurbineDesign& design, HydraulicValues& hydr
   // A wider typed runner passes more than the typed flow, and its penstock loss can reach
   // the whole head.
   if (hydraulics.netHeadM <= 0) return TurbineMessage::Limit;
-  design.runnerSpeedRpm =
-      store(intFloor(rootOf(double(hydraulics.netHeadM)) * double(settings.speedCoefficient)));
+  design.runnerSpeedRpm = runnerSpeedAt(hydraulics.netHeadM, settings);
   // A net head of a fraction of a millimetre leaves the runner standing still.
   if (design.runnerSpeedRpm == 0) return TurbineMessage::Limit;
   design.kwPerRpm = store(double(design.powerKw) / double(design.runnerSpeedRpm));

@@ -10,6 +10,11 @@
 
 namespace hydro {
 
+// The flow a runner of this width passes at this net head, in whole l/s.
+Single turbineFlowAt(Integer widthCm, Single netHeadM, const TurbineSettings& settings);
+// The runner speed at this net head, in whole rpm.
+Single runnerSpeedAt(Single netHeadM, const TurbineSettings& settings);
+
 // The head prompt's range, 3 to 75 m (not made in expert mode).
 TurbineMessage checkEnteredHead(const TurbineDesign& design);
 

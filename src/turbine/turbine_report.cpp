@@ -1,9 +1,12 @@
 #include "turbine/turbine_report.hpp"
 
 #include "platform/console/number_format.hpp"
+#include "platform/console/print_zones.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "turbine/letterhead.hpp"
 #include "turbine/net_head.hpp"
+#include "turbine/part_load_table.hpp"
+#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
@@ -21,9 +24,8 @@ class PrinterLine {
   PrinterLine& operator<<(Integer value) { return *this << formatNumber(value); }
   // The next zone start strictly after the current column (columns 1, 15, 29, ...).
   PrinterLine& zone() {
-    std::size_t column = text_.size() + 1;
-    std::size_t next = ((column - 1) / 14 + 1) * 14 + 1;
-    text_.append(next - column, ' ');
+    int column = static_cast<int>(text_.size()) + 1;
+    text_.append(static_cast<std::size_t>(nextZoneColumn(column) - column), ' ');
     return *this;
   }
   const std::string& text() const { return text_; }
@@ -82,13 +84,7 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   r.line(PrinterLine() << texts[Text::NetHeadLabel] << hydraulics.netHeadM << "M");
   r.empty();
 
-  // Rows 4 and 5 belong to the undivided runner, rows 6 to 9 to the divided one.
-  std::vector<int> rows{1, 2, 3};
-  if (design.minFlowDivisor == 4)
-    rows.insert(rows.end(), {6, 7, 8, 9});
-  else
-    rows.insert(rows.end(), {4, 5});
-  for (int n : rows) {
+  for (int n : partLoadRowsFor(design.minFlowDivisor)) {
     const PartLoadRow& row = design.rows[static_cast<std::size_t>(n)];
     PrinterLine l;
     l << texts[Text::PartLoadFlowLabel] << row.flowLps << "L/Sec. =" << row.shaftKw << "kW  ";

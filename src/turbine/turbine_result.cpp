@@ -6,6 +6,8 @@
 #include "platform/console/number_format.hpp"
 #include "turbine/net_head.hpp"
 #include "turbine/part_load_table.hpp"
+#include "turbine/price_estimate.hpp"
+#include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_inputs.hpp"
 #include "turbine/turbine_math.hpp"
 #include "turbine/turbine_messages.hpp"
@@ -62,9 +64,7 @@ PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
   printHeading(context, console, 53);
   netHeadAtTurbineFlow(context);
   // The turbine flow is taken once more, at the net head of the turbine flow itself.
-  d.turbineFlowLps =
-      store(intFloor(double(d.runnerWidthCm) * double(context.settings.widthCoefficient) *
-                     rootOf(double(h.netHeadM))));
+  d.turbineFlowLps = turbineFlowAt(d.runnerWidthCm, h.netHeadM, context.settings);
   h.designFlowLps = d.turbineFlowLps;
   printHeadAndLength(context, console);
   if (h.penstockStatus == 4) return PenstockChoice::Keep;
@@ -118,11 +118,11 @@ void printPriceBlock(TurbineContext& context, Console& console) {
   console.print(d.turbinePrice);
   console.print(context.texts[Text::CurrencyName]);
   console.print("(");
-  console.print(store(intFloor(double(d.turbinePrice) / double(s.eurRate))));
+  console.print(turbinePriceEur(d, s));
   console.printLine("EUR)");
   console.printLine(context.texts[Text::PriceConditionsNote]);
   console.print(context.texts[Text::SpareRotorPriceLabel]);
-  console.print(store(double(d.rotorPrice) + 2000));
+  console.print(spareRotorPrice(d));
   console.printLine(context.texts[Text::CurrencyName]);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/console/number_format.hpp"
 #include "platform/console/number_input.hpp"
+#include "platform/console/print_zones.hpp"
 
 namespace hydro {
 
@@ -50,7 +51,7 @@ void Console::printLine(std::string_view text) {
 }
 
 void Console::zone() {
-  int next = ((column_ - 1) / 14 + 1) * 14 + 1;
+  int next = nextZoneColumn(column_);
   if (next > kTextColumns) {
     endLine();
     return;
@@ -84,7 +85,7 @@ std::string Console::readLine(bool stayOnLine) {
   screen_.cursorVisible = true;
   for (;;) {
     screen_.cursorRow = row_;
-    screen_.cursorColumn = column_ > kTextColumns ? kTextColumns : column_;
+    screen_.cursorColumn = onGridColumn(column_);
     present();
     Key k = nextKey();
     if (k.kind == Key::Kind::Enter) break;

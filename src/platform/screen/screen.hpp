@@ -3,6 +3,7 @@
 // the character and colour of each cell for tests and for the text front-end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,14 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr int kTextRows = 30;
 constexpr int kTextColumns = 80;
+
+// A cursor position kept on the text grid.
+constexpr int onGridRow(int row) {
+  return std::clamp(row, 1, kTextRows);
+}
+constexpr int onGridColumn(int column) {
+  return std::clamp(column, 1, kTextColumns);
+}
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 

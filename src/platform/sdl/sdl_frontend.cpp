@@ -79,11 +79,8 @@ class SdlFrontend : public Frontend {
   static Cursor cursorOf(const Screen& screen) {
     Cursor c;
     c.visible = screen.cursorVisible;
-    c.row =
-        screen.cursorRow < 1 ? 1 : (screen.cursorRow > kTextRows ? kTextRows : screen.cursorRow);
-    c.column = screen.cursorColumn < 1
-                   ? 1
-                   : (screen.cursorColumn > kTextColumns ? kTextColumns : screen.cursorColumn);
+    c.row = onGridRow(screen.cursorRow);
+    c.column = onGridColumn(screen.cursorColumn);
     if (c.column > 1 && screen.cell(c.row, c.column - 1).printed)
       c.colour = screen.cell(c.row, c.column - 1).colour;
     return c;
