@@ -9,6 +9,8 @@
 
 #include "electrical/electrical_screens.hpp"
 #include "electrical/line_formulas.hpp"
+#include "electrical/line_limits.hpp"
+#include "platform/console/answers.hpp"
 #include "platform/console/number_input.hpp"
 
 namespace hydro {
@@ -40,14 +42,14 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   for (;;) {
     line.phaseCount = askNumber(console, text[Text::PhasesQuestion]);
     if (line.phaseCount == 0) return false;
-    if (line.phaseCount == 1 || line.phaseCount == 3) break;
+    if (line.phaseCount == kSinglePhase || line.phaseCount == kThreePhase) break;
   }
   line.loadPowerKw = askNumber(console, text[Text::LinePowerQuestion]);
   if (line.loadPowerKw == 0) return false;
   line.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
   for (;;) {
     if (line.powerFactor == 0) return false;
-    if (line.powerFactor <= 1) break;
+    if (line.powerFactor <= kHighestPowerFactor) break;
     line.powerFactor = console.readNumber();  // a bare "? ": the question is not printed again
   }
 
@@ -61,7 +63,7 @@ bool askLoadAndLine(LineContext& context, Console& console) {
 
   line.lineVoltageV = askNumber(console, text[Text::VoltageQuestion]);
   if (line.lineVoltageV == 0) return false;
-  bool singlePhase = line.phaseCount == 1;
+  bool singlePhase = line.phaseCount == kSinglePhase;
   line.lineCurrentA =
       lineCurrentA(singlePhase, line.loadPowerKw, line.lineVoltageV, line.powerFactor);
   console.print(text[Text::LineCurrentLabel]);
@@ -79,13 +81,13 @@ bool askLoadAndLine(LineContext& context, Console& console) {
 bool conductorPass(LineContext& context, Console& console) {
   TransmissionLine& line = context.line;
   const TextSlots& text = context.texts;
-  bool singlePhase = line.phaseCount == 1;
+  bool singlePhase = line.phaseCount == kSinglePhase;
 
   console.colour(Colour::LightGreen);
   console.printLine();
   for (;;) {
     line.spacingText = askText(console, text[Text::SpacingQuestion]);
-    if (line.spacingText == "q" || line.spacingText == "Q") return false;
+    if (isQuit(line.spacingText)) return false;
     line.conductorSpacingM = leadingNumber(line.spacingText);
     if (line.conductorSpacingM == 0) return false;
     if (line.conductorSpacingM > 0) break;
@@ -94,7 +96,7 @@ bool conductorPass(LineContext& context, Console& console) {
 
   for (;;) {
     line.conductorCode = askText(console, text[Text::ConductorMaterialQuestion]);
-    if (line.conductorCode == "Q" || line.conductorCode == "q") return false;
+    if (isQuit(line.conductorCode)) return false;
     if (line.conductorCode == "0" || line.conductorCode == "1") break;
   }
   line.sectionFactor = sectionFactorFor(line.conductorCode);
@@ -102,7 +104,7 @@ bool conductorPass(LineContext& context, Console& console) {
   for (;;) {
     line.allowedDropPercent = askNumber(console, text[Text::AllowedDropQuestion]);
     if (line.allowedDropPercent == 0) return false;
-    if (line.allowedDropPercent <= 20) break;
+    if (line.allowedDropPercent <= kHighestAllowedDropPercent) break;
   }
   line.allowedDropV = allowedDropV(line.allowedDropPercent, line.lineVoltageV);
 

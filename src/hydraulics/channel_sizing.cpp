@@ -2,24 +2,19 @@
 #include <optional>
 #include <string>
 
-#include "hydraulics/answer_rules.hpp"
+#include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_formulas.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "pictures/picture_io.hpp"
-#include "platform/console/number_input.hpp"
 
 namespace hydro {
 namespace {
 
-// A value read on the data screen: a refused one brings only a bare "? " on the next line.
-// Empty when the answer is a quit letter.
-std::optional<Single> askDataValue(Console& console, double low, double high) {
-  for (;;) {
-    std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return std::nullopt;
-    Single value = leadingNumber(answer);
-    if (withinBounds(value, low, high)) return value;
-  }
+// A value read on the data screen after its question: a refused one brings only a bare "? "
+// on the next line. Empty when the answer is a quit letter.
+std::optional<Single> askDataValue(Console& console, const std::string& question, Bounds bounds) {
+  console.print(question);
+  return askWithin(console, bounds, [] {});
 }
 
 void showInstruction(Console& console, const std::string& text) {
@@ -30,21 +25,18 @@ void showInstruction(Console& console, const std::string& text) {
 // A dimension typed at its label on the drawing; the accepted value then replaces the prompt.
 // With `everyTry`, the instruction comes again with each refused value.
 std::optional<Single> askDimension(Console& console, int row, int column, const char* label,
-                                   double low, double high, const std::string* everyTry = nullptr) {
-  for (;;) {
+                                   Bounds bounds, const std::string* everyTry = nullptr) {
+  auto value = askWithin(console, bounds, [&] {
     if (everyTry) showInstruction(console, *everyTry);
     console.locate(row, column);
     console.print(label);
-    std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return std::nullopt;
-    Single value = leadingNumber(answer);
-    if (withinBounds(value, low, high)) {
-      console.locate(row, column);
-      console.print(value);
-      console.print("m");
-      return value;
-    }
+  });
+  if (value) {
+    console.locate(row, column);
+    console.print(*value);
+    console.print("m");
   }
+  return value;
 }
 
 // Empty on a quit letter.
@@ -55,15 +47,14 @@ std::optional<ChannelShape> askShape(HydraulicsContext& context, Console& consol
     console.print(context.texts[Text::ShapeQuestion]);
     std::string& a = context.lastAnswer;
     a = console.readLine();
-    if (a == "S" || a == "s" || a == "O" || a == "o") return ChannelShape::Symmetric;
-    if (a == "N" || a == "n") return ChannelShape::OneSideVertical;
-    if (isQuitAnswer(a)) return std::nullopt;
+    if (isFrenchOrSpanishYes(a)) return ChannelShape::Symmetric;
+    if (isNo(a)) return ChannelShape::OneSideVertical;
+    if (isQuit(a)) return std::nullopt;
   }
 }
 
-}  // namespace
-
-HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
+// The data screen: the lining's K, the flow and the length. False on a quit letter.
+bool askChannelData(HydraulicsContext& context, Console& console) {
   const TextSlots& t = context.texts;
   ChannelSection& c = context.hydraulics.channel;
 
@@ -80,19 +71,23 @@ HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
   console.printLine();
 
   console.colour(Colour::White);
-  console.print(t[Text::StricklerQuestion]);
-  auto stricklerK = askDataValue(console, 10, 80);
-  if (!stricklerK) return HydraulicsOutcome::Quit;
+  auto stricklerK = askDataValue(console, t[Text::StricklerQuestion], kLiningStricklerK);
+  if (!stricklerK) return false;
   c.channelStricklerK = *stricklerK;
   c.guideVelocityDmps = guideVelocityDmps(c.channelStricklerK);
-  console.print(t[Text::FlowQuestion]);
-  auto flow = askDataValue(console, 50, 750);
-  if (!flow) return HydraulicsOutcome::Quit;
+  auto flow = askDataValue(console, t[Text::FlowQuestion], kChannelFlowLps);
+  if (!flow) return false;
   c.channelFlowLps = *flow;
-  console.print(t[Text::ChannelLengthQuestion]);
-  auto length = askDataValue(console, 10, 1000);
-  if (!length) return HydraulicsOutcome::Quit;
+  auto length = askDataValue(console, t[Text::ChannelLengthQuestion], kChannelLengthM);
+  if (!length) return false;
   c.channelLengthM = *length;
+  return true;
+}
+
+// The drawing with the flow, the length and the suggested area.
+void showDrawing(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  ChannelSection& c = context.hydraulics.channel;
 
   console.clear();
   drawPicture(context.pictures.canal, console);
@@ -117,21 +112,25 @@ HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
   console.print("m\xFD  ");
   c.channelFlowM3s = flowM3s(c.channelFlowLps);
   console.colour(Colour::White);
+}
 
-  // Sections are tried until the mean velocity stays within K / 30.
+// Sections are tried until the mean velocity stays within K / 30. False on a quit letter.
+bool trySections(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  ChannelSection& c = context.hydraulics.channel;
   do {
     showInstruction(console, t[Text::WaterDepthInstruction]);
-    auto depth = askDimension(console, 23, 56, "H", 0.2, 1.5);
-    if (!depth) return HydraulicsOutcome::Quit;
+    auto depth = askDimension(console, 23, 56, "H", kWaterDepthM);
+    if (!depth) return false;
     c.waterDepthM = *depth;
     // A surface narrower than the bottom asks for both widths again.
     do {
       showInstruction(console, t[Text::BottomWidthInstruction]);
-      auto bottom = askDimension(console, 28, 36, "b", 0.2, 2);
-      if (!bottom) return HydraulicsOutcome::Quit;
+      auto bottom = askDimension(console, 28, 36, "b", kBottomWidthM);
+      if (!bottom) return false;
       c.bottomWidthM = *bottom;
-      auto top = askDimension(console, 17, 34, "B", 0.2, 2.8, &t[Text::TopWidthInstruction]);
-      if (!top) return HydraulicsOutcome::Quit;
+      auto top = askDimension(console, 17, 34, "B", kTopWidthM, &t[Text::TopWidthInstruction]);
+      if (!top) return false;
       c.topWidthM = *top;
     } while (double(c.topWidthM) < double(c.bottomWidthM));
 
@@ -146,9 +145,17 @@ HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
     c.meanVelocityMps = meanVelocityMps(c.channelFlowM3s, c.wetAreaM2);
     console.colour(Colour::White);
   } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));
+  return true;
+}
+
+// The shape question, then the bed slope, the drop, the area and the velocity until a key.
+// False on a quit letter.
+bool showChannelResult(HydraulicsContext& context, Console& console) {
+  const TextSlots& t = context.texts;
+  ChannelSection& c = context.hydraulics.channel;
 
   auto shape = askShape(context, console);
-  if (!shape) return HydraulicsOutcome::Quit;
+  if (!shape) return false;
   c.wetPerimeterM = wetPerimeterM(*shape, c.waterDepthM, c.bottomWidthM, c.topWidthM);
   c.slopeTimes1e5 =
       slopeTimes1e5(c.wetAreaM2, c.wetPerimeterM, c.channelStricklerK, c.channelFlowM3s);
@@ -176,6 +183,16 @@ HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
   console.print(c.meanVelocityMps);
   console.printLine("m/s.");
   console.waitKey();
+  return true;
+}
+
+}  // namespace
+
+HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
+  if (!askChannelData(context, console)) return HydraulicsOutcome::Quit;
+  showDrawing(context, console);
+  if (!trySections(context, console)) return HydraulicsOutcome::Quit;
+  if (!showChannelResult(context, console)) return HydraulicsOutcome::Quit;
   return HydraulicsOutcome::Shown;
 }
 

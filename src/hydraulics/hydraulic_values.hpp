@@ -5,6 +5,12 @@
 
 namespace hydro {
 
+// Whether the turbine design takes the penstock's friction loss off its head.
+enum class PenstockStatus : Integer {
+  NoLosses = 4,  // no penstock data handed on: the net head is the gross head
+  InUse = 5,     // the penstock screen's data are in use
+};
+
 struct HydraulicValues {
   Single designFlowLps = 0;
   Single grossHeadM = 0;
@@ -13,7 +19,7 @@ struct HydraulicValues {
   Single penstockDiameterMm = 0;
   Single penstockLengthM = 0;
   Single penstockStricklerK = 0;
-  Integer penstockStatus = 4;  // 4: no penstock losses; 5: penstock data in use
+  PenstockStatus penstockStatus = PenstockStatus::NoLosses;
 };
 
 }  // namespace hydro

@@ -3,25 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "hydraulics/answer_rules.hpp"
+#include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "hydraulics/penstock_formulas.hpp"
-#include "platform/console/number_input.hpp"
 
 namespace hydro {
 namespace {
 
 // A text question whose refused answers bring the question again on the next line. Empty when
 // the answer is a quit letter.
-std::optional<Single> askValue(Console& console, const std::string& question, double low,
-                               double high) {
-  for (;;) {
-    console.print(question);
-    std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return std::nullopt;
-    Single value = leadingNumber(answer);
-    if (withinBounds(value, low, high)) return value;
-  }
+std::optional<Single> askValue(Console& console, const std::string& question, Bounds bounds) {
+  return askWithin(console, bounds, [&] { console.print(question); });
 }
 
 // The advice block comes back whole for a refused diameter; by then the colour is 15, so the
@@ -62,7 +54,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   console.printLine(t[Text::PenstockHeading]);
   console.printLine();
   console.colour(Colour::White);
-  auto flow = askValue(console, t[Text::FlowQuestion], 50, 650);
+  auto flow = askValue(console, t[Text::FlowQuestion], kPenstockFlowLps);
   if (!flow) return false;
   v.designFlowLps = *flow;
   console.printLine();
@@ -75,7 +67,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   askDiameter(context, console);
 
   console.printLine();
-  auto length = askValue(console, t[Text::PenstockLengthQuestion], 5, 1900);
+  auto length = askValue(console, t[Text::PenstockLengthQuestion], kPenstockLengthM);
   if (!length) return false;
   v.penstockLengthM = *length;
   console.printLine();
@@ -88,7 +80,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   console.printLine();
   console.printLine();
   console.colour(Colour::White);
-  auto stricklerK = askValue(console, t[Text::StricklerQuestion], 60, 150);
+  auto stricklerK = askValue(console, t[Text::StricklerQuestion], kPipeStricklerK);
   if (!stricklerK) return false;
   v.penstockStricklerK = *stricklerK;
   return true;
@@ -133,10 +125,6 @@ void showResult(HydraulicsContext& context, Console& console) {
   console.printLine("mm");
 }
 
-bool isYes(const std::string& a) {
-  return a == "S" || a == "s" || a == "Y" || a == "y" || a == "O" || a == "o";
-}
-
 }  // namespace
 
 PenstockOutcome sizePenstock(HydraulicsContext& context, Console& console) {
@@ -152,15 +140,15 @@ PenstockOutcome sizePenstock(HydraulicsContext& context, Console& console) {
     std::string& a = context.lastAnswer;
     a = console.readLine();
     if (isYes(a)) {
-      v.penstockStatus = 5;
+      v.penstockStatus = PenstockStatus::InUse;
       return PenstockOutcome::Accepted;
     }
-    if (a == "N" || a == "n") {
-      v.penstockStatus = 4;
+    if (isNo(a)) {
+      v.penstockStatus = PenstockStatus::NoLosses;
       v.netHeadM = v.grossHeadM;
       return PenstockOutcome::Refused;
     }
-    if (isQuitAnswer(a)) return PenstockOutcome::Quit;
+    if (isQuit(a)) return PenstockOutcome::Quit;
     console.printLine(context.texts[Text::YesNoReminder]);
   }
 }

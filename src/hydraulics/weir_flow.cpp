@@ -1,9 +1,8 @@
 // Menu choice 1: the flow of a stream over a rectangular measuring weir.
-#include "hydraulics/answer_rules.hpp"
+#include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "hydraulics/weir_formula.hpp"
 #include "pictures/picture_io.hpp"
-#include "platform/console/number_input.hpp"
 
 namespace hydro {
 namespace {
@@ -52,30 +51,26 @@ HydraulicsOutcome measureWeirFlow(HydraulicsContext& context, Console& console) 
   drawPicture(context.pictures.debit, console);
 
   // The colour is left at 15 by the prompt, so a repeated instruction line shows in white.
-  for (;;) {
+  auto crestLength = askWithin(console, kWeirCrestLengthM, [&] {
     console.locate(2, 2);
     console.printLine(t[Text::CrestLengthInstruction]);
     console.colour(Colour::White);
     console.locate(16, 22);
     console.print("L");
-    std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return HydraulicsOutcome::Quit;
-    weir.weirCrestLengthM = leadingNumber(answer);
-    if (withinBounds(weir.weirCrestLengthM, 0.2, 15)) break;
-  }
+  });
+  if (!crestLength) return HydraulicsOutcome::Quit;
+  weir.weirCrestLengthM = *crestLength;
 
-  for (;;) {
+  auto head = askWithin(console, kWeirHeadM, [&] {
     console.colour(Colour::Yellow);
     console.locate(2, 2);
     console.printLine(t[Text::WeirHeadInstruction]);
     console.colour(Colour::White);
     console.locate(17, 36);
     console.print("H");
-    std::string answer = console.readLine();
-    if (isQuitAnswer(answer)) return HydraulicsOutcome::Quit;
-    weir.weirHeadM = leadingNumber(answer);
-    if (withinBounds(weir.weirHeadM, 0.05, 0.5)) break;
-  }
+  });
+  if (!head) return HydraulicsOutcome::Quit;
+  weir.weirHeadM = *head;
 
   weir.weirFlowLps = weirFlowLps(weir.weirCrestLengthM, weir.weirHeadM);
   console.locate(28, 12);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "pictures/picture_io.hpp"
+#include "platform/console/answers.hpp"
 #include "shell/shell_screens.hpp"
 #include "shell/startup_banner.hpp"
 #include "texts/maker_banner.hpp"
@@ -57,7 +58,7 @@ ScreenId showMainMenu(Session& session, Console& console) {
   if (c == "3") return ScreenId::PenstockSizing;
   if (c == "4") return ScreenId::TurbineEntry;
   if (c == "5") return ScreenId::TransmissionLine;
-  if (c == "Q" || c == "q") return ScreenId::Quit;
+  if (isQuit(c)) return ScreenId::Quit;
   return ScreenId::MainMenu;
 }
 

@@ -5,7 +5,7 @@
 namespace hydro {
 
 void computeNetHead(HydraulicValues& values) {
-  if (values.penstockStatus == 4) {
+  if (values.penstockStatus == PenstockStatus::NoLosses) {
     values.frictionLossM = 0;
   } else {
     values.frictionLossM = penstockHeadLoss(values.designFlowLps, values.penstockLengthM,

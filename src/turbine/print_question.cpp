@@ -7,6 +7,7 @@
 // shown on a line of its own, a key is awaited, swapport is run again if it ran before (so the
 // ports are never left exchanged), and the main menu comes; the context goes on.
 #include "platform/command/command_shell.hpp"
+#include "platform/console/answers.hpp"
 #include "platform/printer/printer_error.hpp"
 #include "turbine/turbine_report.hpp"
 #include "turbine/turbine_screens.hpp"
@@ -26,10 +27,8 @@ void askPrintReport(TurbineContext& context, Console& console) {
   ReportAnswers& answers = context.report;
   console.print(context.texts[Text::PrintReportQuestion]);
   answers.printAnswer = console.readLine(true);
-  if (answers.printAnswer == "S" || answers.printAnswer == "s") answers.printAnswer = "o";
-  if (answers.printAnswer == "Y" || answers.printAnswer == "y") answers.printAnswer = "o";
-  if (answers.printAnswer == "O" || answers.printAnswer == "o") answers.printAnswer = "o";
-  if (answers.printAnswer == "Q" || answers.printAnswer == "q") return;
+  // Every yes letter is kept as "o".
+  if (isYes(answers.printAnswer)) answers.printAnswer = "o";
   if (answers.printAnswer != "o") return;
 
   console.endLine();

@@ -1,6 +1,7 @@
 #include "turbine/sizing_steps.hpp"
 
 #include "turbine/net_head.hpp"
+#include "turbine/turbine_limits.hpp"
 #include "turbine/turbine_math.hpp"
 
 namespace hydro {
@@ -11,8 +12,8 @@ bool expert(const TurbineSettings& settings) {
 }
 
 TurbineMessage powerRange(Single powerKw) {
-  if (powerKw < 3) return TurbineMessage::PowerBelow3;
-  if (powerKw > 180) return TurbineMessage::Limit;
+  if (powerKw < kLowestPowerKw) return TurbineMessage::PowerBelow3;
+  if (powerKw > kHighestPowerKw) return TurbineMessage::Limit;
   return TurbineMessage::None;
 }
 
@@ -42,8 +43,8 @@ Single runnerSpeedAt(Single netHeadM, const TurbineSettings& settings) {
 }
 
 TurbineMessage checkEnteredHead(const TurbineDesign& design) {
-  if (design.enteredHeadM > 75) return TurbineMessage::HeadAbove75;
-  if (design.enteredHeadM < 3) return TurbineMessage::HeadBelow3;
+  if (design.enteredHeadM > kHighestHeadM) return TurbineMessage::HeadAbove75;
+  if (design.enteredHeadM < kLowestHeadM) return TurbineMessage::HeadBelow3;
   return TurbineMessage::None;
 }
 
@@ -73,7 +74,7 @@ TurbineMessage proposeWidth(TurbineDesign& design, const HydraulicValues& hydrau
 }
 
 TurbineMessage checkTypedFlow(const HydraulicValues& hydraulics) {
-  if (hydraulics.designFlowLps > 660) return TurbineMessage::Limit;
+  if (hydraulics.designFlowLps > kHighestFlowLps) return TurbineMessage::Limit;
   return TurbineMessage::None;
 }
 

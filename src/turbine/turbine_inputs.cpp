@@ -1,21 +1,12 @@
 #include "turbine/turbine_inputs.hpp"
 
+#include "platform/console/answers.hpp"
 #include "platform/console/number_input.hpp"
 #include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_messages.hpp"
 #include "turbine/turbine_screens.hpp"
 
 namespace hydro {
-
-bool isYes(const std::string& a) {
-  return a == "S" || a == "s" || a == "Y" || a == "y" || a == "O" || a == "o";
-}
-bool isNo(const std::string& a) {
-  return a == "N" || a == "n";
-}
-bool isQuit(const std::string& a) {
-  return a == "Q" || a == "q";
-}
 
 TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
   TurbineDesign& design = context.turbine;

@@ -16,9 +16,4 @@ void askRunnerWidth(TurbineContext& context, Console& console);
 // The divided-runner question; false when the user leaves for the main menu.
 bool askDividedRunner(TurbineContext& context, Console& console);
 
-// True for the letters that mean yes in the three languages.
-bool isYes(const std::string& answer);
-bool isNo(const std::string& answer);
-bool isQuit(const std::string& answer);
-
 }  // namespace hydro

@@ -63,7 +63,7 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   r.line(PrinterLine() << texts[Text::GrossHeadQuestion] << hydraulics.grossHeadM);
   r.line(PrinterLine() << texts[Text::FlowQuestion] << design.ratedFlowLps);
 
-  if (hydraulics.penstockStatus != 4) {
+  if (hydraulics.penstockStatus != PenstockStatus::NoLosses) {
     r.empty();
     r.line(PrinterLine() << texts[Text::PenstockDiameterLabel] << hydraulics.penstockDiameterMm
                          << " mm");

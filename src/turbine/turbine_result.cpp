@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hydraulics/hydraulic_screens.hpp"
+#include "platform/console/answers.hpp"
 #include "platform/console/number_format.hpp"
 #include "turbine/net_head.hpp"
 #include "turbine/part_load_table.hpp"
@@ -67,7 +68,7 @@ PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
   d.turbineFlowLps = turbineFlowAt(d.runnerWidthCm, h.netHeadM, context.settings);
   h.designFlowLps = d.turbineFlowLps;
   printHeadAndLength(context, console);
-  if (h.penstockStatus == 4) return PenstockChoice::Keep;
+  if (h.penstockStatus == PenstockStatus::NoLosses) return PenstockChoice::Keep;
 
   console.printLine(context.texts[Text::NetHeadNote]);
   console.printLine();
@@ -135,7 +136,7 @@ TurbineNext showSecondDisplay(TurbineContext& context, Console& console) {
   // like the others that leave no net head, instead of taking the root of a negative head.
   if (h.netHeadM <= 0) return showTurbineMessage(TurbineMessage::Limit, context, console);
   printHeadAndLength(context, console);
-  if (h.penstockStatus != 4) {
+  if (h.penstockStatus != PenstockStatus::NoLosses) {
     printPenstock(context, console);
     console.printLine();
     console.printLine(context.texts[Text::NetHeadNote]);

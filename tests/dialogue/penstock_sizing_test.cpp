@@ -167,19 +167,23 @@ TEST(PenstockSizingScreens, TheLastAnswerDecidesStatusNetHeadAndOutcome) {
   struct Case {
     const char* answer;
     PenstockOutcome outcome;
-    Integer status;
+    PenstockStatus status;
     Single netHead;
   } cases[] = {
-      {"Y\n", PenstockOutcome::Accepted, 5, 7},  {"o\n", PenstockOutcome::Accepted, 5, 7},
-      {"S\n", PenstockOutcome::Accepted, 5, 7},  {"n\n", PenstockOutcome::Refused, 4, 50},
-      {"N\n", PenstockOutcome::Refused, 4, 50},  {"Q\n", PenstockOutcome::Quit, 5, 7},
-      {"yes\nq\n", PenstockOutcome::Quit, 5, 7},
+      {"Y\n", PenstockOutcome::Accepted, PenstockStatus::InUse, 7},
+      {"o\n", PenstockOutcome::Accepted, PenstockStatus::InUse, 7},
+      {"S\n", PenstockOutcome::Accepted, PenstockStatus::InUse, 7},
+      {"n\n", PenstockOutcome::Refused, PenstockStatus::NoLosses, 50},
+      {"N\n", PenstockOutcome::Refused, PenstockStatus::NoLosses, 50},
+      {"Q\n", PenstockOutcome::Quit, PenstockStatus::InUse, 7},
+      {"yes\nq\n", PenstockOutcome::Quit, PenstockStatus::InUse, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     PenstockRun p(kWorkedPipe + c.answer);
     HydraulicValues& v = p.rig.session.hydraulics.shared;
-    v.penstockStatus = c.outcome == PenstockOutcome::Accepted ? 4 : 5;
+    v.penstockStatus =
+        c.outcome == PenstockOutcome::Accepted ? PenstockStatus::NoLosses : PenstockStatus::InUse;
     v.netHeadM = 7;
     EXPECT_TRUE(p.run());
     EXPECT_EQ(p.outcome, c.outcome);
@@ -194,11 +198,11 @@ TEST(PenstockSizingScreens, TheLastAnswerDecidesStatusNetHeadAndOutcome) {
 
 TEST(PenstockSizingScreens, AQuitKeepsTheEntryValuesOfWhatWasNotAsked) {
   PenstockRun p("100\n50\n250\nQ\n");
-  p.rig.session.hydraulics.shared.penstockStatus = 5;
+  p.rig.session.hydraulics.shared.penstockStatus = PenstockStatus::InUse;
   EXPECT_TRUE(p.run());
   EXPECT_EQ(p.outcome, PenstockOutcome::Quit);
   const HydraulicValues& v = p.rig.session.hydraulics.shared;
-  EXPECT_EQ(v.penstockStatus, 5);
+  EXPECT_EQ(v.penstockStatus, PenstockStatus::InUse);
   EXPECT_FLOAT_EQ(v.penstockDiameterMm, 250);
   EXPECT_FLOAT_EQ(v.penstockLengthM, 1);
   EXPECT_FLOAT_EQ(v.penstockStricklerK, 500);

@@ -162,7 +162,7 @@ TEST(TurbineSizing, TheHeadPromptAcceptsThreeToSeventyFive) {
 
 TEST(TurbineSizing, UnbuildableDesignsAreRefusedInsteadOfFaulting) {
   HydraulicValues pipe;  // a penstock whose loss at 100 l/s exceeds 20 m
-  pipe.penstockStatus = 5;
+  pipe.penstockStatus = PenstockStatus::InUse;
   pipe.penstockDiameterMm = 100;
   pipe.penstockLengthM = 1900;
   pipe.penstockStricklerK = 60;
@@ -180,7 +180,7 @@ TEST(TurbineSizing, UnbuildableDesignsAreRefusedInsteadOfFaulting) {
 
 TEST(TurbineSizing, AWiderTypedRunnerCanLoseItsHeadToThePenstock) {
   HydraulicValues pipe;  // 11.97 m lost at the typed 60 l/s, the whole head at 337 l/s
-  pipe.penstockStatus = 5;
+  pipe.penstockStatus = PenstockStatus::InUse;
   pipe.penstockDiameterMm = 300;
   pipe.penstockLengthM = 1900;
   pipe.penstockStricklerK = 60;
@@ -308,11 +308,11 @@ TEST(TurbineSizing, NetHeadTakesThePenstockLossOffOnlyWhenItIsInUse) {
   h.penstockDiameterMm = 250;
   h.penstockLengthM = 200;
   h.penstockStricklerK = 90;
-  h.penstockStatus = 4;
+  h.penstockStatus = PenstockStatus::NoLosses;
   computeNetHead(h);
   EXPECT_FLOAT_EQ(h.frictionLossM, 0);
   EXPECT_FLOAT_EQ(h.netHeadM, 50);
-  h.penstockStatus = 5;
+  h.penstockStatus = PenstockStatus::InUse;
   computeNetHead(h);
   EXPECT_FLOAT_EQ(h.frictionLossM, 4.11f);
   EXPECT_FLOAT_EQ(h.netHeadM, 45.89f);

@@ -33,7 +33,7 @@ struct ReportFixture : ::testing::Test {
     hydraulics.grossHeadM = 25;
     hydraulics.netHeadM = 24.5f;
     hydraulics.frictionLossM = 0.5f;
-    hydraulics.penstockStatus = 4;
+    hydraulics.penstockStatus = PenstockStatus::NoLosses;
   }
   std::vector<std::string> lines() const {
     return turbineReportLines(design, hydraulics, settings, priceListDate, texts, kLetterhead);
@@ -100,7 +100,7 @@ TEST_F(ReportFixture, WithoutPenstockTheTurbineFollowsTheRatedFlow) {
 }
 
 TEST_F(ReportFixture, APenstockAddsItsBlockAndADividedRunnerItsFourRows) {
-  hydraulics.penstockStatus = 5;
+  hydraulics.penstockStatus = PenstockStatus::InUse;
   hydraulics.penstockDiameterMm = 300;
   hydraulics.penstockLengthM = 120;
   hydraulics.penstockStricklerK = 90;

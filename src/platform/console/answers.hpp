@@ -1,0 +1,45 @@
+// How typed answers are read: the letters that answer a question in the three languages, the
+// bounds a number must keep, and the question asked until its answer keeps them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/console/console.hpp"
+#include "platform/console/numbers.hpp"
+
+namespace hydro {
+
+// Only the whole answer counts: "Q1" or "quit" are not the quit letter.
+inline bool isQuit(std::string_view a) {
+  return a == "Q" || a == "q";
+}
+inline bool isNo(std::string_view a) {
+  return a == "N" || a == "n";
+}
+// Yes as the French (oui) and Spanish (sí) blocks write it.
+inline bool isFrenchOrSpanishYes(std::string_view a) {
+  return a == "S" || a == "s" || a == "O" || a == "o";
+}
+inline bool isYes(std::string_view a) {
+  return isFrenchOrSpanishYes(a) || a == "Y" || a == "y";
+}
+
+// A closed range of accepted values. The bounds are single-precision constants widened, so
+// typing exactly a bound is accepted.
+struct Bounds {
+  double low;
+  double high;
+
+  bool contains(Single value) const {
+    return !(double(value) < k(low)) && !(double(value) > k(high));
+  }
+};
+
+// Asks with `ask` (which shows the question and leaves the cursor where the answer goes) until
+// the leading number of the answer lies within `bounds`; a refused answer is asked again
+// silently. Empty when the answer is the quit letter.
+std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask);
+
+}  // namespace hydro
