@@ -41,7 +41,7 @@ std::string programDirectory(const char* argv0) {
 
 std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   std::string error;
-  if (o.display == "headless") {
+  if (o.display == Display::Headless) {
     std::string script;
     if (o.keysFile) {
       if (*o.keysFile == "-") {
@@ -69,17 +69,17 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   // automatic choice then goes to the terminal instead.
   bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
                        std::getenv("SDL_VIDEODRIVER");
-  if (o.display == "auto" && !displayServer) error = "no DISPLAY or WAYLAND_DISPLAY is set";
-  if (o.display == "sdl" || (o.display == "auto" && displayServer)) {
+  if (o.display == Display::Auto && !displayServer) error = "no DISPLAY or WAYLAND_DISPLAY is set";
+  if (o.display == Display::Window || (o.display == Display::Auto && displayServer)) {
     if (auto fe = openSdlFrontend(o.scale, error)) return fe;
-    if (o.display == "sdl") {
+    if (o.display == Display::Window) {
       std::cerr << "hydrodesign: no window: " << error << "\n";
       status = 2;
       return nullptr;
     }
   }
   std::string terminalError;
-  if (o.display == "terminal" || (isatty(0) && isatty(1))) {
+  if (o.display == Display::Terminal || (isatty(0) && isatty(1))) {
     if (auto fe = openTerminalFrontend(terminalError)) return fe;
   }
   std::cerr << "hydrodesign: no display to run on";
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     if (console.column() != 1) console.endLine();
     console.printLine(fault.describe());
     try {
-      if (options.display == "headless")
+      if (options.display == Display::Headless)
         frontend->beforeWait(screen, WaitKind::Key, 0);
       else
         console.waitKey();

@@ -3,6 +3,17 @@
 #include <cstdlib>
 
 namespace hydro {
+namespace {
+
+std::optional<Display> displayNamed(const std::string& name) {
+  if (name == "auto") return Display::Auto;
+  if (name == "sdl") return Display::Window;
+  if (name == "terminal") return Display::Terminal;
+  if (name == "headless") return Display::Headless;
+  return std::nullopt;
+}
+
+}  // namespace
 
 const char* const kUsage =
     "usage: hydrodesign [--display=auto|sdl|terminal|headless] [--keys=FILE|-]\n"
@@ -37,9 +48,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--version") {
       o.version = true;
     } else if (auto v = value("--display")) {
-      if (*v != "auto" && *v != "sdl" && *v != "terminal" && *v != "headless")
-        return "unknown display '" + *v + "': choose auto, sdl, terminal or headless";
-      o.display = *v;
+      auto display = displayNamed(*v);
+      if (!display) return "unknown display '" + *v + "': choose auto, sdl, terminal or headless";
+      o.display = *display;
     } else if (auto v = value("--keys")) {
       o.keysFile = *v;
     } else if (auto v = value("--transcript")) {

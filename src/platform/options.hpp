@@ -7,8 +7,16 @@
 
 namespace hydro {
 
+// Where the program shows its screen.
+enum class Display {
+  Auto,      // a window when a display can be opened, else the terminal
+  Window,    // --display=sdl
+  Terminal,
+  Headless,  // no display: keys from a script
+};
+
 struct Options {
-  std::string display = "auto";         // auto, sdl, terminal, headless
+  Display display = Display::Auto;
   std::optional<std::string> keysFile;  // "-" for standard input
   std::string transcriptPath;
   std::string screenshotDir;
