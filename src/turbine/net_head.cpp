@@ -4,14 +4,21 @@
 
 namespace hydro {
 
-void computeNetHead(HydraulicValues& values) {
-  if (values.penstockStatus == PenstockStatus::NoLosses) {
-    values.frictionLossM = 0;
-  } else {
-    values.frictionLossM = penstockHeadLoss(values.designFlowLps, values.penstockLengthM,
-                                            values.penstockStricklerK, values.penstockDiameterMm);
-  }
-  values.netHeadM = store(double(values.grossHeadM) - double(values.frictionLossM));
+NetHead netHeadAt(const HydraulicValues& penstock, Single grossHeadM, Single flowLps) {
+  NetHead head{0, 0};
+  if (penstock.penstockStatus == PenstockStatus::InUse)
+    head.frictionLossM = penstockHeadLoss(flowLps, penstock.penstockLengthM,
+                                          penstock.penstockStricklerK, penstock.penstockDiameterMm);
+  head.netHeadM = store(double(grossHeadM) - double(head.frictionLossM));
+  return head;
+}
+
+void setOperatingPoint(HydraulicValues& shared, Single grossHeadM, Single flowLps) {
+  const NetHead head = netHeadAt(shared, grossHeadM, flowLps);
+  shared.grossHeadM = grossHeadM;
+  shared.designFlowLps = flowLps;
+  shared.frictionLossM = head.frictionLossM;
+  shared.netHeadM = head.netHeadM;
 }
 
 }  // namespace hydro

@@ -56,25 +56,26 @@ Single generatorEfficiency(int row, Single shaftKw) {
   return efficiency;
 }
 
-void buildPartLoadRow(int row, TurbineDesign& design, HydraulicValues& hydraulics,
+void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& operatingPoint,
                       const TurbineSettings& settings) {
   const RowRule rule = ruleFor(row);
+  Single flowLps = operatingPoint.designFlowLps;
+  Single netHeadM = operatingPoint.netHeadM;
   if (row >= 2) {
     if (row == 6) design.turbineFlowLps = store(double(design.turbineFlowLps) / 2);
-    hydraulics.designFlowLps = store(rule.flowFactor * double(design.turbineFlowLps));
-    computeNetHead(hydraulics);
+    flowLps = store(rule.flowFactor * double(design.turbineFlowLps));
+    netHeadM = netHeadAt(operatingPoint, operatingPoint.grossHeadM, flowLps).netHeadM;
   }
   PartLoadRow& r = design.rows.at(static_cast<std::size_t>(row));
-  r.shaftKw = store(intFloor(double(hydraulics.netHeadM) * k(9.81) *
-                             double(hydraulics.designFlowLps) * rule.turbineEfficiency / 100) /
-                    10);
+  r.shaftKw = store(
+      intFloor(double(netHeadM) * k(9.81) * double(flowLps) * rule.turbineEfficiency / 100) / 10);
   if (row == 4 || row == 8)
     design.runawaySpeedRpm = store(intFloor(double(design.runnerSpeedRpm) * k(1.8)));
   const Single efficiency = generatorEfficiency(row, r.shaftKw);
   r.electricKw = store(intFloor(double(r.shaftKw) * double(efficiency)) / 100);
-  r.netHeadM = hydraulics.netHeadM;
-  r.flowLps = row == 1 ? design.turbineFlowLps : store(intFloor(double(hydraulics.designFlowLps)));
-  if (row == 2 || row == 6) design.ratedSpeedRpm = runnerSpeedAt(hydraulics.netHeadM, settings);
+  r.netHeadM = netHeadM;
+  r.flowLps = row == 1 ? design.turbineFlowLps : store(intFloor(double(flowLps)));
+  if (row == 2 || row == 6) design.ratedSpeedRpm = runnerSpeedAt(netHeadM, settings);
 }
 
 }  // namespace hydro

@@ -50,7 +50,7 @@ TurbineMessage checkEnteredHead(const TurbineDesign& design) {
 
 TurbineMessage estimateFirstPower(TurbineDesign& design, HydraulicValues& hydraulics,
                                   const TurbineSettings& settings) {
-  computeNetHead(hydraulics);
+  setOperatingPoint(hydraulics, hydraulics.grossHeadM, hydraulics.designFlowLps);
   design.powerKw = store(double(design.enteredHeadM) * k(9.81) * double(hydraulics.designFlowLps) *
                          k(0.78) / k(1000));
   if (expert(settings)) return TurbineMessage::None;
@@ -112,8 +112,7 @@ void adjustWidth(TurbineDesign& design) {
 
 void computeTurbineFlow(TurbineDesign& design, HydraulicValues& hydraulics,
                         const TurbineSettings& settings) {
-  hydraulics.grossHeadM = design.enteredHeadM;
-  computeNetHead(hydraulics);
+  setOperatingPoint(hydraulics, design.enteredHeadM, hydraulics.designFlowLps);
   design.turbineFlowLps = turbineFlowAt(design.runnerWidthCm, hydraulics.netHeadM, settings);
   design.ratedFlowLps = design.turbineFlowLps;
   design.powerKw = store(double(hydraulics.netHeadM) * k(9.81) * double(design.turbineFlowLps) *
@@ -143,9 +142,7 @@ void divideRunner(TurbineDesign& design) {
 
 TurbineMessage computeSpeedAndShaft(TurbineDesign& design, HydraulicValues& hydraulics,
                                     const TurbineSettings& settings) {
-  hydraulics.designFlowLps = design.turbineFlowLps;
-  hydraulics.grossHeadM = design.enteredHeadM;
-  computeNetHead(hydraulics);
+  setOperatingPoint(hydraulics, design.enteredHeadM, design.turbineFlowLps);
   // A wider typed runner passes more than the typed flow, and its penstock loss can reach
   // the whole head.
   if (hydraulics.netHeadM <= 0) return TurbineMessage::Limit;

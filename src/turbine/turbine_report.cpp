@@ -126,9 +126,7 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
 
 void printTurbineReport(TurbineContext& context) {
   HydraulicValues& hydraulics = context.hydraulics.shared;
-  hydraulics.designFlowLps = context.turbine.ratedFlowLps;
-  hydraulics.grossHeadM = context.turbine.enteredHeadM;
-  computeNetHead(hydraulics);
+  setOperatingPoint(hydraulics, context.turbine.enteredHeadM, context.turbine.ratedFlowLps);
   printOnFirstChannel(
       context.services.ports,
       turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,

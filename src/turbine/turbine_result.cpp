@@ -51,9 +51,7 @@ void printPenstock(TurbineContext& context, Console& console) {
 // The net head at the turbine flow, with the design's own head and flow.
 void netHeadAtTurbineFlow(TurbineContext& context) {
   HydraulicValues& h = context.hydraulics.shared;
-  h.grossHeadM = context.turbine.enteredHeadM;
-  h.designFlowLps = context.turbine.turbineFlowLps;
-  computeNetHead(h);
+  setOperatingPoint(h, context.turbine.enteredHeadM, context.turbine.turbineFlowLps);
 }
 
 enum class PenstockChoice { Keep, Quit };

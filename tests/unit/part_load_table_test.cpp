@@ -13,7 +13,7 @@ void buildTable(SizedTurbine& t) {
   ASSERT_EQ(t.refusal, TurbineMessage::None);
   t.hydraulics.grossHeadM = t.design.enteredHeadM;
   t.hydraulics.designFlowLps = t.design.turbineFlowLps;
-  computeNetHead(t.hydraulics);
+  setOperatingPoint(t.hydraulics, t.hydraulics.grossHeadM, t.hydraulics.designFlowLps);
   for (int row : partLoadRowsFor(t.design.minFlowDivisor))
     buildPartLoadRow(row, t.design, t.hydraulics, t.settings);
 }

@@ -309,11 +309,11 @@ TEST(TurbineSizing, NetHeadTakesThePenstockLossOffOnlyWhenItIsInUse) {
   h.penstockLengthM = 200;
   h.penstockStricklerK = 90;
   h.penstockStatus = PenstockStatus::NoLosses;
-  computeNetHead(h);
+  setOperatingPoint(h, h.grossHeadM, h.designFlowLps);
   EXPECT_FLOAT_EQ(h.frictionLossM, 0);
   EXPECT_FLOAT_EQ(h.netHeadM, 50);
   h.penstockStatus = PenstockStatus::InUse;
-  computeNetHead(h);
+  setOperatingPoint(h, h.grossHeadM, h.designFlowLps);
   EXPECT_FLOAT_EQ(h.frictionLossM, 4.11f);
   EXPECT_FLOAT_EQ(h.netHeadM, 45.89f);
 }
