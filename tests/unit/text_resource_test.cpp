@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +14,16 @@
 #include "shell/reference_list.hpp"
 #include "shell/text_checksum.hpp"
 #include "texts/maker_banner.hpp"
+#include "texts/text_ids.hpp"
 #include "turbine/letterhead.hpp"
 
 namespace hydro {
+
+// A line named in a failure message by its number.
+std::ostream& operator<<(std::ostream& out, Text line) {
+  return out << static_cast<int>(line);
+}
+
 namespace {
 
 constexpr int kSlots = 124;
@@ -91,19 +99,8 @@ constexpr std::array<std::pair<int, int>, 113> kRoom{{
     {124, 79},
 }};
 
-constexpr std::array<int, 5> kMenuLabels{21, 100, 37, 88, 1};
-// Followed by the next print zone on the transmission-line screen.
-constexpr std::array<int, 13> kZoneTexts{5, 3, 4, 8, 2, 9, 6, 16, 17, 14, 10, 11, 18};
-// Followed by the "? " of the line input.
-constexpr std::array<int, 21> kQuestions{2,  3,  4,  5,  6,  8,  9,  16, 17,  35, 36,
-                                         40, 41, 47, 50, 53, 56, 59, 87, 106, 111};
-// Followed by a number, which brings its own leading blank.
-constexpr std::array<int, 28> kLabelsBeforeANumber{10, 11, 14,  18,  19,  33,  38,  42, 48, 49,
-                                                   54, 57, 58,  63,  64,  65,  66,  67, 69, 70,
-                                                   72, 74, 107, 112, 113, 118, 119, 120};
-// Followed at once by another text (a designation, a date, "H=" or "(").
-constexpr std::array<int, 5> kTextsBeforeAText{68, 71, 73, 92, 115};
-constexpr std::array<int, 4> kYesNoQuestions{50, 53, 59, 87};
+// The layout lists (menu labels, zone texts, questions, labels before a number, texts before a
+// text, yes/no questions) are the generated ones of texts/text_ids.hpp.
 
 struct Language {
   const char* name;
@@ -115,6 +112,7 @@ struct Language {
 class LanguageBlock : public testing::TestWithParam<Language> {
  protected:
   // Slot n of this language: line n of its block.
+  const std::string& slot(Text t) const { return slot(static_cast<int>(t)); }
   const std::string& slot(int n) const {
     const auto& lines = fileLines();
     std::size_t index = static_cast<std::size_t>((GetParam().block - 1) * kSlots + n - 1);
@@ -164,12 +162,12 @@ TEST_P(LanguageBlock, EveryByteIsAPrintableCharacterOfTheCodePage) {
 }
 
 TEST_P(LanguageBlock, MenuLabelsPutTheirDigitsInOneColumnOverTheQuitLetter) {
-  for (int n : kMenuLabels) EXPECT_EQ(length(slot(n)), 41) << "line " << n;
+  for (Text n : kMenuLabels) EXPECT_EQ(length(slot(n)), 41) << "line " << n;
   EXPECT_LE(visibleLength(slot(1)), 29) << "the transmission-line heading outruns its rule";
 }
 
 TEST_P(LanguageBlock, TransmissionLineAnswersAndValuesStandInColumn29) {
-  for (int n : kZoneTexts) {
+  for (Text n : kZoneTexts) {
     EXPECT_GE(length(slot(n)), 15) << "line " << n << ": \"" << slot(n) << "\"";
     EXPECT_LE(length(slot(n)), 27) << "line " << n << ": \"" << slot(n) << "\"";
   }
@@ -191,23 +189,23 @@ TEST_P(LanguageBlock, PartLoadRowsKeepTheirRightHalfInColumn43) {
 }
 
 TEST_P(LanguageBlock, QuestionsLabelsAndLeadInsEndAsTheirFollowersNeed) {
-  for (int n : kQuestions) {
+  for (Text n : kQuestions) {
     ASSERT_FALSE(slot(n).empty()) << "line " << n;
     EXPECT_NE(slot(n).back(), ' ') << "question " << n << " ends with a blank";
     EXPECT_NE(slot(n).back(), '?') << "question " << n << " brings its own question mark";
   }
-  for (int n : kLabelsBeforeANumber) {
+  for (Text n : kLabelsBeforeNumber) {
     ASSERT_FALSE(slot(n).empty()) << "line " << n;
     EXPECT_NE(slot(n).back(), ' ') << "label " << n << " ends with a blank";
   }
-  for (int n : kTextsBeforeAText) {
+  for (Text n : kFollowedByText) {
     ASSERT_FALSE(slot(n).empty()) << "line " << n;
     EXPECT_EQ(slot(n).back(), ' ') << "line " << n << " runs into the text after it";
   }
 }
 
 TEST_P(LanguageBlock, YesNoQuestionsShowTheLettersOfTheLanguage) {
-  for (int n : kYesNoQuestions)
+  for (Text n : kYesNoQuestions)
     EXPECT_NE(slot(n).find(GetParam().yesNo), std::string::npos)
         << "line " << n << ": \"" << slot(n) << "\"";
   if (GetParam().asksChannelShape) {
