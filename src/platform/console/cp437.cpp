@@ -101,7 +101,7 @@ void appendUtf8(std::string& out, char32_t cp) {
 char32_t decodeUtf8(std::string_view text, std::size_t& length) {
   length = 1;
   if (text.empty()) return 0xFFFD;
-  auto b0 = static_cast<unsigned char>(text[0]);
+  auto b0 = static_cast<unsigned char>(text.front());
   if (b0 < 0x80) return b0;
   int extra = 0;
   char32_t cp = 0;

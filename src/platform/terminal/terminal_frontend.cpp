@@ -173,9 +173,9 @@ void TerminalFrontend::present(const Screen& screen) {
 
 void TerminalFrontend::drawCell(int index, const TerminalCell& cell) {
   CellAttributes a = attributesFor(cell.colour);
-  wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+  wchar_t glyphString[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
   cchar_t character;
-  setcchar(&character, text, a.attributes, a.pair, nullptr);
+  setcchar(&character, glyphString, a.attributes, a.pair, nullptr);
   // The bottom right cell cannot move the cursor on; ncurses still shows the character.
   mvadd_wch(index / kTextColumns, index % kTextColumns, &character);
 }
