@@ -72,30 +72,31 @@ slot(1, "menu label of choice 5 (transmission line); heading of the transmission
      "asterisk rule)")
 slot(2, "question: line length in m (one way; single-phase lines are doubled by the program)",
      ZONE_Q + " (nominal row 9; 0 goes back to the menu)", 69,
-     "Longueur de la ligne (m)", "Line length (m)", "Longitud de la línea (m)",
-     "15 to 27 characters")
+     "Longueur de la ligne (m)", "Line length (m)", "¿Longitud de la línea (m)",
+     "15 to 27 characters; no range: any length but 0 (back to the menu) is taken")
 slot(3, "question: active power to transmit in kW", ZONE_Q + " (nominal row 4)", 69,
-     "Puissance transportée (kW)", "Power to transmit (kW)", "Potencia a transmitir (kW)",
-     "15 to 27 characters")
+     "Puissance transportée (kW)", "Power to transmit (kW)", "¿Potencia a transmitir (kW)",
+     "15 to 27 characters; no range: any power but 0 (back to the menu) is taken")
 slot(4, "question: power factor of the load (at most 1)", ZONE_Q + " (nominal row 5)", 69,
-     "Facteur de puissance cos φ", "Power factor (cos φ)", "Factor de potencia (cos φ)",
-     "15 to 27 characters; φ is byte 237")
+     "cos φ de la charge (0 à 1)", "Power factor cos φ (0 to 1)", "¿Factor de potencia (0 a 1)",
+     "15 to 27 characters; φ is byte 237; a factor above 1 is asked again with a bare \"? \", "
+     "so the range is written; the French names the factor by cos φ, as \"Facteur de puissance (0 à 1)\" is one character too long")
 slot(5, "question: number of phases, 1 or 3", ZONE_Q + " (nominal row 3)", 69,
-     "Nombre de phases (1 ou 3)", "Number of phases (1 or 3)", "Número de fases (1 o 3)",
+     "Nombre de phases (1 ou 3)", "Number of phases (1 or 3)", "¿Número de fases (1 o 3)",
      "15 to 27 characters")
 slot(6, "question: conductor material, 0 aluminium or 1 copper (Q leaves)",
      ZONE_Q + ", colour 10 (nominal row 12)", 69,
-     "Conducteur (0 = Al, 1 = Cu)", "Conductor (0 = Al, 1 = Cu)", "Conductor (0 = Al, 1 = Cu)",
+     "Conducteur (0 = Al, 1 = Cu)", "Conductor (0 = Al, 1 = Cu)", "¿Conductor (0 = Al, 1 = Cu)",
      "15 to 27 characters; the answers are the digits 0 and 1 in every language")
 unused(7)
 slot(8, "question: service voltage in V (between conductors for three-phase)",
      ZONE_Q + " (nominal row 7)", 69,
-     "Tension de service (V)", "Service voltage (V)", "Tensión de servicio (V)",
-     "15 to 27 characters")
+     "Tension de service (V)", "Service voltage (V)", "¿Tensión de servicio (V)",
+     "15 to 27 characters; no range: any voltage but 0 (back to the menu) is taken")
 slot(9, "question: spacing of the conductors in m (Q or 0 leaves); first question of each pass",
      ZONE_Q + ", colour 10 (nominal row 11, lower on each pass)", 69,
-     "Distance entre phases (m)", "Conductor spacing (m)", "Distancia entre fases (m)",
-     "15 to 27 characters")
+     "Distance entre phases (m)", "Conductor spacing (m)", "¿Distancia entre fases (m)",
+     "15 to 27 characters; no range: 0 or Q goes back to the menu")
 slot(10, "label before the line current (the program adds \"AMP\")", ZONE_L + " (nominal row 8)",
      55, "Courant de ligne I :", "Line current I:", "Corriente de línea I:",
      "15 to 27 characters; ends in its last visible character")
@@ -111,12 +112,13 @@ slot(14, "label before the apparent power (the program adds \"Kva\")",
 unused(15)
 slot(16, "question: allowed voltage drop in % (at most 20)",
      ZONE_Q + ", colour 10 (nominal row 13)", 69,
-     "Chute de tension admise (%)", "Allowed voltage drop (%)", "Caída de tensión máx. (%)",
-     "15 to 27 characters")
+     "Chute de tension (%, ≤ 20)", "Voltage drop (%, ≤ 20)", "¿Caída de tensión (%, ≤ 20)",
+     "15 to 27 characters; ≤ is byte 243; a drop above 20 is asked again without a message, so "
+     "the bound is written: there is no room for \"admise\" or \"allowed\" besides it")
 slot(17, "question: conductor section chosen by the user in mm²",
      ZONE_Q + ", colour 10 (nominal row 15)", 69,
-     "Section choisie (mm²)", "Chosen section (mm²)", "Sección elegida (mm²)",
-     "15 to 27 characters; ² is byte 253")
+     "Section choisie (mm²)", "Chosen section (mm²)", "¿Sección elegida (mm²)",
+     "15 to 27 characters; ² is byte 253; no range: any section but 0 (asked again) is taken")
 slot(18, "label before the voltage needed at the sending end (the program adds \"V\")",
      "transmission-line screen, colour 3 (nominal row 19): single-phase, the next print zone "
      "and the value; three-phase, at once the two voltages \" 441  /  254 V\"", 58,
@@ -128,12 +130,12 @@ slot(19, "label before the power lost in the line (the program adds \"W\")",
      "ends in \":\"")
 slot(20, "what the program is: the text of the second introduction screen",
      "second introduction screen, row 2, column 4, colour 15, over the scheme drawing", 77,
-     "Étude de petites centrales hydrauliques", "Design aid for small hydro-electric plants",
-     "Diseño de minicentrales hidroeléctricas",
-     "about 42 characters keep the drawing under it visible")
+     "Étude de petites centrales hydroélectriques", "Design aid for small hydro-electric plants",
+     "Diseño de pequeñas centrales hidroeléctricas",
+     "about 44 characters keep the drawing under it visible; \"hydroélectrique\" and \"pequeñas centrales\" as in the menu title (line 98) and the reference screen (line 121)")
 slot(21, "menu label of choice 1 (weir flow measurement)", MENU + " \"1\" (row 10)", 79,
-     "MESURE DU DÉBIT PAR DÉVERSOIR", "WEIR FLOW MEASUREMENT", "Aforo con vertedero",
-     "exactly 41 characters, padded with blanks")
+     "JAUGEAGE PAR DÉVERSOIR", "WEIR FLOW MEASUREMENT", "Aforo con vertedero",
+     "exactly 41 characters, padded with blanks; the same name as the screen's title (line 22)")
 
 # --- weir flow measurement -------------------------------------------------------------------
 EXPLAIN = "weir explanation screen, column 1, colour 15, over the weir drawing, alone on its row"
@@ -174,10 +176,11 @@ slot(29, "explanation, line 6: crest height (the drawing marks \"Min 2 x H\")",
      "La cresta debe quedar al menos 2 x H por encima del fondo del cauce.",
      "keep \"2 x H\": the drawing carries the mark \"Min 2 x H\"")
 slot(30, "explanation, line 7: the accepted ranges of L and H", EXPLAIN + " (row 13)", 79,
-     "Domaine valable : crête L de 0.2 à 15 m, charge H de 0.05 à 0.5 m.",
-     "Valid range: crest length L 0.2 to 15 m, head H 0.05 to 0.5 m.",
-     "Rango válido: longitud de cresta L de 0.2 a 15 m, carga H de 0.05 a 0.5 m.",
-     "decimal point, as the user must type it")
+     "Crête L de 0.2 à 15 m, charge H de 0.05 à 0.5 m ; point décimal : 0.5, pas 0,5.",
+     "Crest length L 0.2 to 15 m, head H 0.05 to 0.5 m; decimal point: 0.5, not 0,5.",
+     "Cresta L de 0.2 a 15 m, carga H de 0.05 a 0.5 m; punto decimal: 0.5, no 0,5.",
+     "the ranges as the program checks them; the first screen on which numbers are typed, so it "
+     "also says once that a decimal comma is refused")
 slot(31, "instruction while the crest length L is asked",
      "weir measurement screen, row 2, column 2, colour 14 (15 when asked again), over the "
      "weir drawing; the \"L? \" prompt stands at row 16", 79,
@@ -205,12 +208,17 @@ slot(35, "question and label: gross head in m",
      "the head; turbine head question, colour 14 (nominal row 3); report line 6, before the "
      "head", 70,
      "Chute brute H (m)", "Gross head H (m)", "Salto bruto H (m)",
-     "no colon and no \"?\": reads well before \"? \" and before a number; no \"Q = quit\"")
+     "no colon and no \"?\": reads well before \"? \" and before a number; no \"Q = quit\"; no "
+     "range, as the penstock takes any head and the turbine 3 to 75 m (its messages, lines 83 and "
+     "97, name the bound that was passed), and a range would also stand in the results and the "
+     "report; the Spanish has no ¿ for the same reason: it is a label as often as a question")
 slot(36, "question and label: flow in l/s",
      "channel data screen (nominal row 13); penstock data screen row 3; penstock result row 5 "
      "before the flow; turbine flow question (nominal row 5); report line 7 before the rated "
      "flow", 70,
-     "Débit Q (l/s)", "Flow Q (l/s)", "Caudal Q (l/s)", "same double use as line 35")
+     "Débit Q (l/s)", "Flow Q (l/s)", "Caudal Q (l/s)",
+     "same double use as line 35, so no range and no ¿: the channel takes 50 to 750, the "
+     "penstock 50 to 650, the turbine up to 660 (message 80)")
 slot(37, "menu label of choice 3 (penstock sizing); heading of the penstock data screen",
      MENU + " \"3\" (row 16); penstock data screen row 1, colour 14", 79,
      "DIMENSIONNEMENT DE LA CONDUITE FORCÉE", "PENSTOCK SIZING",
@@ -226,14 +234,20 @@ slot(39, "label before the largest advised inner diameter (water at 1.5 m/s)",
 slot(40, "question: chosen inner diameter D in mm (number question)",
      "penstock data screen row 11, colour 15", 70,
      "Diamètre intérieur choisi D (mm)", "Chosen inner diameter D (mm)",
-     "Diámetro interior elegido D (mm)")
+     "¿Diámetro interior elegido D (mm)",
+     "no range in the text: the accepted diameters follow from the two advised ones printed just "
+     "above (lines 38 and 39), which come again when a diameter is refused")
 slot(41, "question: penstock length L in m (Q leaves)", "penstock data screen row 13, colour 15",
-     70, "Longueur de la conduite L (m)", "Penstock length L (m)",
-     "Longitud de la tubería L (m)")
+     70, "Longueur de la conduite L (m, 5 à 1900)", "Penstock length L (m, 5 to 1900)",
+     "¿Longitud de la tubería L (m, 5 a 1900)",
+     "a length outside the range brings the question again without a message: the range is "
+     "its explanation")
 slot(42, "heading of the pipe K values; label before the penstock's K in the report",
      "penstock data screen row 16, colour 2, alone; report, before the K value", 71,
-     "Coefficient de Strickler K de la conduite :", "Strickler coefficient K of the pipe:",
-     "Coeficiente de Strickler K de la tubería:", "must read as a heading and as a label")
+     "Coefficient de Strickler K de la conduite :", "Strickler coefficient K of the penstock:",
+     "Coeficiente de Strickler K de la tubería:",
+     "must read as a heading and as a label, so no accepted range here (it would stand in the "
+     "report); \"penstock\", the English term of every other line")
 
 PIPE_K = "typical K of a pipe (accepted K: 60 to 150)"
 PIPE_WHERE = "penstock data screen, column 1, colour 2, alone"
@@ -265,8 +279,9 @@ slot(46, PIPE_K + ", line 4 of 4", PIPE_WHERE + " (row 22)", 79,
 slot(47, "question: Strickler coefficient K (channel lining or pipe; Q leaves)",
      "channel data screen (nominal row 12, accepts 10 to 80); penstock data screen row 25 "
      "(accepts 60 to 150)", 70,
-     "Coefficient de Strickler K", "Strickler coefficient K", "Coeficiente de Strickler K",
-     "no range in the text: the two uses accept different ranges")
+     "Coefficient de Strickler K", "Strickler coefficient K", "¿Coeficiente de Strickler K",
+     "no range in the text: the two uses accept different ranges (the channel's stands in line "
+     "101); no unit: K is customarily written bare (m^(1/3)/s has no form in the code page)")
 slot(48, "label before the friction head loss at a flow",
      "penstock result row 9, colour 3: the flow, \"l/s.=\", the loss, \"m\"; report the same "
      "with \"l/s. =\"", 55,
@@ -300,7 +315,8 @@ slot(55, "instruction: type the width (the proposal is no default)",
      "Escriba este ancho para confirmarlo, u otro ancho en cm.")
 slot(56, "question: the user's choice (main menu) and the runner width (width screen)",
      "main menu row 27, colour 14; turbine width screen, colour 3 (nominal row 13)", 70,
-     "Votre choix", "Your choice", "Su elección", "must suit both uses")
+     "Votre choix", "Your choice", "¿Su elección",
+     "must suit both uses; no unit: on the width screen line 55, just above, says cm")
 slot(57, "label before the turbine flow at the chosen width (the program adds \"L/Sec.\")",
      "turbine width screen, colour 3 (nominal row 16)", 65,
      "Débit de la turbine à cette largeur :", "Turbine flow at this width:",
@@ -334,8 +350,10 @@ slot(65, "label before the runner length", "turbine result screen row 4, colour 
 slot(66, "start of a part-load row, before the row's flow",
      "turbine result screen, colour 11, one line per row; report: the flow, \"L/Sec. =\", the "
      "shaft power, \"kW  \", the next print zone, line 67 ...", 17,
-     "Au débit de", "Flow rate Q", "Para caudal",
-     "exactly 11 characters: the second half of the row then always starts in column 43")
+     "Puissance à", "Power for Q", "Pot. para Q",
+     "exactly 11 characters: the second half of the row then always starts in column 43; the "
+     "row then reads as the power a flow gives (\"Power for Q 284 L/Sec. = 9.8 kW\"), not as a "
+     "flow equal to a power")
 slot(67, "label before the electric (generator) power of a part-load row",
      "same line, at column 43; the electric power and line 68 follow", 18,
      "Électrique :", "Electric:", "Eléctrica:", "lines 67 and 68 together at most 18")
@@ -360,7 +378,7 @@ slot(73, "currency name after a price (price block)",
      "after the turbine price (\"(\" follows on screen) and after the spare rotor price", 15,
      "monnaie locale ", "local currency ", "moneda local ", "ends with a blank")
 slot(74, "label before the price in euros (report only, price block)", "report; \"EUR\" "
-     "follows the number", 68, "Équivalent en euros :", "Equivalent in euro:",
+     "follows the number", 68, "Équivalent en euros :", "Equivalent in euros:",
      "Equivalente en euros:")
 slot(75, "note on the price conditions (price block)", "turbine result screen, colour 15; "
      "report", 79, "Prix départ usine, hors taxes, transport et montage.",
@@ -368,9 +386,9 @@ slot(75, "note on the price conditions (price block)", "turbine result screen, c
      "Precios en fábrica, sin impuestos, transporte ni montaje.")
 slot(76, "closing note 1: the nature of the results",
      "turbine result screen, colour 12, alone; report", 79,
-     "Ces valeurs sont des estimations d'avant-projet, sans valeur contractuelle.",
+     "Ces chiffres sont des estimations d'avant-projet, sans valeur contractuelle.",
      "All figures are estimates for a first layout, not a binding offer.",
-     "Estos valores son estimaciones de anteproyecto, sin valor contractual.")
+     "Estas cifras son estimaciones de anteproyecto, sin valor contractual.")
 slot(77, "closing note 2: where to get a firm design",
      "turbine result screen, colour 12, alone; report", 79,
      "Demandez au fournisseur une étude définitive et un devis ferme.",
@@ -393,16 +411,17 @@ MESSAGE = ("turbine design message, printed as a whole line at column 1 of the c
            "the colour in effect")
 slot(80, "message: outside the turbine's range (power, flow, width, width-head index or shaft)",
      MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
-     "Hors du domaine de la turbine : puissance, débit, largeur ou arbre trop grands.",
-     "Outside the range of this turbine (power, flow, width or shaft too large).",
-     "Fuera del rango de esta turbina (potencia, caudal, ancho o eje excesivos).",
-     "one row; word it generally: five causes share it")
+     "Puissance, débit, largeur de roue ou diamètre d'arbre trop grands.",
+     "Power, flow, runner width or shaft diameter too large for this turbine.",
+     "Potencia, caudal, ancho de rodete o diámetro de eje excesivos para la turbina.",
+     "one row; word it generally: five causes share it (the width-head index as the runner "
+     "width); the shaft is named by its diameter")
 unused(81)
 slot(82, "message: runner narrower than 6 cm",
      MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
-     "Roue de moins de 6 cm : débit trop faible pour cette chute.",
-     "Runner narrower than 6 cm: the flow is too small for this head.",
-     "Rodete de menos de 6 cm: caudal demasiado pequeño para este salto.")
+     "Largeur de roue inférieure à 6 cm : débit trop faible pour cette chute.",
+     "Runner width under 6 cm: the flow is too small for this head.",
+     "Ancho de rodete inferior a 6 cm: caudal demasiado pequeño para este salto.")
 slot(83, "message: head above 75 m",
      MESSAGE + "; then a 3-second pause, the picture screen and the head question", 79,
      "Chute supérieure à 75 m : hors du domaine de cette turbine.",
@@ -410,10 +429,11 @@ slot(83, "message: head above 75 m",
      "Salto superior a 75 m: fuera del rango de esta turbina.")
 slot(84, "message: runner narrower than 3 cm (also an empty width answer)",
      MESSAGE + "; the flow question follows at once on the next line", 79,
-     "Roue de moins de 3 cm : entrez un débit plus élevé.",
-     "Runner narrower than 3 cm: enter a larger flow.",
-     "Rodete de menos de 3 cm: introduzca un caudal mayor.",
-     "leads into typing a new flow")
+     "Largeur de roue inférieure à 3 cm : entrez un débit plus élevé.",
+     "Runner width under 3 cm: enter a larger flow.",
+     "Ancho de rodete inferior a 3 cm: introduzca un caudal mayor.",
+     "leads into typing a new flow; \"runner width\" as in line 82: the limit is on the width, "
+     "not on a diameter")
 slot(85, "message: power below 3 kW", MESSAGE + "; then a 3-second pause and the head question "
      "on a cleared screen", 79,
      "Puissance inférieure à 3 kW : trop faible pour cette turbine.",
@@ -477,7 +497,7 @@ slot(98, "main menu heading, line 1 (title)", "main menu row 5, colour 14", 79,
 slot(99, "main menu heading, line 2 (how to choose)", "main menu row 6, colour 14", 79,
      "Tapez le numéro d'un calcul, ou Q pour quitter.",
      "Type the number of a calculation, or Q to quit.",
-     "Escriba el número de un cálculo, o Q para salir.",
+     "Escriba el número de un cálculo o Q para salir.",
      "the quit letter is Q in every language")
 slot(100, "menu label of choice 2 (channel sizing); heading of both channel screens",
       MENU + " \"2\" (row 13); channel data screen row 1 and channel drawing row 1, colour 14",
@@ -487,9 +507,10 @@ slot(100, "menu label of choice 2 (channel sizing); heading of both channel scre
 
 # --- channel -----------------------------------------------------------------------------------
 slot(101, "heading of the channel-lining K values", "channel data screen row 5, colour 2", 79,
-     "Coefficient de Strickler K du revêtement du canal :",
-     "Strickler coefficient K of the channel lining:",
-     "Coeficiente de Strickler K del revestimiento del canal:")
+     "Coefficient de Strickler K du revêtement du canal (10 à 80) :",
+     "Strickler coefficient K of the channel lining (10 to 80):",
+     "Coeficiente de Strickler K del revestimiento del canal (10 a 80):",
+     "the accepted range of the channel's K, which the shared question (line 47) cannot carry")
 LINING_K = "typical K of a channel lining (accepted K: 10 to 80)"
 LINING_WHERE = "channel data screen, column 1, colour 2, alone"
 LINING_WIDTH = 40
@@ -512,12 +533,15 @@ slot(105, LINING_K + ", line 4 of 4", LINING_WHERE + " (row 10)", 79,
      table_line("Hormigón liso", "70 a 80", LINING_WIDTH))
 slot(106, "question: channel length L in m (Q leaves)",
      "channel data screen, colour 15 (nominal row 14)", 70,
-     "Longueur du canal L (m)", "Channel length L (m)", "Longitud del canal L (m)")
-slot(107, "label before the first estimate of the wet section",
+     "Longueur du canal L (m, 10 à 1000)", "Channel length L (m, 10 to 1000)",
+     "¿Longitud del canal L (m, 10 a 1000)",
+     "a length outside the range is asked again with a bare \"? \": the range is its "
+     "explanation")
+slot(107, "label before the first estimate of the wetted area",
      "channel drawing row 3, column 2, colour 2; \" + - \" (about), the estimate and \"m²  \" "
      "follow", 50,
-     "Section mouillée conseillée", "Suggested wet section", "Sección mojada sugerida",
-     "everything must end before column 70")
+     "Section mouillée conseillée", "Suggested wetted area", "Sección mojada sugerida",
+     "everything must end before column 70; \"wetted area\" as in line 119")
 INSTRUCTION = "channel drawing row 5, column 2, colour 15, over the previous instruction"
 slot(108, "instruction: type the water depth H", INSTRUCTION + "; \"H? \" stands at row 23", 79,
      "Tapez la hauteur d'eau H en m (0.2 à 1.5)", "Type the water depth H in m (0.2 to 1.5)",
@@ -528,17 +552,19 @@ slot(109, "instruction: type the bottom width b", INSTRUCTION + "; \"b? \" stand
      "Escriba el ancho de fondo b en m (0.2 a 2)", "same length as 108 and 110")
 slot(110, "instruction: type the width B at the water surface",
      INSTRUCTION + "; \"B? \" stands at row 17", 79,
-     "Tapez la largeur au miroir B en m (0.2 à 2.8)",
-     "Type the width B at the water surface in m (0.2 to 2.8)",
-     "Escriba el ancho superficial B en m (0.2 a 2.8)",
-     "same length as 108 and 109")
+     "Tapez la largeur au miroir B en m (0.2 à 2.8, au moins b)",
+     "Type the width B at the water surface in m (0.2 to 2.8, at least b)",
+     "Escriba el ancho superficial B en m (0.2 a 2.8, al menos b)",
+     "same length as 108 and 109; a width B under b sends the user back to b, so the text "
+     "says it")
 slot(111, "question: both banks sloping (symmetric section) or one bank vertical",
      INSTRUCTION + ", then \"? \" and the letter; never asked with the English texts", 76,
-     "Section symétrique (O/N ; N = une berge verticale)",
-     "Symmetric section (S or O = yes, N = one bank vertical)",
-     "¿Sección simétrica (S/N; N = un talud vertical)",
+     "Section symétrique, deux berges en talus (O/N ; N = une berge verticale)",
+     "Symmetric section, both sides sloping (S or O = yes, N = one side vertical)",
+     "¿Sección simétrica, con dos taludes (S/N; N = un lado vertical)",
      "takes S or O for both banks sloping, N for one vertical bank, Q to leave, and refuses Y; "
-     "with \"? \" and the letter at least as long as line 110; the English line is never shown")
+     "with \"? \" and the letter at least as long as line 110; the English line is never shown; "
+     "a talud is a sloping side, so the vertical one is a lado")
 slot(112, "result label: required bed slope (the program adds \"%\")",
      "channel drawing row 7, column 1, colour 11", 55,
      "Pente du radier nécessaire :", "Required bed slope:", "Pendiente de solera necesaria:")
@@ -553,8 +579,8 @@ slot(114, "key hint on the picture screen (first introduction screen and turbine
 slot(115, "title of the two turbine drawings, before the designation",
      "turbine drawing screens row 1, column 15, colour 15; the designation and \"H    \" "
      "follow", 38,
-     "Turbine à flux traversant ", "Cross-flow turbine ", "Turbina de flujo cruzado ",
-     "ends with a blank")
+     "Turbine cross-flow ", "Cross-flow turbine ", "Turbina de flujo cruzado ",
+     "ends with a blank; \"turbine cross-flow\", the French name of the menu and the title")
 slot(116, "caption of the turbine drawing, with the key hint",
      "turbine drawing row 28, column 10, colour 15", 70,
      "Vue d'ensemble de la turbine - appuyez sur une touche",
@@ -569,9 +595,9 @@ slot(118, "label before the spare rotor price (price block)",
      "turbine result screen and report; the price and line 73 follow", 56,
      "Prix d'un rotor de rechange :", "Spare rotor price:", "Precio de un rotor de repuesto:",
      "lines 118 and 73 together at most 71")
-slot(119, "result label: wet section A (the program adds \"m²\")",
+slot(119, "result label: wetted area A (the program adds \"m²\")",
      "channel drawing row 9, column 1, colour 11", 69,
-     "Section mouillée A :", "Wet section A:", "Sección mojada A:")
+     "Section mouillée A :", "Wetted area A:", "Sección mojada A:")
 slot(120, "result label: mean velocity V (the program adds \"m/s.\")",
      "channel drawing row 10, column 1, colour 11", 67,
      "Vitesse moyenne V :", "Mean velocity V:", "Velocidad media V:")
@@ -581,9 +607,9 @@ slot(121, "reference screen: introduction, line 1 of 4", INTRO + " (row 2)", 79,
      "This program gives a first layout of a small hydro-electric plant:",
      "Este programa da un primer esquema de una pequeña central hidroeléctrica:")
 slot(122, "reference screen: introduction, line 2 of 4", INTRO + " (row 3)", 79,
-     "débit au déversoir, canal d'amenée, conduite forcée, turbine et ligne.",
-     "weir flow, headrace channel, penstock, cross-flow turbine and line.",
-     "aforo con vertedero, canal, tubería forzada, turbina y línea eléctrica.")
+     "jaugeage par déversoir, canal d'amenée, conduite forcée, turbine et ligne.",
+     "weir flow, headrace channel, penstock, cross-flow turbine, transmission line.",
+     "aforo con vertedero, canal de derivación, tubería forzada, turbina y línea.")
 slot(123, "reference screen: introduction, line 3 of 4", INTRO + " (row 4)", 79,
      "Ses résultats sont des estimations d'avant-projet ; vérifiez-les avant",
      "Its figures are estimates for a preliminary design; check them",
@@ -871,8 +897,15 @@ def guide(table):
     out.append("## Rules that hold for every language\n")
     out.append(
         "- **Questions** end with their last word: the program adds \"? \" and the user's "
-        "answer. No question mark and no trailing blank (Spanish opens yes/no questions with "
-        "¿; the program supplies the closing ?).\n"
+        "answer. No question mark and no trailing blank. Every Spanish question opens with ¿ "
+        "(byte 168; the program supplies the closing ?), except lines 35 and 36, which are "
+        "also labels before a number on result screens and in the report.\n"
+        "- **Unit and range**: a question carries its unit in brackets and, where the program "
+        "bounds the value, the accepted range after it, exactly as the program checks it: "
+        "(m, 5 à 1900), (%, ≤ 20). A value outside the range is asked again without a "
+        "message, so the question is its only explanation. Where a line has no range, its "
+        "notes below say why (a shared line, a bound derived from earlier answers, or no "
+        "room).\n"
         "- **Yes/no questions** (lines 50, 53, 59, 87) show the letters of their language: "
         "(O/N) in French, (Y/N) in English, (S/N) in Spanish. The program takes S, s, Y, y, "
         "O, o for yes and N, n for no in every language.\n"
@@ -883,7 +916,14 @@ def guide(table):
         "L/Sec., m, m², m/s., %, Kva, AMP, V, W, RPM., EUR) the text must not repeat it; "
         "questions carry their unit in brackets.\n"
         "- **Numbers inside texts** use the decimal point (0.2, 1.5): the user must type them "
-        "that way.\n"
+        "that way, and line 30 says so once (0,5 is read as 0, or refused and asked again).\n"
+        "- **One term per language**: head chute / head / salto (the weir's head over the crest "
+        "is charge / head / carga); flow débit / flow / caudal; penstock conduite forcée, "
+        "conduite for short / penstock / tubería forzada, tubería for short; runner roue / "
+        "runner / rodete; width largeur / width / ancho; the turbine turbine cross-flow / "
+        "cross-flow turbine / turbina de flujo cruzado; the plant centrale hydroélectrique / "
+        "hydro-electric plant / central hidroeléctrica; wetted area section mouillée / wetted "
+        "area / sección mojada.\n"
         "- **One row**: no text may wrap. Where a line is \"alone on its row\" keep it within "
         "79 characters; the room given below is the hard limit.\n"
         "- **Main menu**: lines 21, 100, 37, 88 and 1 are exactly 41 characters, padded with "

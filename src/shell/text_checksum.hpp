@@ -6,6 +6,6 @@
 
 namespace hydro {
 
-constexpr Integer kExpectedTextChecksum = 34;
+constexpr Integer kExpectedTextChecksum = 14;
 
 }  // namespace hydro
