@@ -78,9 +78,9 @@ slot(3, "question: active power to transmit in kW", ZONE_Q + " (nominal row 4)",
      "Puissance transportée (kW)", "Power to transmit (kW)", "¿Potencia a transmitir (kW)",
      "15 to 27 characters; no range: any power but 0 (back to the menu) is taken")
 slot(4, "question: power factor of the load (at most 1)", ZONE_Q + " (nominal row 5)", 69,
-     "cos φ de la charge (0 à 1)", "Power factor cos φ (0 to 1)", "¿Factor de potencia (0 a 1)",
-     "15 to 27 characters; φ is byte 237; a factor above 1 is asked again with a bare \"? \", "
-     "so the range is written; the French names the factor by cos φ, as \"Facteur de puissance (0 à 1)\" is one character too long")
+     "Facteur de puissance (≤ 1)", "Power factor cos φ (≤ 1)", "¿Factor de potencia (≤ 1)",
+     "15 to 27 characters; φ is byte 237, ≤ byte 243; a factor above 1 is asked again with a "
+     "bare \"? \", so the bound is written (0 goes back to the menu)")
 slot(5, "question: number of phases, 1 or 3", ZONE_Q + " (nominal row 3)", 69,
      "Nombre de phases (1 ou 3)", "Number of phases (1 or 3)", "¿Número de fases (1 o 3)",
      "15 to 27 characters")
@@ -132,7 +132,8 @@ slot(20, "what the program is: the text of the second introduction screen",
      "second introduction screen, row 2, column 4, colour 15, over the scheme drawing", 77,
      "Étude de petites centrales hydroélectriques", "Design aid for small hydro-electric plants",
      "Diseño de pequeñas centrales hidroeléctricas",
-     "about 44 characters keep the drawing under it visible; \"hydroélectrique\" and \"pequeñas centrales\" as in the menu title (line 98) and the reference screen (line 121)")
+     "about 44 characters keep the drawing under it visible; \"hydroélectrique\" and "
+     "\"pequeñas centrales\" as in the menu title (line 98) and the reference screen (line 121)")
 slot(21, "menu label of choice 1 (weir flow measurement)", MENU + " \"1\" (row 10)", 79,
      "JAUGEAGE PAR DÉVERSOIR", "WEIR FLOW MEASUREMENT", "Aforo con vertedero",
      "exactly 41 characters, padded with blanks; the same name as the screen's title (line 22)")
@@ -609,7 +610,7 @@ slot(121, "reference screen: introduction, line 1 of 4", INTRO + " (row 2)", 79,
 slot(122, "reference screen: introduction, line 2 of 4", INTRO + " (row 3)", 79,
      "jaugeage par déversoir, canal d'amenée, conduite forcée, turbine et ligne.",
      "weir flow, headrace channel, penstock, cross-flow turbine, transmission line.",
-     "aforo con vertedero, canal de derivación, tubería forzada, turbina y línea.")
+     "aforo con vertedero, canal, tubería forzada, turbina y línea eléctrica.")
 slot(123, "reference screen: introduction, line 3 of 4", INTRO + " (row 4)", 79,
      "Ses résultats sont des estimations d'avant-projet ; vérifiez-les avant",
      "Its figures are estimates for a preliminary design; check them",
@@ -883,7 +884,8 @@ def guide(table):
         "248 + *n*).\n"
         "- Code page 437, one byte per character, lines ended by CR LF. Accents: é 130, è 138, "
         "ê 136, ë 137, à 133, â 131, ç 135, ô 147, û 150, ù 151, î 140, ï 139, ü 129, á 160, "
-        "í 161, ó 162, ú 163, ñ 164, Ñ 165, ¿ 168, ¡ 173, É 144, ° 248, ² 253, φ 237. The code "
+        "í 161, ó 162, ú 163, ñ 164, Ñ 165, ¿ 168, ¡ 173, É 144, ° 248, ² 253, φ 237, "
+        "≤ 243. The code "
         "page has no À, È, Ê, Î, Ô, Û, Á, Í, Ó, Ú nor œ: headings that would need an accented "
         "capital are written in small letters instead (the Spanish menu labels, for one).\n"
         "- The program proves the file unaltered at start-up: every byte of every line, the "

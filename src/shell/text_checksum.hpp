@@ -6,6 +6,6 @@
 
 namespace hydro {
 
-constexpr Integer kExpectedTextChecksum = 14;
+constexpr Integer kExpectedTextChecksum = 207;
 
 }  // namespace hydro
