@@ -1,9 +1,11 @@
 // The shipped text file and the program's own fixed wordings: the file's shape and checksum,
-// and for each language that every text fits the place where it is printed.
+// for each language that every text fits the place where it is printed, and that the ranges
+// the texts state are the ones the program checks.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -11,11 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "electrical/line_limits.hpp"
+#include "hydraulics/answer_bounds.hpp"
 #include "shell/reference_list.hpp"
 #include "shell/text_checksum.hpp"
 #include "texts/maker_banner.hpp"
 #include "texts/text_ids.hpp"
 #include "turbine/letterhead.hpp"
+#include "turbine/turbine_limits.hpp"
 
 namespace hydro {
 
@@ -107,6 +112,9 @@ struct Language {
   int block;              // 1 French, 2 English, 3 Spanish
   const char* yesNo;      // the letters its yes/no questions show
   bool asksChannelShape;  // the English texts skip the channel-shape question
+  const char* to;         // between the ends of a range: "0.2 to 15"
+  const char* either;     // between two accepted values: "1 or 3"
+  bool opensQuestions;    // with an inverted question mark
 };
 
 class LanguageBlock : public testing::TestWithParam<Language> {
@@ -225,13 +233,65 @@ TEST_P(LanguageBlock, TitlesStandOverTheirRules) {
   EXPECT_LE(length(slot(92)), 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageBlock,
-                         testing::Values(Language{"French", 1, "(O/N", true},
-                                         Language{"English", 2, "(Y/N)", false},
-                                         Language{"Spanish", 3, "(S/N", true}),
-                         [](const testing::TestParamInfo<Language>& info) {
-                           return std::string(info.param.name);
-                         });
+// A bound as the texts write it: the decimal point, no trailing zeros ("0.05", "1900").
+std::string written(double bound) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", bound);
+  return text;
+}
+
+// Where a refused value is asked again without a message, the text is the only explanation,
+// so the range it states must be the one the program checks.
+TEST_P(LanguageBlock, RangesInTheTextsAreTheOnesTheProgramChecks) {
+  const std::string to = GetParam().to;
+  auto range = [&](Bounds b) { return written(b.low) + to + written(b.high); };
+  const std::string atMost = "\xF3 ";  // the code page's less-than-or-equal sign and a blank
+  struct Case {
+    Text line;
+    std::string range;
+  } cases[] = {
+      {Text::CrestLengthInstruction, range(kWeirCrestLengthM)},
+      {Text::WeirHeadInstruction, range(kWeirHeadM)},
+      {Text::WeirExplanation7, range(kWeirCrestLengthM) + " m"},
+      {Text::WeirExplanation7, range(kWeirHeadM) + " m"},
+      {Text::LiningStricklerHeading, range(kLiningStricklerK)},
+      {Text::ChannelLengthQuestion, range(kChannelLengthM)},
+      {Text::WaterDepthInstruction, range(kWaterDepthM)},
+      {Text::BottomWidthInstruction, range(kBottomWidthM)},
+      {Text::TopWidthInstruction, range(kTopWidthM)},
+      {Text::PenstockLengthQuestion, range(kPenstockLengthM)},
+      {Text::PhasesQuestion, written(kSinglePhase) + GetParam().either + written(kThreePhase)},
+      {Text::PowerFactorQuestion, atMost + written(kHighestPowerFactor)},
+      {Text::AllowedDropQuestion, atMost + written(kHighestAllowedDropPercent)},
+      // The turbine's head is asked by a line shared with the penstock, which takes any head;
+      // the messages name the bound that was passed.
+      {Text::HeadAbove75Message, " " + written(kHighestHeadM) + " m"},
+      {Text::HeadBelow3Message, " " + written(kLowestHeadM) + " m"},
+      {Text::PowerBelow3Message, " " + written(kLowestPowerKw) + " kW"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(slot(c.line).find(c.range), std::string::npos)
+        << "line " << c.line << ": \"" << slot(c.line) << "\" does not state \"" << c.range << "\"";
+}
+
+// The input adds the closing "? ". The gross head and the flow are also labels before a number
+// on the result screens and in the report, where an opening mark would stand unclosed.
+TEST_P(LanguageBlock, OnlySpanishQuestionsOpenWithAnInvertedQuestionMark) {
+  constexpr char kInvertedQuestionMark = '\xA8';
+  for (Text n : kQuestions) {
+    bool alsoALabel = n == Text::GrossHeadQuestion || n == Text::FlowQuestion;
+    ASSERT_FALSE(slot(n).empty()) << "line " << n;
+    EXPECT_EQ(slot(n).front() == kInvertedQuestionMark, GetParam().opensQuestions && !alsoALabel)
+        << "line " << n << ": \"" << slot(n) << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageBlock,
+    testing::Values(Language{"French", 1, "(O/N", true, " \x85 ", " ou ", false},
+                    Language{"English", 2, "(Y/N)", false, " to ", " or ", false},
+                    Language{"Spanish", 3, "(S/N", true, " a ", " o ", true}),
+    [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 bool printable(const std::string& text) {
   for (char c : text)
