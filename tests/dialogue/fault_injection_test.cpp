@@ -88,7 +88,7 @@ TEST(FaultInjection, LinesAfterTheThirdBlockTakePartInTheIntegrityTest) {
   EXPECT_FALSE(altered.anyShows(kQuitChoice));
 }
 
-// The pictures in the order the program loads them, with their stores' line capacities.
+// The pictures in the order the program loads them, with the capacities of their stores.
 struct PictureCase {
   const char* file;
   StoreCapacity capacity;
