@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the eight picture files of hydrodesign (data/*.vkt) from the drawing code below.
+"""Draws the eight picture files of hydrodesign (data/*.vkt) from the drawing code below, and
+writes the header src/pictures/picture_limits.hpp with the numbers the program shares with them.
 
     tools/make_pictures.py [output directory]      (default: data/ beside this tool)
 
@@ -9,18 +10,25 @@ Every picture is a list of records in screen pixels (640 x 480, y growing downwa
     902,x,y,radius,start,end,colour arc, degrees counter-clockwise from 3 o'clock
     903                            end of picture
 Each picture is checked against the capacities of its store and written with one record a
-line. The program's logo check value (x2 of the fifth line of LOGO) is printed at the end.
+line. The header always goes to src/pictures/ beside this tool: it carries the store
+capacities, the length of the one-compartment runner drawing and the logo's check value (x2 of
+the fifth line record of LOGO), so that the program and the files cannot disagree. Run it after
+every change of a drawing or a capacity.
 """
 
 import math
 import os
+import pathlib
 import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LIMITS_HEADER = ROOT / "src" / "pictures" / "picture_limits.hpp"
 
 BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY = 0, 1, 2, 3, 4, 5, 6, 7
 DARK_GREY, LIGHT_BLUE, LIGHT_GREEN, LIGHT_CYAN = 8, 9, 10, 11
 LIGHT_RED, LIGHT_MAGENTA, YELLOW, WHITE = 12, 13, 14, 15
 
-# Largest record number of each kind, per store.
+# Largest record number of each kind (lines, circles, arcs), per store.
 CAPACITY = {
     "A": (1758, 4, 145),
     "B": (310, 4, 10),
@@ -769,8 +777,8 @@ def tu6():
     d.line(disc_l, ry + rr + 6, disc_l, 396, dim)
     d.line(disc_r, ry + rr + 6, disc_r, 396, dim)
 
-    # Up to line 137 the drawing of a runner in one compartment; fill with the casing's top
-    # edge again.
+    # Up to ONE_COMPARTMENT_LINES the drawing of a runner in one compartment; fill with the
+    # casing's top edge again.
     count = len(d.lines)
     assert count <= ONE_COMPARTMENT_LINES, count
     d.lines += [d.lines[0]] * (ONE_COMPARTMENT_LINES - count)
@@ -781,6 +789,49 @@ def tu6():
     return d
 
 
+# The line record of LOGO whose x2 the program checks at start-up, counted from 1.
+LOGO_CHECK_LINE = 5
+X2_FIELD = 2
+
+LIMITS_HEADER_TEXT = """\
+// The numbers the program shares with its picture files: the capacity of each store, the
+// length of the runner drawing of one compartment and the logo's check value.
+// Written by tools/make_pictures.py together with data/*.vkt.
+#pragma once
+
+#include "platform/console/numbers.hpp"
+
+namespace hydro {{
+
+// The largest record number of each kind that a store holds.
+struct StoreCapacity {{
+  int lines, circles, arcs;
+}};
+
+{capacities}
+
+// Line records 1 to this one of TU6 draw a runner of one compartment; the rest add the
+// intermediate disc of a divided runner.
+constexpr int kOneCompartmentLines = {one_compartment};
+
+// The logo picture is the shipped one when the x2 field of this line record holds this value.
+constexpr int kLogoCheckLine = {check_line};
+constexpr Integer kExpectedLogoValue = {check_value};
+
+}}  // namespace hydro
+"""
+
+
+def limits_header(logo_drawing):
+    capacities = "\n".join(
+        f"constexpr StoreCapacity kStore{store}Capacity{{{lines}, {circles}, {arcs}}};"
+        for store, (lines, circles, arcs) in CAPACITY.items())
+    check_value = logo_drawing.lines[LOGO_CHECK_LINE - 1][X2_FIELD]
+    return LIMITS_HEADER_TEXT.format(capacities=capacities,
+                                     one_compartment=ONE_COMPARTMENT_LINES,
+                                     check_line=LOGO_CHECK_LINE, check_value=check_value)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
     pictures = [logo(), hydr(), domm(), devers(), debit(), canal(), tup(), tu6()]
@@ -788,7 +839,9 @@ def main():
         with open(os.path.join(out, p.name + ".vkt"), "w", newline="") as f:
             f.write(p.text())
         print(f"{p.name}.vkt: {len(p.lines)} lines, {len(p.circles)} circles, {len(p.arcs)} arcs")
-    print("logo check value (x2 of line 5):", pictures[0].lines[4][2])
+    LIMITS_HEADER.write_text(limits_header(pictures[0]), encoding="utf-8")
+    print(f"{LIMITS_HEADER.relative_to(ROOT)}: logo check value",
+          pictures[0].lines[LOGO_CHECK_LINE - 1][X2_FIELD])
 
 
 if __name__ == "__main__":

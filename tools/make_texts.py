@@ -20,20 +20,53 @@ import sys
 import textwrap
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+CHECKSUM_HEADER_PATH = pathlib.Path("src") / "shell" / "text_checksum.hpp"
 LANGUAGES = ("fr", "en", "es")
 LANGUAGE_NAMES = {"fr": "French", "en": "English", "es": "Spanish"}
 SLOT_COUNT = 124
+SCREEN_ROWS, SCREEN_COLUMNS = 30, 80
+ROW_ROOM = SCREEN_COLUMNS - 1  # a text alone on its row leaves the last column free
+# The letters a translator needs most, listed in the guide with their code page 437 bytes.
+ACCENTS = "éèêëàâçôûùîïüáíóúñÑ¿¡É°²φ≤"
 
-MENU_LABEL_LENGTH = 41  # the choice digit then stands in column 42, over the Q of the QUIT line
-ZONE_TEXT_MIN, ZONE_TEXT_MAX = 15, 27  # the "? " or the value then stands in column 29
+MENU_LABEL_LENGTH = 41  # the choice digit then stands in the next column, over the Q of QUIT
+ZONE_TEXT_MIN, ZONE_TEXT_MAX = 15, 27  # so that the next print zone is always the same one
+ZONE_ANSWER_COLUMN = 29  # where that zone starts: the "? " or the value stands there
+LINE_HEADING, LINE_HEADING_RULE = 1, 29  # the asterisks under the transmission-line heading
+REPORT_TITLE = 93
 REPORT_RULE_FIRST, REPORT_RULE_LAST = 18, 60  # the asterisks under the report title
+WEIR_TITLE = 22
 WEIR_UNDERLINE = 22  # underscores under the weir title, after its leading blank
+WEIR_UNDERLINE_COLUMN = 9  # the first underscore, under the character after the title's blank
+PART_LOAD_ROW_START, PART_LOAD_ROW_START_LENGTH = 66, 11
+PART_LOAD_RIGHT_HALF_COLUMN = 43
+ELECTRIC_POWER_PAIR = (67, 68)
+# Two texts printed one after the other on one row, and the room they share.
+JOINED_LIMITS = {ELECTRIC_POWER_PAIR: 18, (33, 34): 60, (72, 73): 57, (118, 73): 71}
+DISCARDED_LINE = 62  # read with its block and thrown away
 
 UNUSED = {
     "fr": "(ligne non utilisée)",
     "en": "(line not used)",
     "es": "(línea no utilizada)",
 }
+
+
+def byte_of(character):
+    return character.encode("cp437")[0]
+
+
+def menu_note():
+    return f"exactly {MENU_LABEL_LENGTH} characters, padded with blanks"
+
+
+def zone_note():
+    return f"{ZONE_TEXT_MIN} to {ZONE_TEXT_MAX} characters"
+
+
+def joined_note(pair):
+    first, second = pair
+    return f"lines {first} and {second} together at most {JOINED_LIMITS[pair]}"
 
 
 class Slot:
@@ -64,66 +97,67 @@ MENU = "main menu, colour 15, column 1, followed at once by its digit"
 ZONE_Q = ("transmission-line screen, column 1, then the next print zone, \"? \" and the answer")
 ZONE_L = ("transmission-line screen, column 1, then the next print zone and the value")
 
-slot(1, "menu label of choice 5 (transmission line); heading of the transmission-line screen",
-     MENU + " \"5\" (row 22); transmission-line screen row 1, colour 14, over a rule of 29 "
-     "asterisks", 79,
+slot(LINE_HEADING,
+     "menu label of choice 5 (transmission line); heading of the transmission-line screen",
+     MENU + " \"5\" (row 22); transmission-line screen row 1, colour 14, over a rule of "
+     f"{LINE_HEADING_RULE} asterisks", 79,
      "LIGNE BASSE TENSION", "LOW-VOLTAGE TRANSMISSION LINE", "Línea de baja tensión",
-     "exactly 41 characters, padded with blanks; visible words within 29 characters (the "
-     "asterisk rule)")
+     menu_note() + f"; visible words within {LINE_HEADING_RULE} characters (the asterisk rule)")
 slot(2, "question: line length in m (one way; single-phase lines are doubled by the program)",
      ZONE_Q + " (nominal row 9; 0 goes back to the menu)", 69,
      "Longueur de la ligne (m)", "Line length (m)", "¿Longitud de la línea (m)",
-     "15 to 27 characters; no range: any length but 0 (back to the menu) is taken")
+     zone_note() + "; no range: any length but 0 (back to the menu) is taken")
 slot(3, "question: active power to transmit in kW", ZONE_Q + " (nominal row 4)", 69,
      "Puissance transportée (kW)", "Power to transmit (kW)", "¿Potencia a transmitir (kW)",
-     "15 to 27 characters; no range: any power but 0 (back to the menu) is taken")
+     zone_note() + "; no range: any power but 0 (back to the menu) is taken")
 slot(4, "question: power factor of the load (at most 1)", ZONE_Q + " (nominal row 5)", 69,
      "Facteur de puissance (≤ 1)", "Power factor cos φ (≤ 1)", "¿Factor de potencia (≤ 1)",
-     "15 to 27 characters; φ is byte 237, ≤ byte 243; a factor above 1 is asked again with a "
-     "bare \"? \", so the bound is written (0 goes back to the menu)")
+     zone_note() + f"; φ is byte {byte_of('φ')}, ≤ byte {byte_of('≤')}; a factor above 1 is "
+     "asked again with a bare \"? \", so the bound is written (0 goes back to the menu)")
 slot(5, "question: number of phases, 1 or 3", ZONE_Q + " (nominal row 3)", 69,
      "Nombre de phases (1 ou 3)", "Number of phases (1 or 3)", "¿Número de fases (1 o 3)",
-     "15 to 27 characters")
+     zone_note())
 slot(6, "question: conductor material, 0 aluminium or 1 copper (Q leaves)",
      ZONE_Q + ", colour 10 (nominal row 12)", 69,
      "Conducteur (0 = Al, 1 = Cu)", "Conductor (0 = Al, 1 = Cu)", "¿Conductor (0 = Al, 1 = Cu)",
-     "15 to 27 characters; the answers are the digits 0 and 1 in every language")
+     zone_note() + "; the answers are the digits 0 and 1 in every language")
 unused(7)
 slot(8, "question: service voltage in V (between conductors for three-phase)",
      ZONE_Q + " (nominal row 7)", 69,
      "Tension de service (V)", "Service voltage (V)", "¿Tensión de servicio (V)",
-     "15 to 27 characters; no range: any voltage but 0 (back to the menu) is taken")
+     zone_note() + "; no range: any voltage but 0 (back to the menu) is taken")
 slot(9, "question: spacing of the conductors in m (Q or 0 leaves); first question of each pass",
      ZONE_Q + ", colour 10 (nominal row 11, lower on each pass)", 69,
      "Distance entre phases (m)", "Conductor spacing (m)", "¿Distancia entre fases (m)",
-     "15 to 27 characters; no range: 0 or Q goes back to the menu")
+     zone_note() + "; no range: 0 or Q goes back to the menu")
 slot(10, "label before the line current (the program adds \"AMP\")", ZONE_L + " (nominal row 8)",
      55, "Courant de ligne I :", "Line current I:", "Corriente de línea I:",
-     "15 to 27 characters; ends in its last visible character")
+     zone_note() + "; ends in its last visible character")
 slot(11, "label before the recommended conductor section (the program adds \"mm²\")",
      ZONE_L + ", colour 10 (nominal row 14)", 55,
      "Section conseillée :", "Recommended section:", "Sección recomendada:",
-     "15 to 27 characters")
+     zone_note())
 unused(12)
 unused(13)
 slot(14, "label before the apparent power (the program adds \"Kva\")",
      ZONE_L + ", colour 12 (nominal row 6)", 55,
-     "Puissance apparente :", "Apparent power:", "Potencia aparente:", "15 to 27 characters")
+     "Puissance apparente :", "Apparent power:", "Potencia aparente:", zone_note())
 unused(15)
 slot(16, "question: allowed voltage drop in % (at most 20)",
      ZONE_Q + ", colour 10 (nominal row 13)", 69,
      "Chute de tension (%, ≤ 20)", "Voltage drop (%, ≤ 20)", "¿Caída de tensión (%, ≤ 20)",
-     "15 to 27 characters; ≤ is byte 243; a drop above 20 is asked again without a message, so "
-     "the bound is written: there is no room for \"admise\" or \"allowed\" besides it")
+     zone_note() + f"; ≤ is byte {byte_of('≤')}; a drop above 20 is asked again without a "
+     "message, so the bound is written: there is no room for \"admise\" or \"allowed\" besides it")
 slot(17, "question: conductor section chosen by the user in mm²",
      ZONE_Q + ", colour 10 (nominal row 15)", 69,
      "Section choisie (mm²)", "Chosen section (mm²)", "¿Sección elegida (mm²)",
-     "15 to 27 characters; ² is byte 253; no range: any section but 0 (asked again) is taken")
+     zone_note() + f"; ² is byte {byte_of('²')}; no range: any section but 0 (asked again) is "
+     "taken")
 slot(18, "label before the voltage needed at the sending end (the program adds \"V\")",
      "transmission-line screen, colour 3 (nominal row 19): single-phase, the next print zone "
      "and the value; three-phase, at once the two voltages \" 441  /  254 V\"", 58,
      "Tension au départ :", "Sending-end voltage:", "Tensión en origen:",
-     "15 to 27 characters; ends in \":\"")
+     zone_note() + "; ends in \":\"")
 slot(19, "label before the power lost in the line (the program adds \"W\")",
      "transmission-line screen, colour 3 (nominal row 20), followed at once by the value", 70,
      "Pertes en ligne :", "Power lost in the line:", "Pérdidas en la línea:",
@@ -136,15 +170,17 @@ slot(20, "what the program is: the text of the second introduction screen",
      "\"pequeñas centrales\" as in the menu title (line 98) and the reference screen (line 121)")
 slot(21, "menu label of choice 1 (weir flow measurement)", MENU + " \"1\" (row 10)", 79,
      "JAUGEAGE PAR DÉVERSOIR", "WEIR FLOW MEASUREMENT", "Aforo con vertedero",
-     "exactly 41 characters, padded with blanks; the same name as the screen's title (line 22)")
+     menu_note() + "; the same name as the screen's title (line 22)")
 
 # --- weir flow measurement -------------------------------------------------------------------
 EXPLAIN = "weir explanation screen, column 1, colour 15, over the weir drawing, alone on its row"
-slot(22, "title of the weir explanation screen",
-     "weir explanation screen, row 1, column 8, colour 2; row 2 holds a blank and 22 "
-     "underscores (columns 9 to 30)", 73,
+slot(WEIR_TITLE, "title of the weir explanation screen",
+     f"weir explanation screen, row 1, column {WEIR_UNDERLINE_COLUMN - 1}, colour 2; row 2 holds "
+     f"a blank and {WEIR_UNDERLINE} underscores (columns {WEIR_UNDERLINE_COLUMN} to "
+     f"{WEIR_UNDERLINE_COLUMN + WEIR_UNDERLINE - 1})", 73,
      " JAUGEAGE PAR DÉVERSOIR", " WEIR FLOW MEASUREMENT", " AFORO CON VERTEDERO",
-     "starts with a blank; at most 23 characters so that the underline covers it")
+     f"starts with a blank; at most {WEIR_UNDERLINE + 1} characters so that the underline "
+     "covers it")
 unused(23)
 slot(24, "explanation, line 1: what the weir gives", EXPLAIN + " (row 4)", 79,
      "Un déversoir en mince paroi donne le débit du cours d'eau à partir de L et H.",
@@ -199,7 +235,7 @@ slot(33, "label before the measured flow Q",
      "weir measurement screen, row 28, column 12, colour 15; the whole litres per second "
      "and line 34 follow", 60,
      "Débit sur le déversoir Q =", "Flow over the weir Q =", "Caudal sobre el vertedero Q =",
-     "lines 33 and 34 together at most 60 characters")
+     joined_note((33, 34)) + " characters")
 slot(34, "unit after the measured flow", "weir measurement screen, row 28, after the number",
      57, "l/s", "l/s", "l/s", "starts at once after the number's trailing blank")
 
@@ -223,7 +259,7 @@ slot(36, "question and label: flow in l/s",
 slot(37, "menu label of choice 3 (penstock sizing); heading of the penstock data screen",
      MENU + " \"3\" (row 16); penstock data screen row 1, colour 14", 79,
      "DIMENSIONNEMENT DE LA CONDUITE FORCÉE", "PENSTOCK SIZING",
-     "Dimensionado de la tubería forzada", "exactly 41 characters, padded with blanks")
+     "Dimensionado de la tubería forzada", menu_note())
 slot(38, "label before the smallest advised inner diameter (water at 4 m/s)",
      "penstock data screen row 8, colour 2 (15 when repeated); the program adds \"mm\"", 69,
      "Diamètre minimal conseillé (4.0 m/s) :", "Minimum advised diameter (4.0 m/s):",
@@ -338,7 +374,7 @@ slot(61, "note: the net head is the gross head less the penstock loss",
      "Net head = gross head minus the penstock friction loss.",
      "Salto neto = salto bruto menos la pérdida de carga de la tubería.",
      "a standalone note: reads well before and after the penstock line")
-unused(62, " (line 62 is read and thrown away)")
+unused(DISCARDED_LINE, f" (line {DISCARDED_LINE} is read and thrown away)")
 slot(63, "label before the penstock diameter; the length follows without a label",
      "penstock result row 6, colour 3 (\"MM\" follows); turbine result penstock line, colour 2: "
      "D, \"mm   \", L, \"m     K:\", K; report", 40,
@@ -348,16 +384,17 @@ slot(64, "label before the net head", "turbine result screen row 3, colour 2 (\"
      "report", 68, "Chute nette :", "Net head:", "Salto neto:")
 slot(65, "label before the runner length", "turbine result screen row 4, colour 2 (\" mm\" "
      "follows); report", 68, "Longueur de la roue :", "Runner length:", "Longitud del rodete:")
-slot(66, "start of a part-load row, before the row's flow",
+slot(PART_LOAD_ROW_START, "start of a part-load row, before the row's flow",
      "turbine result screen, colour 11, one line per row; report: the flow, \"L/Sec. =\", the "
      "shaft power, \"kW  \", the next print zone, line 67 ...", 17,
      "Puissance à", "Power for Q", "Pot. para Q",
-     "exactly 11 characters: the second half of the row then always starts in column 43; the "
-     "row then reads as the power a flow gives (\"Power for Q 284 L/Sec. = 9.8 kW\"), not as a "
-     "flow equal to a power")
+     f"exactly {PART_LOAD_ROW_START_LENGTH} characters: the second half of the row then always "
+     f"starts in column {PART_LOAD_RIGHT_HALF_COLUMN}; the row then reads as the power a flow "
+     "gives (\"Power for Q 284 L/Sec. = 9.8 kW\"), not as a flow equal to a power")
 slot(67, "label before the electric (generator) power of a part-load row",
-     "same line, at column 43; the electric power and line 68 follow", 18,
-     "Électrique :", "Electric:", "Eléctrica:", "lines 67 and 68 together at most 18")
+     f"same line, at column {PART_LOAD_RIGHT_HALF_COLUMN}; the electric power and line 68 follow",
+     18,
+     "Électrique :", "Electric:", "Eléctrica:", joined_note(ELECTRIC_POWER_PAIR))
 slot(68, "unit of the electric power and link to the net head",
      "same line, after the electric power; \"H=\" and the net head follow (on screen rows 4 "
      "and 5 the net head alone)", 18,
@@ -374,7 +411,7 @@ slot(71, "label before the price-list date (price block, hidden as shipped)",
 slot(72, "label before the turbine price (price block)",
      "turbine result screen and report; the price and line 73 follow", 42,
      "Prix de la turbine :", "Turbine price:", "Precio de la turbina:",
-     "lines 72 and 73 together at most 57")
+     joined_note((72, 73)))
 slot(73, "currency name after a price (price block)",
      "after the turbine price (\"(\" follows on screen) and after the spare rotor price", 15,
      "monnaie locale ", "local currency ", "moneda local ", "ends with a blank")
@@ -452,7 +489,7 @@ slot(87, "yes/no question: print the turbine report",
 slot(88, "menu label of choice 4 (turbine design); heading of the turbine width screen",
      MENU + " \"4\" (row 19); turbine width screen, colour 12 (nominal row 7)", 79,
      "ÉTUDE DE LA TURBINE CROSS-FLOW", "CROSS-FLOW TURBINE DESIGN",
-     "Diseño de la turbina de flujo cruzado", "exactly 41 characters, padded with blanks")
+     "Diseño de la turbina de flujo cruzado", menu_note())
 slot(89, "heading of the penstock result screen", "penstock result screen row 1, colour 14",
      79, "CONDUITE FORCÉE - PERTE DE CHARGE ET ÉPAISSEUR",
      "PENSTOCK - HEAD LOSS AND WALL THICKNESS",
@@ -468,12 +505,14 @@ slot(92, "heading of the turbine result screen, before the designation",
      "of 53 asterisks", 30,
      "Désignation de la turbine : ", "Turbine designation: ", "Designación de la turbina: ",
      "ends with a blank; at most 30 so the rule covers the whole heading")
-slot(93, "title of the turbine design (question screen and report)",
-     "turbine head question screen row 1, colour 15; report line 3, over 43 asterisks in "
-     "columns 18 to 60", 80,
+slot(REPORT_TITLE, "title of the turbine design (question screen and report)",
+     "turbine head question screen row 1, colour 15; report line 3, over "
+     f"{REPORT_RULE_LAST - REPORT_RULE_FIRST + 1} asterisks in columns {REPORT_RULE_FIRST} to "
+     f"{REPORT_RULE_LAST}", 80,
      "ÉTUDE DE LA TURBINE CROSS-FLOW", "CROSS-FLOW TURBINE DESIGN",
      "DISEÑO DE LA TURBINA DE FLUJO CRUZADO",
-     "led by blanks so the words stand centred within columns 18 to 60")
+     f"led by blanks so the words stand centred within columns {REPORT_RULE_FIRST} to "
+     f"{REPORT_RULE_LAST}")
 slot(94, "reference screen: heading above the two manuals",
      "reference screen row 7, column 3, colour 14", 77,
      "Pour une étude détaillée, nous recommandons ces deux manuels :",
@@ -504,7 +543,7 @@ slot(100, "menu label of choice 2 (channel sizing); heading of both channel scre
       MENU + " \"2\" (row 13); channel data screen row 1 and channel drawing row 1, colour 14",
       79, "DIMENSIONNEMENT DU CANAL D'AMENÉE", "HEADRACE CHANNEL SIZING",
       "Dimensionado del canal de derivación",
-      "exactly 41 characters, padded with blanks (the blanks also clear row 1 of the drawing)")
+      menu_note() + " (the blanks also clear row 1 of the drawing)")
 
 # --- channel -----------------------------------------------------------------------------------
 slot(101, "heading of the channel-lining K values", "channel data screen row 5, colour 2", 79,
@@ -595,7 +634,7 @@ slot(117, "caption of the runner drawing, with the key hint",
 slot(118, "label before the spare rotor price (price block)",
      "turbine result screen and report; the price and line 73 follow", 56,
      "Prix d'un rotor de rechange :", "Spare rotor price:", "Precio de un rotor de repuesto:",
-     "lines 118 and 73 together at most 71")
+     joined_note((118, 73)))
 slot(119, "result label: wetted area A (the program adds \"m²\")",
      "channel drawing row 9, column 1, colour 11", 69,
      "Section mouillée A :", "Wetted area A:", "Sección mojada A:")
@@ -627,8 +666,15 @@ QUESTIONS = (2, 3, 4, 5, 6, 8, 9, 16, 17, 35, 36, 40, 41, 47, 50, 53, 56, 59, 87
 LABELS_BEFORE_NUMBER = (10, 11, 14, 18, 19, 33, 38, 42, 48, 49, 54, 57, 58, 63, 64, 65, 66,
                         67, 69, 70, 72, 74, 107, 112, 113, 118, 119, 120)
 FOLLOWED_BY_TEXT = (68, 71, 73, 92, 115)
-YES_NO = {"fr": "(O/N", "en": "(Y/N)", "es": "(S/N"}
 YES_NO_QUESTIONS = (50, 53, 59, 87)
+YES_NO_LETTERS = {"fr": "O/N", "en": "Y/N", "es": "S/N"}
+SHAPE_QUESTION = 111  # shows the yes/no letters with more after them; never asked in English
+# Texts printed over one another, each covering what the one before left.
+WEIR_INSTRUCTIONS = (31, 32)  # the second must be at least as long as the first
+DIAMETER_LABELS = (38, 39)  # one under the other, so that their numbers align
+CHANNEL_INSTRUCTIONS = (108, 109, 110)  # the shape question then covers the last of them
+ANSWER_AFTER_QUESTION = len("? ") + 1  # the "? " and the letter typed
+RESULT_HEADING = 92  # its rule covers the whole heading
 PIPE_K_LINES = (43, 44, 45, 46)
 LINING_K_LINES = (102, 103, 104, 105)
 REFERENCE_INTRODUCTION = (121, 122, 123, 124)
@@ -746,7 +792,8 @@ constexpr int kZoneTextMaxLength = {zone_max};
 
 def by_number():
     table = {s.number: s for s in SLOTS}
-    assert sorted(table) == list(range(1, SLOT_COUNT + 1)), "every line 1-124 exactly once"
+    every_line = list(range(1, SLOT_COUNT + 1))
+    assert sorted(table) == every_line, f"every line 1-{SLOT_COUNT} exactly once"
     return table
 
 
@@ -758,16 +805,16 @@ def apply_layout(table):
             t[n] = t[n].ljust(MENU_LABEL_LENGTH)
         for n in ZONE_TEXTS:
             t[n] = t[n].ljust(ZONE_TEXT_MIN)
-        t[32] = t[32].ljust(len(t[31]))
-        width = max(len(t[38]), len(t[39]))
-        t[38], t[39] = t[38].ljust(width), t[39].ljust(width)
-        width = max(len(t[n]) for n in (108, 109, 110))
-        for n in (108, 109, 110):
-            t[n] = t[n].ljust(width)
-        t[22] = " " + t[22].strip().center(WEIR_UNDERLINE).rstrip()
-        words = t[93].strip()
+        first, second = WEIR_INSTRUCTIONS
+        t[second] = t[second].ljust(len(t[first]))
+        for group in (DIAMETER_LABELS, CHANNEL_INSTRUCTIONS):
+            width = max(len(t[n]) for n in group)
+            for n in group:
+                t[n] = t[n].ljust(width)
+        t[WEIR_TITLE] = " " + t[WEIR_TITLE].strip().center(WEIR_UNDERLINE).rstrip()
+        words = t[REPORT_TITLE].strip()
         rule = REPORT_RULE_LAST - REPORT_RULE_FIRST + 1
-        t[93] = " " * (REPORT_RULE_FIRST - 1 + (rule - len(words)) // 2) + words
+        t[REPORT_TITLE] = " " * (REPORT_RULE_FIRST - 1 + (rule - len(words)) // 2) + words
         for n, s in table.items():
             s.texts[lang] = t[n]
 
@@ -789,12 +836,13 @@ def check(table):
                 fault(n, f"{len(t[n])} characters, room for {s.room}")
         for n in MENU_LABELS:
             if len(t[n]) != MENU_LABEL_LENGTH:
-                fault(n, "a menu label must be exactly 41 characters")
-        if len(t[1].rstrip()) > 29:
-            fault(1, "visible part longer than its rule of 29 asterisks")
+                fault(n, f"a menu label must be exactly {MENU_LABEL_LENGTH} characters")
+        if len(t[LINE_HEADING].rstrip()) > LINE_HEADING_RULE:
+            fault(LINE_HEADING,
+                  f"visible part longer than its rule of {LINE_HEADING_RULE} asterisks")
         for n in ZONE_TEXTS:
             if not ZONE_TEXT_MIN <= len(t[n]) <= ZONE_TEXT_MAX:
-                fault(n, "a transmission-line text must be 15 to 27 characters")
+                fault(n, f"a transmission-line text must be {zone_note()}")
         for n in QUESTIONS:
             if t[n] != t[n].rstrip() or t[n].endswith("?"):
                 fault(n, "a question ends in its last word, without \"?\" or a blank")
@@ -804,35 +852,36 @@ def check(table):
         for n in FOLLOWED_BY_TEXT:
             if not t[n].endswith(" "):
                 fault(n, "a text followed by another text ends with a blank")
+        letters = f"({YES_NO_LETTERS[lang]}"
         for n in YES_NO_QUESTIONS:
-            if YES_NO[lang] not in t[n]:
-                fault(n, f"a yes/no question shows {YES_NO[lang]})")
-        if lang != "en" and YES_NO[lang] not in t[111]:
-            fault(111, f"the shape question shows {YES_NO[lang]})")
-        if len(t[66]) != 11:
-            fault(66, "the part-load row start must be exactly 11 characters")
-        if len(t[67]) + len(t[68]) > 18:
-            fault(67, "lines 67 and 68 together exceed 18 characters")
-        if len(t[33]) + len(t[34]) > 60:
-            fault(33, "lines 33 and 34 together exceed 60 characters")
-        if len(t[72]) + len(t[73]) > 57:
-            fault(72, "lines 72 and 73 together exceed 57 characters")
-        if len(t[118]) + len(t[73]) > 71:
-            fault(118, "lines 118 and 73 together exceed 71 characters")
-        if len(t[32]) < len(t[31]):
-            fault(32, "shorter than line 31")
-        if len(t[38]) != len(t[39]):
-            fault(39, "not as long as line 38")
-        if not len(t[108]) == len(t[109]) == len(t[110]):
-            fault(108, "108, 109 and 110 differ in length")
-        if len(t[111]) + 3 < len(t[110]):
-            fault(111, "with \"? \" and the letter it does not cover line 110")
-        if not (t[22].startswith(" ") and len(t[22]) <= 23):
-            fault(22, "the weir title starts with a blank and has at most 23 characters")
-        words = t[93].strip()
-        first = len(t[93]) - len(t[93].lstrip()) + 1
+            if letters + ")" not in t[n]:
+                fault(n, f"a yes/no question shows {letters})")
+        if lang != "en" and letters not in t[SHAPE_QUESTION]:
+            fault(SHAPE_QUESTION, f"the shape question shows {letters}")
+        if len(t[PART_LOAD_ROW_START]) != PART_LOAD_ROW_START_LENGTH:
+            fault(PART_LOAD_ROW_START, "the part-load row start must be exactly "
+                  f"{PART_LOAD_ROW_START_LENGTH} characters")
+        for (n, after), limit in JOINED_LIMITS.items():
+            if len(t[n]) + len(t[after]) > limit:
+                fault(n, f"lines {n} and {after} together exceed {limit} characters")
+        first, second = WEIR_INSTRUCTIONS
+        if len(t[second]) < len(t[first]):
+            fault(second, f"shorter than line {first}")
+        upper, lower = DIAMETER_LABELS
+        if len(t[upper]) != len(t[lower]):
+            fault(lower, f"not as long as line {upper}")
+        if len({len(t[n]) for n in CHANNEL_INSTRUCTIONS}) != 1:
+            fault(CHANNEL_INSTRUCTIONS[0], f"{listed(CHANNEL_INSTRUCTIONS)} differ in length")
+        covered = CHANNEL_INSTRUCTIONS[-1]
+        if len(t[SHAPE_QUESTION]) + ANSWER_AFTER_QUESTION < len(t[covered]):
+            fault(SHAPE_QUESTION, f"with \"? \" and the letter it does not cover line {covered}")
+        if not (t[WEIR_TITLE].startswith(" ") and len(t[WEIR_TITLE]) <= WEIR_UNDERLINE + 1):
+            fault(WEIR_TITLE, "the weir title starts with a blank and has at most "
+                  f"{WEIR_UNDERLINE + 1} characters")
+        words = t[REPORT_TITLE].strip()
+        first = len(t[REPORT_TITLE]) - len(t[REPORT_TITLE].lstrip()) + 1
         if first < REPORT_RULE_FIRST or first + len(words) - 1 > REPORT_RULE_LAST:
-            fault(93, "the title stands outside the report's rule")
+            fault(REPORT_TITLE, "the title stands outside the report's rule")
         for group in (PIPE_K_LINES, LINING_K_LINES):
             starts = {t[n].rindex(". ") for n in group}
             if len(starts) != 1:
@@ -856,6 +905,12 @@ def checksum(lines):
     return value
 
 
+def listed(numbers):
+    """Line numbers as prose: "2, 3 and 4"."""
+    *rest, last = [str(n) for n in numbers]
+    return f"{', '.join(rest)} and {last}" if rest else last
+
+
 def markdown_cell(text):
     return text.replace("|", "\\|")
 
@@ -874,34 +929,40 @@ def guide(table):
     out.append(
         "Every label, question and message of the program that is not a fixed unit or literal "
         "comes from `txt.txt`. The program shows the texts exactly as they stand in the file, "
-        "byte for byte, at fixed places on a screen of 30 rows of 80 columns, so each text "
-        "must fit the room its place leaves.\n")
+        f"byte for byte, at fixed places on a screen of {SCREEN_ROWS} rows of {SCREEN_COLUMNS} "
+        "columns, so each text must fit the room its place leaves.\n")
     out.append("## The file\n")
+    blocks = ", ".join(f"{i * SLOT_COUNT + 1}-{(i + 1) * SLOT_COUNT} {LANGUAGE_NAMES[lang]}"
+                       for i, lang in enumerate(LANGUAGES))
+    block_lines = ", ".join(
+        f"{LANGUAGE_NAMES[lang]} line " + (f"{i * SLOT_COUNT} + *n*" if i else "*n*")
+        for i, lang in enumerate(LANGUAGES))
+    accents = ", ".join(f"{c} {byte_of(c)}" for c in ACCENTS)
     out.append(
-        "- Three blocks of 124 lines, one after the other: lines 1-124 French, 125-248 English, "
-        "249-372 Spanish. Line *n* of every block holds the same meaning; below, \"line *n*\" "
-        "means line *n* of each block (French line *n*, English line 124 + *n*, Spanish line "
-        "248 + *n*).\n"
-        "- Code page 437, one byte per character, lines ended by CR LF. Accents: é 130, è 138, "
-        "ê 136, ë 137, à 133, â 131, ç 135, ô 147, û 150, ù 151, î 140, ï 139, ü 129, á 160, "
-        "í 161, ó 162, ú 163, ñ 164, Ñ 165, ¿ 168, ¡ 173, É 144, ° 248, ² 253, φ 237, "
-        "≤ 243. The code "
-        "page has no À, È, Ê, Î, Ô, Û, Á, Í, Ó, Ú nor œ: headings that would need an accented "
-        "capital are written in small letters instead (the Spanish menu labels, for one).\n"
+        f"- Three blocks of {SLOT_COUNT} lines, one after the other: lines {blocks}. Line *n* of "
+        "every block holds the same meaning; below, \"line *n*\" means line *n* of each block "
+        f"({block_lines}).\n"
+        f"- Code page 437, one byte per character, lines ended by CR LF. Accents: {accents}. The "
+        "code page has no À, È, Ê, Î, Ô, Û, Á, Í, Ó, Ú nor œ: headings that would need an "
+        "accented capital are written in small letters instead (the Spanish menu labels, for "
+        "one).\n"
         "- The program proves the file unaltered at start-up: every byte of every line, the "
         "unused lines included, enters a checksum that the build carries "
-        "(`src/shell/text_checksum.hpp`). After any change, even of a blank, run "
+        f"(`{CHECKSUM_HEADER_PATH.as_posix()}`). After any change, even of a blank, run "
         "`python3 tools/make_texts.py`: the wordings live in that script, which checks every "
         "rule of this guide, writes `data/txt.txt` and this guide, and recomputes the "
         "checksum. Do not edit `txt.txt` by hand.\n"
         "- Commas, quotes and blanks are ordinary characters; trailing blanks count and are "
         "often needed (see below).\n")
     out.append("## Rules that hold for every language\n")
+    yes_no = ", ".join(f"({YES_NO_LETTERS[lang]}) in {LANGUAGE_NAMES[lang]}" for lang in LANGUAGES)
+    never_shown = [n for n in range(1, SLOT_COUNT + 1) if table[n].room is None]
+    weir_underline_last = WEIR_UNDERLINE_COLUMN + WEIR_UNDERLINE - 1
     out.append(
         "- **Questions** end with their last word: the program adds \"? \" and the user's "
         "answer. No question mark and no trailing blank. Every Spanish question opens with ¿ "
-        "(byte 168; the program supplies the closing ?), except lines 35 and 36, which are "
-        "also labels before a number on result screens and in the report.\n"
+        f"(byte {byte_of('¿')}; the program supplies the closing ?), except lines 35 and 36, "
+        "which are also labels before a number on result screens and in the report.\n"
         "- **Unit and range**: a question carries its unit in brackets and, where the program "
         "bounds the value, the accepted range after it, exactly as the program checks it: "
         "(m, 5 à 1900), (%, ≤ 20). A value outside the range is asked again without a "
@@ -909,12 +970,13 @@ def guide(table):
         "the program and look for them in the text, so keep the forms \"5 à 1900\", \"5 to "
         "1900\", \"5 a 1900\", \"1 ou 3\", \"≤ 20\". Where a line has no range, its notes "
         "below say why (a shared line, a bound derived from earlier answers, or no room).\n"
-        "- **Yes/no questions** (lines 50, 53, 59, 87) show the letters of their language: "
-        "(O/N) in French, (Y/N) in English, (S/N) in Spanish. The program takes S, s, Y, y, "
-        "O, o for yes and N, n for no in every language.\n"
+        f"- **Yes/no questions** (lines {', '.join(map(str, YES_NO_QUESTIONS))}) show the "
+        f"letters of their language: {yes_no}. The program takes S, s, Y, y, O, o for yes and "
+        "N, n for no in every language.\n"
         "- **Labels before a number** end in their last visible character, usually \":\": the "
         "program prints a number with a blank before and after it (\"Net head: 20  M\").\n"
-        "- **Texts followed by another text** (lines 68, 71, 73, 92, 115) end with a blank.\n"
+        "- **Texts followed by another text** (lines "
+        f"{', '.join(map(str, FOLLOWED_BY_TEXT))}) end with a blank.\n"
         "- **Units**: where the program prints the unit after the value (mm, cm, l/s., "
         "L/Sec., m, m², m/s., %, Kva, AMP, V, W, RPM., EUR) the text must not repeat it; "
         "questions carry their unit in brackets.\n"
@@ -928,24 +990,30 @@ def guide(table):
         "hydro-electric plant / central hidroeléctrica; wetted area section mouillée / wetted "
         "area / sección mojada.\n"
         "- **One row**: no text may wrap. Where a line is \"alone on its row\" keep it within "
-        "79 characters; the room given below is the hard limit.\n"
-        "- **Main menu**: lines 21, 100, 37, 88 and 1 are exactly 41 characters, padded with "
-        "blanks, so that the choice digits stand in column 42 over the \"Q\" of the QUIT "
-        "line. They are also screen headings, so pad with blanks, not dots.\n"
-        "- **Transmission line**: lines 2, 3, 4, 5, 6, 8, 9, 10, 11, 14, 16, 17 and 18 are "
-        "15 to 27 characters (pad shorter ones with blanks): the answer or value then stands "
-        "in column 29 on every row.\n"
-        "- **Texts printed over one another**: line 32 at least as long as line 31; lines 108, "
-        "109 and 110 the same length; line 111 with \"? \" and one letter at least as long as "
-        "110; lines 38 and 39 the same length so their numbers align.\n"
-        "- **Part-load rows**: line 66 exactly 11 characters (the right half of every row "
-        "then starts in column 43); lines 67 and 68 together at most 18.\n"
-        "- **Rules under titles**: line 22 starts with a blank and has at most 23 characters "
-        "(its underline covers columns 9 to 30); line 93 is led by blanks so that its words "
-        "stand centred over the report's rule in columns 18 to 60; line 92 at most 30; the "
-        "visible words of line 1 within 29 characters.\n"
-        "- **Lines shown nowhere** (7, 12, 13, 15, 23, 51, 52, 60, 62, 81, 90) hold a neutral "
-        "note; line 62 is read and thrown away.\n")
+        f"{ROW_ROOM} characters; the room given below is the hard limit.\n"
+        f"- **Main menu**: lines {listed(MENU_LABELS)} are exactly {MENU_LABEL_LENGTH} "
+        "characters, padded with blanks, so that the choice digits stand in column "
+        f"{MENU_LABEL_LENGTH + 1} over the \"Q\" of the QUIT line. They are also screen "
+        "headings, so pad with blanks, not dots.\n"
+        f"- **Transmission line**: lines {listed(sorted(ZONE_TEXTS))} are {zone_note()} (pad "
+        "shorter ones with blanks): the answer or value then stands in column "
+        f"{ZONE_ANSWER_COLUMN} on every row.\n"
+        f"- **Texts printed over one another**: line {WEIR_INSTRUCTIONS[1]} at least as long as "
+        f"line {WEIR_INSTRUCTIONS[0]}; lines {listed(CHANNEL_INSTRUCTIONS)} the same length; "
+        f"line {SHAPE_QUESTION} with \"? \" and one letter at least as long as "
+        f"{CHANNEL_INSTRUCTIONS[-1]}; lines {listed(DIAMETER_LABELS)} the same length so their "
+        "numbers align.\n"
+        f"- **Part-load rows**: line {PART_LOAD_ROW_START} exactly {PART_LOAD_ROW_START_LENGTH} "
+        "characters (the right half of every row then starts in column "
+        f"{PART_LOAD_RIGHT_HALF_COLUMN}); {joined_note(ELECTRIC_POWER_PAIR)}.\n"
+        f"- **Rules under titles**: line {WEIR_TITLE} starts with a blank and has at most "
+        f"{WEIR_UNDERLINE + 1} characters (its underline covers columns {WEIR_UNDERLINE_COLUMN} "
+        f"to {weir_underline_last}); line {REPORT_TITLE} is led by blanks so that its words "
+        f"stand centred over the report's rule in columns {REPORT_RULE_FIRST} to "
+        f"{REPORT_RULE_LAST}; line {RESULT_HEADING} at most {table[RESULT_HEADING].room}; the "
+        f"visible words of line {LINE_HEADING} within {LINE_HEADING_RULE} characters.\n"
+        f"- **Lines shown nowhere** ({', '.join(map(str, never_shown))}) hold a neutral note; "
+        f"line {DISCARDED_LINE} is read and thrown away.\n")
     out.append("## Line by line\n")
     out.append(
         "\"Room\" is the longest text that fits its place, in characters. The wordings are "
@@ -987,7 +1055,7 @@ def main():
     (ROOT / "data").mkdir(exist_ok=True)
     (ROOT / "data" / "txt.txt").write_bytes(b"".join(line + b"\r\n" for line in lines))
     (ROOT / "data" / "TEXTS.md").write_text(guide(table), encoding="utf-8")
-    (ROOT / "src" / "shell" / "text_checksum.hpp").write_text(
+    (ROOT / CHECKSUM_HEADER_PATH).write_text(
         CHECKSUM_HEADER.format(value=checksum(lines)), encoding="utf-8")
     ids = ROOT / "src" / "texts" / "text_ids.hpp"
     ids.write_text(text_ids_header(table), encoding="utf-8")

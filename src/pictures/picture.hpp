@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/picture_limits.hpp"
 #include "platform/console/numbers.hpp"
 
 namespace hydro {
@@ -22,6 +23,8 @@ struct ArcRecord {
 struct PictureStore {
   PictureStore(int lineCapacity, int circleCapacity, int arcCapacity)
       : lines(lineCapacity + 1), circles(circleCapacity + 1), arcs(arcCapacity + 1) {}
+  explicit PictureStore(StoreCapacity capacity)
+      : PictureStore(capacity.lines, capacity.circles, capacity.arcs) {}
   int lineCapacity() const { return static_cast<int>(lines.size()) - 1; }
   int circleCapacity() const { return static_cast<int>(circles.size()) - 1; }
   int arcCapacity() const { return static_cast<int>(arcs.size()) - 1; }
@@ -47,12 +50,12 @@ struct PictureSet {
   PictureSet(const PictureSet&) = delete;
   PictureSet& operator=(const PictureSet&) = delete;
 
-  PictureStore storeA{1758, 4, 145};
-  PictureStore storeB{310, 4, 10};
-  PictureStore storeC{80, 4, 12};
-  PictureStore storeD{640, 18, 13};
-  PictureStore storeE{350, 24, 19};
-  PictureStore storeF{160, 8, 5};
+  PictureStore storeA{kStoreACapacity};
+  PictureStore storeB{kStoreBCapacity};
+  PictureStore storeC{kStoreCCapacity};
+  PictureStore storeD{kStoreDCapacity};
+  PictureStore storeE{kStoreECapacity};
+  PictureStore storeF{kStoreFCapacity};
 
   Picture logo{"LOGO", storeA};
   Picture hydr{"HYDR", storeA};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pictures/picture_io.hpp"
+#include "pictures/picture_limits.hpp"
 #include "platform/fault.hpp"
 
 namespace hydro {
@@ -60,7 +61,6 @@ void drawStretchedTurbine(const Picture& tu6, Integer runnerLengthMm, Integer co
                           Console& console) {
   constexpr Integer kBandLeft = 312;
   constexpr Integer kBandRight = 328;
-  constexpr int kOneCompartmentLines = 137;
 
   console.clear();
   Integer shift = toInteger(intFloor((double(runnerLengthMm) - k(60)) / k(5.714)));

@@ -22,7 +22,7 @@ void drawPicture(const Picture& picture, Console& console);
 void showLogo(PictureSet& pictures, const DataFiles& files, Console& console);
 
 // Clears the screen and draws TU6 widened to the runner length (and, for one compartment,
-// cut to its first 137 line records).
+// cut to its first kOneCompartmentLines line records).
 void drawStretchedTurbine(const Picture& tu6, Integer runnerLengthMm, Integer compartments,
                           Console& console);
 

@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "pictures/logo_check.hpp"
 #include "pictures/picture_io.hpp"
+#include "pictures/picture_limits.hpp"
 #include "texts/maker_banner.hpp"
 
 namespace hydro {
 namespace {
 
 bool logoIsTheShippedOne(const PictureSet& pictures) {
-  // The check field is the x2 of the fifth line record; a logo with fewer lines fails.
-  return pictures.logo.lineCount > 5 && pictures.storeA.lines[5].x2 == kExpectedLogoValue;
+  // A logo without the check record fails.
+  return pictures.logo.lineCount > kLogoCheckLine &&
+         pictures.storeA.lines[kLogoCheckLine].x2 == kExpectedLogoValue;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "pictures/logo_check.hpp"
+#include "pictures/picture_limits.hpp"
 #include "shell/text_checksum.hpp"
 #include "support/dialogue.hpp"
 
@@ -88,15 +88,15 @@ TEST(FaultInjection, LinesAfterTheThirdBlockTakePartInTheIntegrityTest) {
   EXPECT_FALSE(altered.anyShows(kQuitChoice));
 }
 
-// The pictures in the order the program loads them, with their stores' line capacities.
+// The pictures in the order the program loads them, with the capacities of their stores.
 struct PictureCase {
   const char* file;
-  int lineCapacity;
-  int circleCapacity;
+  StoreCapacity capacity;
 };
 const std::vector<PictureCase> kPictures = {
-    {"LOGO.vkt", 1758, 4},  {"HYDR.vkt", 1758, 4},  {"DOMM.vkt", 640, 18}, {"canal.vkt", 80, 4},
-    {"DEVERS.vkt", 310, 4}, {"DEBit.vkt", 1758, 4}, {"tup.vkt", 350, 24},  {"TU6.vkt", 160, 8}};
+    {"LOGO.vkt", kStoreACapacity},  {"HYDR.vkt", kStoreACapacity},   {"DOMM.vkt", kStoreDCapacity},
+    {"canal.vkt", kStoreCCapacity}, {"DEVERS.vkt", kStoreBCapacity}, {"DEBit.vkt", kStoreACapacity},
+    {"tup.vkt", kStoreECapacity},   {"TU6.vkt", kStoreFCapacity}};
 
 std::string repeated(const std::string& record, int times) {
   std::string text;
@@ -126,9 +126,9 @@ TEST(FaultInjection, APictureFileEndingInsideARecordStops) {
 TEST(FaultInjection, OneRecordMoreThanTheStoreHoldsStops) {
   for (const PictureCase& p : kPictures) {
     // One record past the capacity; the store filled exactly loads (below).
-    expectPictureFault(p, repeated("900 1 1 2 2 15\n", p.lineCapacity + 1),
+    expectPictureFault(p, repeated("900 1 1 2 2 15\n", p.capacity.lines + 1),
                        "Subscript out of range");
-    expectPictureFault(p, repeated("901 320 240 5 14 ", p.circleCapacity + 1) + "903",
+    expectPictureFault(p, repeated("901 320 240 5 14 ", p.capacity.circles + 1) + "903",
                        "Subscript out of range");
   }
 }
@@ -141,12 +141,12 @@ TEST(FaultInjection, ANumberBeyondSixteenBitsInAPictureStops) {
 }
 
 TEST(FaultInjection, APictureThatFillsItsStoreExactlyLoads) {
-  // The fifth line record carries the logo's check value, so the logo passes its test too.
+  // The check record carries the logo's check value, so the logo passes its test too.
   const std::string check = "900 1 1 " + std::to_string(kExpectedLogoValue) + " 2 15\n";
   for (const PictureCase& p : kPictures) {
-    std::string full = repeated("900 1 1 2 2 15\n", 4) + check +
-                       repeated("900 1 1 2 2 15\n", p.lineCapacity - 5) +
-                       repeated("901 320 240 5 14\n", p.circleCapacity) + "903\n";
+    std::string full = repeated("900 1 1 2 2 15\n", kLogoCheckLine - 1) + check +
+                       repeated("900 1 1 2 2 15\n", p.capacity.lines - kLogoCheckLine) +
+                       repeated("901 320 240 5 14\n", p.capacity.circles) + "903\n";
     DialogueResult r = runDialogue(kToMenuEnglish, {{}, {{p.file, full}}, false});
     EXPECT_EQ(r.exitStatus, 3) << p.file << ": " << r.standardError;
     ASSERT_FALSE(r.waits.empty());

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
 namespace hydro {
 namespace {
 
@@ -10,6 +15,30 @@ struct SingleCase {
   float value;
   const char* shown;
 };
+
+// The single as its shortest exact decimal, then the text in brackets, blanks included.
+void PrintTo(const SingleCase& c, std::ostream* os) {
+  std::array<char, 32> digits{};
+  auto end = std::to_chars(digits.data(), digits.data() + digits.size(), c.value).ptr;
+  *os << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())) << " as ["
+      << c.shown << "]";
+}
+
+// "Case3_Point625" for " .625 ": the position keeps apart cases that show the same text.
+std::string caseName(const ::testing::TestParamInfo<SingleCase>& info) {
+  std::string name = "Case" + std::to_string(info.index) + "_";
+  for (char c : std::string_view(info.param.shown)) {
+    if (c == '.')
+      name += "Point";
+    else if (c == '-')
+      name += "Minus";
+    else if (c == '+')
+      name += "Plus";
+    else if (c != ' ')
+      name += c;
+  }
+  return name;
+}
 
 class NumberRule : public ::testing::TestWithParam<SingleCase> {};
 
@@ -30,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{-1234567.0f, "-1234567 "}, SingleCase{9999999.0f, " 9999999 "},
                       SingleCase{99999999.0f, " 1E+08 "}, SingleCase{9999999.5f, " 1E+07 "},
                       SingleCase{221000.0f, " 221000 "}, SingleCase{0.2587f, " .2587 "},
-                      SingleCase{12.5f, " 12.5 "}));
+                      SingleCase{12.5f, " 12.5 "}),
+    caseName);
 
 TEST(NumberRule, ShowsIntegersAlike) {
   EXPECT_EQ(formatNumber(Integer{0}), " 0 ");

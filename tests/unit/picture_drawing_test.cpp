@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pictures/picture_io.hpp"
+#include "pictures/picture_limits.hpp"
 #include "platform/fault.hpp"
 #include "platform/frontend.hpp"
 #include "platform/screen/png_writer.hpp"
@@ -163,10 +164,10 @@ TEST_F(Drawing, TheRunnerDrawingClearsTheScreenFirst) {
   EXPECT_EQ(screen.cell(5, 5).character, ' ');
 }
 
-TEST_F(Drawing, AOneCompartmentRunnerStopsAfterLine137) {
+TEST_F(Drawing, AOneCompartmentRunnerStopsAfterItsLastLine) {
   std::string text;
-  for (int i = 1; i <= 136; ++i) text += "900 10 10 20 10 7\n";
-  text += "900 10 50 20 50 7\n";                     // line 137
+  for (int i = 1; i < kOneCompartmentLines; ++i) text += "900 10 10 20 10 7\n";
+  text += "900 10 50 20 50 7\n";                     // the last line of one compartment
   text += "900 10 90 20 90 7\n900 10 95 20 95 7\n";  // what a divided runner adds
   loadPictureFromText(picture, text);
   drawStretchedTurbine(picture, 60, 1, console);

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "pictures/logo_check.hpp"
 #include "pictures/picture_io.hpp"
+#include "pictures/picture_limits.hpp"
 #include "platform/fault.hpp"
 
 namespace hydro {
@@ -177,17 +177,17 @@ TEST(ShippedPictures, LoadWithinTheirStoresWithAnglesAndColoursInRange) {
 TEST(ShippedPictures, TheLogoCarriesTheCheckValueInItsFifthLine) {
   PictureSet pictures;
   loadPicture(pictures.logo, DataFiles({HYDRO_DATA_DIR}));
-  ASSERT_GT(pictures.logo.lineCount, 5);
-  EXPECT_EQ(pictures.storeA.lines[5].x2, kExpectedLogoValue);
+  ASSERT_GT(pictures.logo.lineCount, kLogoCheckLine);
+  EXPECT_EQ(pictures.storeA.lines[kLogoCheckLine].x2, kExpectedLogoValue);
 }
 
-// The runner drawing: the one-compartment drawing fills records 1-137 exactly and what a
+// The runner drawing: the one-compartment drawing fills its records exactly and what a
 // divided runner adds follows, all inside the strip that stays on screen at full stretch.
 TEST(ShippedPictures, TheRunnerDrawingFitsTheStretch) {
   PictureSet pictures;
   loadPicture(pictures.tu6, DataFiles({HYDRO_DATA_DIR}));
-  EXPECT_GT(pictures.tu6.lineCount, 138);
-  EXPECT_LE(pictures.tu6.lineCount, 161);
+  EXPECT_GT(pictures.tu6.lineCount, kOneCompartmentLines + 1);
+  EXPECT_LE(pictures.tu6.lineCount, kStoreFCapacity.lines + 1);
   const PictureStore& s = pictures.storeF;
   auto inStrip = [](int x, int y) { return x >= 176 && x <= 463 && y >= 16 && y <= 431; };
   for (int i = 1; i < pictures.tu6.lineCount; ++i) {

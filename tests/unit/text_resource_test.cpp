@@ -117,6 +117,11 @@ struct Language {
   bool opensQuestions;    // with an inverted question mark
 };
 
+void PrintTo(const Language& l, std::ostream* os) {
+  *os << "block " << l.block << ", yes/no \"" << l.yesNo << '"'
+      << (l.asksChannelShape ? "" : ", no channel-shape question");
+}
+
 class LanguageBlock : public testing::TestWithParam<Language> {
  protected:
   // Slot n of this language: line n of its block.

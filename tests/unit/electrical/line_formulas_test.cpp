@@ -22,6 +22,11 @@ struct LineCase {
       *losses;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << (c.singlePhase ? "single-phase, " : "three-phase, ") << c.powerKw << " kW, cos "
+      << c.powerFactor << ", " << c.voltageV << " V, " << c.typedLengthM << " m";
+}
+
 class LineExamples : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineExamples, GiveTheFiguresOfTheWorkedExample) {
