@@ -95,11 +95,11 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
 int main(int argc, char** argv) {
   Options options;
   if (auto error = parseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
-    std::cerr << "hydrodesign: " << *error << "\n" << kUsage;
+    std::cerr << "hydrodesign: " << *error << "\n" << usage();
     return 2;
   }
   if (options.help) {
-    std::cout << kUsage;
+    std::cout << usage();
     return 0;
   }
   if (options.version) {

@@ -20,10 +20,10 @@ Single arcRadians(Integer degrees) {
   return radians;
 }
 
-void drawArcRecord(Screen& screen, const ArcRecord& arc, int centreX) {
+void drawArcRecord(DrawingSurface& surface, const ArcRecord& arc, int centreX) {
   Single start = arcRadians(arc.startAngle);
   Single end = arcRadians(arc.endAngle);
-  screen.drawArc(centreX, arc.y, arc.radius, start, end, arc.colour);
+  surface.drawArc(centreX, arc.y, arc.radius, start, end, arc.colour);
 }
 
 template <typename Record>
@@ -41,28 +41,36 @@ bool drawsOverTheScreen(const Picture& picture) {
 
 void drawPicture(const Picture& picture, Console& console) {
   if (!drawsOverTheScreen(picture)) console.clear();
-  Screen& screen = console.screen();
+  drawPictureRecords(picture, console.screen());
+}
+
+void drawPictureRecords(const Picture& picture, DrawingSurface& surface) {
   const PictureStore& store = *picture.store;
   for (int i = 1; i <= picture.lineCount - 1; ++i) {
     const LineRecord& l = recordAt(store.lines, i);
-    screen.drawLine(l.x1, l.y1, l.x2, l.y2, l.colour);
+    surface.drawLine(l.x1, l.y1, l.x2, l.y2, l.colour);
   }
   for (int i = 1; i <= picture.circleCount - 1; ++i) {
     const CircleRecord& c = recordAt(store.circles, i);
-    screen.drawCircle(c.x, c.y, c.radius, c.colour);
+    surface.drawCircle(c.x, c.y, c.radius, c.colour);
   }
   for (int i = 1; i <= picture.arcCount - 1; ++i) {
     const ArcRecord& a = recordAt(store.arcs, i);
-    drawArcRecord(screen, a, a.x);
+    drawArcRecord(surface, a, a.x);
   }
 }
 
 void drawStretchedTurbine(const Picture& tu6, Integer runnerLengthMm, Integer compartments,
                           Console& console) {
+  console.clear();
+  drawStretchedTurbineRecords(tu6, runnerLengthMm, compartments, console.screen());
+}
+
+void drawStretchedTurbineRecords(const Picture& tu6, Integer runnerLengthMm, Integer compartments,
+                                 DrawingSurface& surface) {
   constexpr Integer kBandLeft = 312;
   constexpr Integer kBandRight = 328;
 
-  console.clear();
   Integer shift = toInteger(intFloor((double(runnerLengthMm) - k(60)) / k(5.714)));
   int lastLine = compartments == 1 ? kOneCompartmentLines : tu6.lineCount - 1;
 
@@ -79,19 +87,18 @@ void drawStretchedTurbine(const Picture& tu6, Integer runnerLengthMm, Integer co
     return x;
   };
 
-  Screen& screen = console.screen();
   const PictureStore& store = *tu6.store;
   for (int i = 1; i <= lastLine; ++i) {
     const LineRecord& l = recordAt(store.lines, i);
-    screen.drawLine(lineEnd(l.x1), l.y1, lineEnd(l.x2), l.y2, l.colour);
+    surface.drawLine(lineEnd(l.x1), l.y1, lineEnd(l.x2), l.y2, l.colour);
   }
   for (int i = 1; i <= tu6.circleCount - 1; ++i) {
     const CircleRecord& c = recordAt(store.circles, i);
-    screen.drawCircle(centre(c.x), c.y, c.radius, c.colour);
+    surface.drawCircle(centre(c.x), c.y, c.radius, c.colour);
   }
   for (int i = 1; i <= tu6.arcCount - 1; ++i) {
     const ArcRecord& a = recordAt(store.arcs, i);
-    drawArcRecord(screen, a, centre(a.x));
+    drawArcRecord(surface, a, centre(a.x));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "pictures/picture.hpp"
 #include "platform/console/console.hpp"
 #include "platform/files/data_files.hpp"
+#include "platform/screen/drawing_surface.hpp"
 
 namespace hydro {
 
@@ -16,6 +17,8 @@ void loadPictureFromText(Picture& picture, const std::string& text);
 
 // Draws every record; the screen is cleared first except for DEBit and LOGO.
 void drawPicture(const Picture& picture, Console& console);
+// Draws every record onto the surface.
+void drawPictureRecords(const Picture& picture, DrawingSurface& surface);
 
 // Reads LOGO.vkt (a missing file stops the run before anything changes), clears the screen,
 // and draws the logo.
@@ -25,5 +28,8 @@ void showLogo(PictureSet& pictures, const DataFiles& files, Console& console);
 // cut to its first kOneCompartmentLines line records).
 void drawStretchedTurbine(const Picture& tu6, Integer runnerLengthMm, Integer compartments,
                           Console& console);
+// The same records, stretched alike, onto the surface.
+void drawStretchedTurbineRecords(const Picture& tu6, Integer runnerLengthMm, Integer compartments,
+                                 DrawingSurface& surface);
 
 }  // namespace hydro

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/printer/pdf/pdf_document.hpp"
+
 namespace hydro {
 namespace {
 
@@ -29,6 +31,7 @@ const char* const kUsage =
     "  --transcript=FILE   the 30 text rows at every wait of a headless run\n"
     "  --screenshot-dir=DIR  the screen as DIR/NNNN.png at every wait of a headless run\n"
     "  --lpt1=SINK, --lpt2=SINK  the printer ports: a file the reports are appended to,\n"
+    "                      a file ending in .pdf (each report a new PDF document beside it),\n"
     "                      or |COMMAND, a command that takes each report on its input\n"
     "  --scale=N           the window's scale factor (default 2)\n"
     "  --data-dir=DIR      where the data files are looked for after the current directory\n"
@@ -36,6 +39,12 @@ const char* const kUsage =
     "\n"
     "exit status: 0 after the quit screen, 1 after a fatal fault, 2 for bad options,\n"
     "3 when a headless run's key script is used up while the program waits for input\n";
+
+std::string usage() {
+  std::string text = kUsage;
+  if (!pdfOutputBuiltIn()) text += "\nPDF output is not built in: a .pdf sink is unavailable.\n";
+  return text;
+}
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
   for (const std::string& a : args) {

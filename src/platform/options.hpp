@@ -30,5 +30,7 @@ struct Options {
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options);
 
 extern const char* const kUsage;
+// The usage text, with a note when PDF output is not built in.
+std::string usage();
 
 }  // namespace hydro

@@ -1,35 +1,33 @@
 // The two drawings of a design: the turbine, then its runner stretched to the runner length
 // with three dimensions.
 #include "pictures/picture_io.hpp"
+#include "turbine/design_drawings.hpp"
 #include "turbine/turbine_result_screens.hpp"
 
 namespace hydro {
 namespace {
 
+void printLabel(Console& console, const DrawnLabel& label) {
+  console.colour(label.colour);
+  console.locate(label.row, label.column);
+  console.print(label.text);
+}
+
 void printTitle(TurbineContext& context, Console& console, Text caption) {
-  console.colour(Colour::White);
-  console.locate(1, 15);
-  console.print(context.texts[Text::DrawingTitle]);
-  console.print(context.turbine.modelName);
-  console.print("H    ");
+  printLabel(console, drawingTitle(context.texts[Text::DrawingTitle], context.turbine.modelName));
   console.locate(28, 10);
   console.printLine(context.texts[caption]);
 }
 
 void printDimensions(TurbineDesign& d, Console& console) {
-  d.drawOverallMm = store(double(d.runnerLengthMm) + 520);
-  d.drawCasingMm = store(double(d.runnerLengthMm) + 92);
-  d.drawRunnerDimMm = store(double(d.runnerLengthMm) + 42);
-  console.colour(Colour::Cyan);
-  console.locate(4, 39);
-  console.print(d.drawOverallMm);
-  console.endLine();
-  console.locate(19, 39);
-  console.print(d.drawCasingMm);
-  console.endLine();
-  console.locate(25, 39);
-  console.print(d.drawRunnerDimMm);
-  console.endLine();
+  DrawingDimensionsMm dimensions = drawingDimensions(d.runnerLengthMm);
+  d.drawOverallMm = dimensions.overallMm;
+  d.drawCasingMm = dimensions.casingMm;
+  d.drawRunnerDimMm = dimensions.runnerMm;
+  for (const DrawnLabel& label : dimensionLabels(dimensions)) {
+    printLabel(console, label);
+    console.endLine();
+  }
 }
 
 // Refreshes once a second until a key, which is taken.

@@ -3,6 +3,7 @@
 #include "platform/console/number_format.hpp"
 #include "platform/console/print_zones.hpp"
 #include "platform/printer/printer_channel.hpp"
+#include "turbine/design_drawings.hpp"
 #include "turbine/letterhead.hpp"
 #include "turbine/net_head.hpp"
 #include "turbine/part_load_table.hpp"
@@ -127,10 +128,15 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
 void printTurbineReport(TurbineContext& context) {
   HydraulicValues& hydraulics = context.hydraulics.shared;
   setOperatingPoint(hydraulics, context.turbine.enteredHeadM, context.turbine.ratedFlowLps);
-  printOnFirstChannel(
-      context.services.ports,
-      turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
-                         context.texts, letterheadLines(context.maker)));
+  PrintJob job{context.turbine.modelName,
+               turbineReportLines(context.turbine, hydraulics, context.settings,
+                                  context.priceListDate, context.texts,
+                                  letterheadLines(context.maker)),
+               [&context] {
+                 return printedDrawings(context.pictures, context.turbine,
+                                        context.texts[Text::DrawingTitle]);
+               }};
+  printOnFirstChannel(context.services.ports, job);
 }
 
 }  // namespace hydro

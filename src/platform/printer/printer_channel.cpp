@@ -8,15 +8,13 @@
 #include "platform/command/child_process.hpp"
 #include "platform/command/command_shell.hpp"
 #include "platform/console/cp437.hpp"
+#include "platform/printer/numbered_file.hpp"
+#include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_error.hpp"
+#include "platform/printer/write_errors.hpp"
 
 namespace hydro {
 namespace {
-
-[[noreturn]] void failWrite(int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw PrinterError(kOutOfPaper);
-  throw PrinterError(kDeviceFault);
-}
 
 void appendToFile(const std::string& path, const std::string& bytes) {
   int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -28,11 +26,11 @@ void appendToFile(const std::string& path, const std::string& bytes) {
     if (n <= 0) {
       int error = n < 0 ? errno : EIO;
       close(fd);
-      failWrite(error);
+      throwWriteError(error);
     }
     done += static_cast<std::size_t>(n);
   }
-  if (close(fd) != 0) failWrite(errno);
+  if (close(fd) != 0) throwWriteError(errno);
 }
 
 void pipeInto(ChildRequest request) {
@@ -53,11 +51,20 @@ std::string printerBytes(const std::vector<std::string>& lines) {
 
 void sendJob(const PrinterSink& sink, const std::vector<std::string>& lines,
              const std::vector<std::string>& environment) {
+  sendJob(sink, PrintJob{{}, lines, {}}, environment);
+}
+
+void sendJob(const PrinterSink& sink, const PrintJob& job,
+             const std::vector<std::string>& environment) {
+  const std::vector<std::string>& lines = job.lines;
   switch (sink.kind) {
     case PrinterSink::Kind::None:
       throw PrinterError(kDeviceUnavailable);
     case PrinterSink::Kind::File:
-      appendToFile(sink.target, printerBytes(lines));
+      if (isPdfPath(sink.target))
+        writeNumberedFile(sink.target, pdfDocument(job));
+      else
+        appendToFile(sink.target, printerBytes(lines));
       return;
     case PrinterSink::Kind::Command:
       pipeInto({"/bin/sh", {"sh", "-c", sink.target}, environment, printerBytes(lines), true});
@@ -73,9 +80,9 @@ void sendJob(const PrinterSink& sink, const std::vector<std::string>& lines,
   }
 }
 
-void printOnFirstChannel(PrinterPorts& ports, const std::vector<std::string>& lines) {
+void printOnFirstChannel(PrinterPorts& ports, const PrintJob& job) {
   PrinterSink sink = ports.firstChannel();
-  sendJob(sink, lines, ports.childEnvironment());
+  sendJob(sink, job, ports.childEnvironment());
 }
 
 }  // namespace hydro

@@ -1,11 +1,23 @@
 #include "platform/printer/printer_sink.hpp"
 
+#include <cctype>
+#include <string_view>
+
 namespace hydro {
 
 PrinterSink sinkFromOption(const std::string& option) {
   if (option.empty()) return {};
   if (option[0] == '|') return {PrinterSink::Kind::Command, option.substr(1)};
   return {PrinterSink::Kind::File, option};
+}
+
+bool isPdfPath(const std::string& path) {
+  static constexpr std::string_view kExtension = ".pdf";
+  if (path.size() <= kExtension.size()) return false;
+  std::string_view tail = std::string_view(path).substr(path.size() - kExtension.size());
+  for (std::size_t i = 0; i < kExtension.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != kExtension[i]) return false;
+  return true;
 }
 
 std::string sinkAsTableEntry(const PrinterSink& sink) {

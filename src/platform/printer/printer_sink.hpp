@@ -22,6 +22,9 @@ struct PrinterSink {
 // A --lpt option: "|COMMAND" is a command, any other text a file, an empty text no sink.
 PrinterSink sinkFromOption(const std::string& option);
 
+// True for a file path ending in ".pdf" in any case: such a file sink makes PDF documents.
+bool isPdfPath(const std::string& path);
+
 // One line of the port table: "none", "spooler", "file PATH" or "command TEXT".
 std::string sinkAsTableEntry(const PrinterSink& sink);
 std::optional<PrinterSink> sinkFromTableEntry(const std::string& entry);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/screen/drawing_surface.hpp"
+
 namespace hydro {
 
 constexpr int kScreenWidth = 640;
@@ -38,7 +40,7 @@ struct Cell {
   bool printed = false;  // false until something is printed into the cell after a clear
 };
 
-class Screen {
+class Screen : public DrawingSurface {
  public:
   Screen();
 
@@ -58,13 +60,11 @@ class Screen {
   // Moves text and drawing up by one row; row 30 becomes empty.
   void scrollUp();
 
-  // Drawing primitives (clipped at the screen edge).
-  void drawLine(int x1, int y1, int x2, int y2, int colour);
-  void drawCircle(int cx, int cy, int radius, int colour);
-  // Arc from start to end (radians, both 0..2pi), counter-clockwise as seen on the screen,
-  // 0 pointing right; a negative angle is taken by its magnitude and also draws the radius
-  // from the centre to that end.
-  void drawArc(int cx, int cy, int radius, double startRadians, double endRadians, int colour);
+  // Drawing primitives, clipped at the screen edge.
+  void drawLine(int x1, int y1, int x2, int y2, int colour) override;
+  void drawCircle(int cx, int cy, int radius, int colour) override;
+  void drawArc(int cx, int cy, int radius, double startRadians, double endRadians,
+               int colour) override;
 
   // The text row as it reads (code page 437 bytes), trailing blanks included.
   std::array<std::uint8_t, kTextColumns> rowText(int row) const;

@@ -1,0 +1,100 @@
+#include "platform/printer/numbered_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/printer/printer_error.hpp"
+#include "platform/printer/write_errors.hpp"
+
+namespace hydro {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;
+// Far more reports than a run makes; past it the folder counts as full.
+constexpr int kLastNumber = 9999;
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Removes the temporary file unless it was given its name.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& besides) {
+    std::string pattern = folderOf(besides) + "/." + baseNameOf(besides) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) throw PrinterError(kDeviceUnavailable, besides);
+    path_ = name.data();
+    // The permissions an ordinary new file gets, where the temporary one starts private.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd_, kNewFileMode & ~mask);
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) close(fd_);
+    unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  void write(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throwWriteError(n < 0 ? errno : EIO);
+      done += static_cast<std::size_t>(n);
+    }
+    if (fsync(fd_) != 0) throwWriteError(errno);
+    int closing = close(fd_);
+    fd_ = -1;
+    if (closing != 0) throwWriteError(errno);
+  }
+
+  // Links the finished file under the first free name of the series; link never replaces
+  // a file that is there.
+  std::string publish(const std::string& path) {
+    for (int number = 1; number <= kLastNumber; ++number) {
+      std::string candidate = numberedPath(path, number);
+      if (link(path_.c_str(), candidate.c_str()) == 0) return candidate;
+      if (errno != EEXIST) throwWriteError(errno);
+    }
+    throw PrinterError(kOutOfPaper, path);
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace
+
+std::string numberedPath(const std::string& path, int number) {
+  if (number <= 1) return path;
+  std::size_t slash = path.rfind('/');
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
+      dot == (slash == std::string::npos ? 0 : slash + 1))
+    dot = path.size();
+  return path.substr(0, dot) + "-" + std::to_string(number) + path.substr(dot);
+}
+
+std::string writeNumberedFile(const std::string& path, const std::string& bytes) {
+  TemporaryFile file(path);
+  file.write(bytes);
+  return file.publish(path);
+}
+
+}  // namespace hydro

@@ -1,0 +1,132 @@
+#include "platform/printer/pdf/pdf_drawing.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/console/cp437.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace hydro::pdf {
+namespace {
+
+constexpr double kDrawingGapPt = 4 * kPointsPerMm;
+constexpr double kBottomLimitPt = kFooterBaselinePt - 6 * kPointsPerMm;
+constexpr double kFrameGrey = 0.6;
+constexpr double kFrameWidthMm = 0.1;
+// A label's baseline within its 16-pixel text cell, as the console font sits.
+constexpr double kLabelBaselinePx = 12;
+
+// How a palette colour prints: its grey (0 black, 1 paper) and its line weight. The screen's
+// bright outlines print darkest and widest, the runner and the shaft a little lighter, centre,
+// hidden and dimension lines thin; black, the screen's background, prints as paper.
+struct Ink {
+  double grey;
+  double widthMm;
+};
+constexpr std::array<Ink, 16> kInks{{
+    {1.00, 0.25},  // black
+    {0.35, 0.25},  // blue
+    {0.30, 0.18},  // green
+    {0.00, 0.20},  // cyan
+    {0.30, 0.25},  // red
+    {0.30, 0.25},  // magenta
+    {0.45, 0.20},  // brown
+    {0.55, 0.13},  // light grey
+    {0.55, 0.13},  // dark grey
+    {0.35, 0.25},  // light blue
+    {0.20, 0.13},  // light green
+    {0.00, 0.25},  // light cyan
+    {0.25, 0.25},  // light red
+    {0.25, 0.25},  // light magenta
+    {0.10, 0.30},  // yellow
+    {0.00, 0.35},  // white
+}};
+
+const Ink& inkOf(int colour) {
+  return kInks[static_cast<std::size_t>(colour) & (kInks.size() - 1)];
+}
+
+// Sets the ink for a primitive drawn at `scale` points per screen pixel.
+void useInk(cairo_t* cr, int colour, double scale) {
+  const Ink& ink = inkOf(colour);
+  cairo_set_source_rgb(cr, ink.grey, ink.grey, ink.grey);
+  cairo_set_line_width(cr, ink.widthMm * kPointsPerMm / scale);
+}
+
+// A pixel is the square right and below its coordinates: lines run through pixel centres.
+constexpr double kPixelCentre = 0.5;
+
+void drawLines(cairo_t* cr, const std::vector<DrawnLine>& lines, double scale) {
+  for (const DrawnLine& l : lines) {
+    useInk(cr, l.colour, scale);
+    cairo_move_to(cr, l.x1 + kPixelCentre, l.y1 + kPixelCentre);
+    cairo_line_to(cr, l.x2 + kPixelCentre, l.y2 + kPixelCentre);
+    cairo_stroke(cr);
+  }
+}
+
+void drawArcs(cairo_t* cr, const std::vector<DrawnArc>& arcs, double scale) {
+  for (const DrawnArc& a : arcs) {
+    useInk(cr, a.colour, scale);
+    cairo_new_sub_path(cr);
+    // Counter-clockwise on the screen is the negative direction of cairo's y-down angles.
+    cairo_arc_negative(cr, a.centreX + kPixelCentre, a.centreY + kPixelCentre, a.radius,
+                       -a.startRadians, -a.endRadians);
+    cairo_stroke(cr);
+  }
+}
+
+// Each label paints its text cells as the console does, then its text in black.
+void drawLabels(cairo_t* cr, const ReportFont& font, const std::vector<DrawnLabel>& labels) {
+  useFontAtAdvance(cr, font, kCellWidth);
+  for (const DrawnLabel& label : labels) {
+    double left = (label.column - 1) * kCellWidth;
+    double top = (label.row - 1) * kCellHeight;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, left, top, double(label.text.size()) * kCellWidth, kCellHeight);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, left, top + kLabelBaselinePx);
+    cairo_show_text(cr, cp437ToUtf8(label.text).c_str());
+  }
+}
+
+void drawOne(cairo_t* cr, const ReportFont& font, const Drawing& drawing, double leftPt,
+             double topPt, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, leftPt, topPt);
+  cairo_scale(cr, scale, scale);
+  // What the screen would clip is clipped; the frame goes over the labels' cells.
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, kScreenWidth, kScreenHeight);
+  cairo_clip(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  drawLines(cr, drawing.lines, scale);
+  drawArcs(cr, drawing.arcs, scale);
+  drawLabels(cr, font, drawing.labels);
+  cairo_restore(cr);
+  cairo_rectangle(cr, 0, 0, kScreenWidth, kScreenHeight);
+  cairo_set_source_rgb(cr, kFrameGrey, kFrameGrey, kFrameGrey);
+  cairo_set_line_width(cr, kFrameWidthMm * kPointsPerMm / scale);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawDrawingsPage(cairo_t* cr, const ReportFont& font, const std::vector<Drawing>& drawings) {
+  if (drawings.empty()) return;
+  double count = double(drawings.size());
+  double widthPt = kPageWidthPt - 2 * kTextLeftPt;
+  double heightPt = kBottomLimitPt - kTopMarginPt - (count - 1) * kDrawingGapPt;
+  double scale = std::min(widthPt / kScreenWidth, heightPt / (count * kScreenHeight));
+  double leftPt = (kPageWidthPt - scale * kScreenWidth) / 2;
+  double topPt = kTopMarginPt;
+  for (const Drawing& drawing : drawings) {
+    drawOne(cr, font, drawing, leftPt, topPt, scale);
+    topPt += scale * kScreenHeight + kDrawingGapPt;
+  }
+}
+
+}  // namespace hydro::pdf
