@@ -28,11 +28,11 @@ std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions)
            {25, kDimensionColumn, formatNumber(dimensions.runnerMm), kDimensionColour}}};
 }
 
-std::vector<Drawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
+std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
                                      const std::string& heading) {
   if (pictures.tup.lineCount == 0 || pictures.tu6.lineCount == 0) return {};
   DrawnLabel title = drawingTitle(heading, design.modelName);
-  Drawing assembly, runner;
+  VectorDrawing assembly, runner;
   DrawingRecorder assemblyRecorder(assembly), runnerRecorder(runner);
   drawPictureRecords(pictures.tup, assemblyRecorder);
   assembly.labels.push_back(title);

@@ -27,7 +27,7 @@ std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions)
 
 // Both drawings with their figures, as a printed report shows them; none while the pictures
 // are not loaded (expert mode goes to the design without the introduction that loads them).
-std::vector<Drawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
+std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
                                      const std::string& heading);
 
 }  // namespace hydro

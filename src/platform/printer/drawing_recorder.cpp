@@ -20,16 +20,9 @@ void DrawingRecorder::drawCircle(int cx, int cy, int radius, int colour) {
 
 void DrawingRecorder::drawArc(int cx, int cy, int radius, double startRadians, double endRadians,
                               int colour) {
-  double r = std::abs(radius);
-  double start = std::fabs(startRadians), end = std::fabs(endRadians);
-  drawing_.arcs.push_back({double(cx), double(cy), r, start, end, colour});
-  // A negative angle also draws the radius to that end (y grows downwards on the screen).
-  auto radiusTo = [&](double angle) {
-    drawing_.lines.push_back(
-        {double(cx), double(cy), cx + r * std::cos(angle), cy - r * std::sin(angle), colour});
-  };
-  if (startRadians < 0) radiusTo(start);
-  if (endRadians < 0) radiusTo(end);
+  drawing_.arcs.push_back({double(cx), double(cy), double(std::abs(radius)),
+                           std::fabs(startRadians), std::fabs(endRadians), colour,
+                           startRadians < 0, endRadians < 0});
 }
 
 }  // namespace hydro

@@ -8,7 +8,7 @@ namespace hydro {
 
 class DrawingRecorder : public DrawingSurface {
  public:
-  explicit DrawingRecorder(Drawing& into) : drawing_(into) {}
+  explicit DrawingRecorder(VectorDrawing& into) : drawing_(into) {}
 
   void drawLine(int x1, int y1, int x2, int y2, int colour) override;
   void drawCircle(int cx, int cy, int radius, int colour) override;
@@ -16,7 +16,7 @@ class DrawingRecorder : public DrawingSurface {
                int colour) override;
 
  private:
-  Drawing& drawing_;
+  VectorDrawing& drawing_;
 };
 
 }  // namespace hydro

@@ -15,11 +15,12 @@ struct DrawnLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int colour = 0;
 };
-// Counter-clockwise as seen on the screen from start to end (0..2pi, 0 pointing right); a
-// circle is a full turn.
+// Counter-clockwise as seen on the screen from start to end (0..2pi, 0 pointing right), with
+// the radius to either end where the screen draws it; a circle is a full turn.
 struct DrawnArc {
   double centreX = 0, centreY = 0, radius = 0, startRadians = 0, endRadians = 0;
   int colour = 0;
+  bool radiusToStart = false, radiusToEnd = false;
 };
 // Text printed over a drawing from a text cell on (row 1..30, column 1..80), code page 437.
 struct DrawnLabel {
@@ -29,7 +30,7 @@ struct DrawnLabel {
 };
 
 // One screen-sized drawing.
-struct Drawing {
+struct VectorDrawing {
   std::vector<DrawnLine> lines;
   std::vector<DrawnArc> arcs;
   std::vector<DrawnLabel> labels;
@@ -39,7 +40,7 @@ struct PrintJob {
   std::string title;               // code page 437
   std::vector<std::string> lines;  // code page 437, no line ends
   // Made only for a sink that shows drawings; none when the job has no drawings.
-  std::function<std::vector<Drawing>()> drawings;
+  std::function<std::vector<VectorDrawing>()> drawings;
 };
 
 }  // namespace hydro

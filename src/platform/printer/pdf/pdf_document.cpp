@@ -56,7 +56,7 @@ bool pdfOutputBuiltIn() {
 
 std::string pdfDocument(const PrintJob& job) {
   ReportFont font;
-  std::vector<Drawing> drawings = job.drawings ? job.drawings() : std::vector<Drawing>{};
+  std::vector<VectorDrawing> drawings = job.drawings ? job.drawings() : std::vector<VectorDrawing>{};
   std::size_t textPages = std::max<std::size_t>(1, (job.lines.size() + kLinesPerPage - 1) / kLinesPerPage);
   int pageCount = int(textPages) + (drawings.empty() ? 0 : 1);
 

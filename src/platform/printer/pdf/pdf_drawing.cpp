@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "platform/console/cp437.hpp"
 #include "platform/screen/screen.hpp"
@@ -68,11 +70,18 @@ void drawLines(cairo_t* cr, const std::vector<DrawnLine>& lines, double scale) {
 void drawArcs(cairo_t* cr, const std::vector<DrawnArc>& arcs, double scale) {
   for (const DrawnArc& a : arcs) {
     useInk(cr, a.colour, scale);
+    double cx = a.centreX + kPixelCentre, cy = a.centreY + kPixelCentre;
     cairo_new_sub_path(cr);
     // Counter-clockwise on the screen is the negative direction of cairo's y-down angles.
-    cairo_arc_negative(cr, a.centreX + kPixelCentre, a.centreY + kPixelCentre, a.radius,
-                       -a.startRadians, -a.endRadians);
+    cairo_arc_negative(cr, cx, cy, a.radius, -a.startRadians, -a.endRadians);
     cairo_stroke(cr);
+    for (auto [drawn, angle] : {std::pair{a.radiusToStart, a.startRadians},
+                                std::pair{a.radiusToEnd, a.endRadians}}) {
+      if (!drawn) continue;
+      cairo_move_to(cr, cx, cy);
+      cairo_line_to(cr, cx + a.radius * std::cos(angle), cy - a.radius * std::sin(angle));
+      cairo_stroke(cr);
+    }
   }
 }
 
@@ -91,7 +100,7 @@ void drawLabels(cairo_t* cr, const ReportFont& font, const std::vector<DrawnLabe
   }
 }
 
-void drawOne(cairo_t* cr, const ReportFont& font, const Drawing& drawing, double leftPt,
+void drawOne(cairo_t* cr, const ReportFont& font, const VectorDrawing& drawing, double leftPt,
              double topPt, double scale) {
   cairo_save(cr);
   cairo_translate(cr, leftPt, topPt);
@@ -115,7 +124,7 @@ void drawOne(cairo_t* cr, const ReportFont& font, const Drawing& drawing, double
 
 }  // namespace
 
-void drawDrawingsPage(cairo_t* cr, const ReportFont& font, const std::vector<Drawing>& drawings) {
+void drawDrawingsPage(cairo_t* cr, const ReportFont& font, const std::vector<VectorDrawing>& drawings) {
   if (drawings.empty()) return;
   double count = double(drawings.size());
   double widthPt = kPageWidthPt - 2 * kTextLeftPt;
@@ -123,7 +132,7 @@ void drawDrawingsPage(cairo_t* cr, const ReportFont& font, const std::vector<Dra
   double scale = std::min(widthPt / kScreenWidth, heightPt / (count * kScreenHeight));
   double leftPt = (kPageWidthPt - scale * kScreenWidth) / 2;
   double topPt = kTopMarginPt;
-  for (const Drawing& drawing : drawings) {
+  for (const VectorDrawing& drawing : drawings) {
     drawOne(cr, font, drawing, leftPt, topPt, scale);
     topPt += scale * kScreenHeight + kDrawingGapPt;
   }

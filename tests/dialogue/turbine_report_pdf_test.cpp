@@ -1,0 +1,198 @@
+// The turbine report printed to PDF sinks (--lpt1=design.pdf): each report a document of its
+// own, its text pages giving back the printer's lines, then the drawings page.
+//
+// The printed lines are compared with the expected printer files of the report tests
+// (tests/dialogue/expected/*.prn, code page 437), read here at test time.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dialogue/turbine_dialogue.hpp"
+#include "platform/console/cp437.hpp"
+#include "platform/printer/pdf/pdf_document.hpp"
+#include "support/dialogue.hpp"
+#include "support/pdf_tools.hpp"
+
+namespace hydro::test {
+namespace {
+
+const std::string kMenuMark = "QUIT    :      Q";
+const std::string kSmallDesign = design("20", "100", "9");
+const std::string kPenstockThenDividedDesign =
+    "3\n300\n5\n450\n60\n90\nY\n" + design("5", "300", "56") + "N\n";
+
+// The expected printer file's lines, decoded from code page 437.
+std::vector<std::string> expectedLines(const std::string& name) {
+  std::ifstream in(std::string(HYDRO_TEST_DIR) + "/dialogue/expected/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << "no expected file " << name;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return printedLines(cp437ToUtf8(bytes.str()));
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The document holds the report on one text page, then `drawingPages` pages of drawings.
+void expectPdfReport(const DialogueResult& r, const std::string& name,
+                     const std::string& expectedName, const std::string& designation,
+                     int drawingPages) {
+  SCOPED_TRACE(name + " against " + expectedName);
+  std::string path = r.directory + "/" + name;
+  ASSERT_TRUE(std::filesystem::exists(path)) << r.standardError;
+  EXPECT_TRUE(pdfIsSound(path));
+  std::string pageCount = std::to_string(1 + drawingPages);
+  EXPECT_EQ(pdfInfoField(path, "Pages"), pageCount);
+  EXPECT_EQ(pdfInfoField(path, "Title"), designation);
+  EXPECT_TRUE(pdfInfoField(path, "Creator").starts_with("hydrodesign "));
+  EXPECT_NE(pdfInfoField(path, "CreationDate"), "");
+  EXPECT_TRUE(pdfInfoField(path, "Page size").ends_with("(A4)"));
+  std::vector<std::vector<std::string>> pages = pdfTextPages(path, drawingPages);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(joined(pages[0]), joined(expectedLines(expectedName)));
+  EXPECT_NE(pdfPageText(path, 1).find("page 1 / " + pageCount), std::string::npos);
+}
+
+bool pdfAvailable() {
+  return pdfOutputBuiltIn();
+}
+
+struct PdfReportCase {
+  const char* name;
+  std::string keys;
+  std::vector<std::string> arguments;
+  const char* expectedFile;
+  const char* designation;
+  int drawingPages;
+};
+
+void PrintTo(const PdfReportCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TurbineReportPdf : public ::testing::TestWithParam<PdfReportCase> {};
+
+TEST_P(TurbineReportPdf, GivesThePrintedLinesOnA4AndThenTheDrawings) {
+  if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
+  const PdfReportCase& c = GetParam();
+  DialogueResult r = runDialogue(c.keys, {c.arguments, {}, false});
+  EXPECT_EQ(r.exitStatus, 3) << r.standardError;
+  expectPdfReport(r, "design.pdf", c.expectedFile, c.designation, c.drawingPages);
+  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+}
+
+// Expert mode skips the introduction that loads the drawings: its report has none.
+INSTANTIATE_TEST_SUITE_P(
+    Reports, TurbineReportPdf,
+    ::testing::Values(
+        PdfReportCase{"NoPenstockUndivided", std::string(kToMenuEnglish) + kSmallDesign + "o\n\n",
+                      {"--lpt1=design.pdf"}, "report_no_penstock_divisor_2.prn", "K.V.O.29 9-5AH",
+                      1},
+        PdfReportCase{"PenstockDivided",
+                      std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
+                      {"--lpt1=design.pdf"}, "report_penstock_divisor_4.prn",
+                      "K.V.O.29 33/ 23-7BH", 1},
+        PdfReportCase{"ExpertMode", "X\n20\n100\n9\nxo\nLPT1\n", {"--lpt1=design.pdf"},
+                      "report_expert.prn", "K.V.O.29 9-5AH", 0},
+        PdfReportCase{"SecondPrinterThroughSwapport",
+                      std::string(kToMenuEnglish) + kSmallDesign + "o\nLPT2\n",
+                      {"--lpt1=lpt1.prn", "--lpt2=design.pdf"}, "report_no_penstock_divisor_2.prn",
+                      "K.V.O.29 9-5AH", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TurbineReportPdfDrawings, CarryTheDesignationAndTheThreeDimensions) {
+  if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
+  DialogueResult r = runDialogue(std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
+                                 {{"--lpt1=design.pdf"}, {}, false});
+  std::string drawings = pdfPageText(r.directory + "/design.pdf", 2);
+  // The runner drawing's screen shows the same figures.
+  const Wait& runnerScreen = r.firstShowing(slot(117));
+  for (const char* figure : {"1118", "690", "640"}) {
+    EXPECT_TRUE(runnerScreen.contains(figure)) << figure;
+    EXPECT_NE(drawings.find(figure), std::string::npos) << figure << "\n" << drawings;
+  }
+  std::string title = runnerScreen.row(1).substr(runnerScreen.row(1).find_first_not_of(' '));
+  EXPECT_NE(title.find("K.V.O.29 33/ 23-7B"), std::string::npos) << title;
+  std::size_t first = drawings.find(title);
+  ASSERT_NE(first, std::string::npos) << drawings;
+  EXPECT_NE(drawings.find(title, first + 1), std::string::npos) << "one title over each drawing";
+  EXPECT_NE(drawings.find("page 2 / 2"), std::string::npos);
+}
+
+TEST(TurbineReportPdfNames, NeverReplaceAFileAndNumberTheNextReports) {
+  if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
+  const std::string before = "a document of the engineer's own";
+  DialogueResult r = runDialogue(
+      std::string(kToMenuEnglish) + kSmallDesign + "o\n\n" + kSmallDesign + "o\n\n",
+      {{"--lpt1=design.pdf"}, {{"design.pdf", before}}, false});
+  EXPECT_EQ(r.exitStatus, 3) << r.standardError;
+  EXPECT_EQ(r.file("design.pdf"), before);
+  expectPdfReport(r, "design-2.pdf", "report_no_penstock_divisor_2.prn", "K.V.O.29 9-5AH", 1);
+  expectPdfReport(r, "design-3.pdf", "report_no_penstock_divisor_2.prn", "K.V.O.29 9-5AH", 1);
+  EXPECT_FALSE(std::filesystem::exists(r.directory + "/design-4.pdf"));
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(r.directory))
+    entries += entry.path().filename().string().starts_with(".design") ? 1 : 0;
+  EXPECT_EQ(entries, 0) << "a temporary file is left";
+}
+
+// A folder no file can be made in, even by root (which write permissions do not stop): its
+// permissions are taken away and, where the file system allows, it is made immutable.
+class LockedFolder {
+ public:
+  LockedFolder() {
+    char pattern[] = "/tmp/hydro-locked-XXXXXX";
+    if (mkdtemp(pattern)) path_ = pattern;
+    chmod(path_.c_str(), 0555);
+    if (!refusesFiles()) immutable_ = std::system(("chattr +i " + path_ + " 2>/dev/null").c_str()) == 0;
+  }
+  ~LockedFolder() {
+    if (immutable_) (void)std::system(("chattr -i " + path_).c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  bool refusesFiles() const {
+    std::string probe = path_ + "/probe";
+    FILE* f = std::fopen(probe.c_str(), "w");
+    if (!f) return true;
+    std::fclose(f);
+    std::remove(probe.c_str());
+    return false;
+  }
+
+ private:
+  std::string path_;
+  bool immutable_ = false;
+};
+
+TEST(TurbineReportPdfFailure, AnUnwritableFolderShowsTheDeviceErrorAndLeavesNoFile) {
+  LockedFolder folder;
+  if (!folder.refusesFiles()) GTEST_SKIP() << "no folder here refuses files to this user";
+  DialogueResult r = runDialogue(std::string(kToMenuEnglish) + kSmallDesign + "o\n\nk",
+                                 {{"--lpt1=" + folder.path() + "/design.pdf"}, {}, false});
+  EXPECT_EQ(r.exitStatus, 3) << r.standardError;
+  const Wait& error = r.firstShowing("Device unavailable");
+  EXPECT_EQ(error.kind, "key");
+  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(TurbineReportPdfFailure, WithoutPdfOutputBuiltInAPdfSinkIsUnavailable) {
+  if (pdfAvailable()) GTEST_SKIP() << "PDF output is built in";
+  DialogueResult r = runDialogue(std::string(kToMenuEnglish) + kSmallDesign + "o\n\nk",
+                                 {{"--lpt1=design.pdf"}, {}, false});
+  EXPECT_EQ(r.firstShowing("Device unavailable").kind, "key");
+  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_FALSE(std::filesystem::exists(r.directory + "/design.pdf"));
+}
+
+}  // namespace
+}  // namespace hydro::test

@@ -1,0 +1,176 @@
+// PDF sinks: which paths make PDF documents, the names the documents get, a write that fails
+// half way, and the pages of a document.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/console/cp437.hpp"
+#include "platform/printer/numbered_file.hpp"
+#include "platform/printer/pdf/pdf_document.hpp"
+#include "platform/printer/printer_channel.hpp"
+#include "platform/printer/printer_error.hpp"
+#include "platform/printer/printer_sink.hpp"
+#include "support/pdf_tools.hpp"
+
+namespace hydro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string scratchDirectory() {
+  char pattern[] = "/tmp/hydro-pdf-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? made : "/tmp";
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> namesIn(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string deviceErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const PrinterError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(PdfSink, IsAFilePathEndingInPdfInAnyCase) {
+  struct Case {
+    const char* path;
+    bool pdf;
+  };
+  for (Case c : {Case{"design.pdf", true}, Case{"out/DESIGN.PDF", true}, Case{"a.Pdf", true},
+                 Case{"design.pdf.prn", false}, Case{"designpdf", false}, Case{"lpt1.prn", false},
+                 Case{"pdf", false}}) {
+    EXPECT_EQ(isPdfPath(c.path), c.pdf) << c.path;
+  }
+}
+
+TEST(PdfSink, NumbersItsNamesBeforeTheExtension) {
+  struct Case {
+    const char* path;
+    int number;
+    const char* name;
+  };
+  for (Case c : {Case{"design.pdf", 1, "design.pdf"}, Case{"design.pdf", 2, "design-2.pdf"},
+                 Case{"out/Design.PDF", 12, "out/Design-12.PDF"},
+                 Case{"v1.2/report", 3, "v1.2/report-3"}, Case{"out/.pdf", 2, "out/.pdf-2"}}) {
+    EXPECT_EQ(numberedPath(c.path, c.number), c.name) << c.path << " " << c.number;
+  }
+}
+
+TEST(PdfSink, TakesTheFirstFreeNameAndLeavesTheOthersAlone) {
+  std::string dir = scratchDirectory();
+  std::ofstream(dir + "/design.pdf") << "mine";
+  std::ofstream(dir + "/design-3.pdf") << "also mine";
+  EXPECT_EQ(writeNumberedFile(dir + "/design.pdf", "A"), dir + "/design-2.pdf");
+  EXPECT_EQ(writeNumberedFile(dir + "/design.pdf", "B"), dir + "/design-4.pdf");
+  EXPECT_EQ(slurp(dir + "/design.pdf"), "mine");
+  EXPECT_EQ(slurp(dir + "/design-2.pdf"), "A");
+  EXPECT_EQ(slurp(dir + "/design-3.pdf"), "also mine");
+  EXPECT_EQ(slurp(dir + "/design-4.pdf"), "B");
+  EXPECT_EQ(namesIn(dir).size(), 4u) << "a temporary file is left";
+  fs::remove_all(dir);
+}
+
+TEST(PdfSink, AFolderThatIsNotThereIsUnavailable) {
+  std::string dir = scratchDirectory();
+  EXPECT_EQ(deviceErrorOf([&] { writeNumberedFile(dir + "/missing/design.pdf", "A"); }),
+            kDeviceUnavailable);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{});
+  fs::remove_all(dir);
+}
+
+// The largest file this process may write is cut to a few bytes: the write fails half way.
+TEST(PdfSink, AWriteThatFailsHalfWayIsOutOfPaperAndLeavesNoFile) {
+  std::string dir = scratchDirectory();
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::string error =
+      deviceErrorOf([&] { writeNumberedFile(dir + "/design.pdf", std::string(5000, 'x')); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedSignal);
+  EXPECT_EQ(error, kOutOfPaper);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{});
+  fs::remove_all(dir);
+}
+
+// 70 lines: the first 66 on page 1, the rest on page 2; every character of the code page
+// from the blank on comes back.
+TEST(PdfDocument, BreaksThePageWhereAPrintedPageEndsAndKeepsEveryCharacter) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 70; ++i) lines.push_back("line " + std::to_string(i));
+  std::string all;
+  for (int byte = 0x20; byte <= 0xFE; ++byte) all += char(byte);
+  lines[67] = all.substr(0, 80);
+  lines[68] = all.substr(80, 80);
+  lines[69] = all.substr(160);
+  std::string dir = scratchDirectory();
+  sendJob({PrinterSink::Kind::File, dir + "/long.pdf"}, PrintJob{"T\x82te", lines, {}}, {});
+  std::string path = dir + "/long.pdf";
+  EXPECT_TRUE(test::pdfIsSound(path));
+  EXPECT_EQ(test::pdfInfoField(path, "Pages"), "2");
+  EXPECT_EQ(test::pdfInfoField(path, "Title"), "T\u00e9te");
+  std::vector<std::vector<std::string>> pages = test::pdfTextPages(path, 0);
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].size(), 66u);
+  EXPECT_EQ(pages[0].front(), "line 1");
+  EXPECT_EQ(pages[0].back(), "line 66");
+  std::vector<std::string> second{"line 67", cp437ToUtf8(lines[67]), cp437ToUtf8(lines[68]),
+                                  cp437ToUtf8(lines[69])};
+  EXPECT_EQ(pages[1], second);
+  EXPECT_NE(test::pdfPageText(path, 1).find("page 1 / 2"), std::string::npos);
+  EXPECT_NE(test::pdfPageText(path, 2).find("page 2 / 2"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+TEST(PdfDocument, DrawingsComeOnAPageOfTheirOwnOnlyWhenAPdfIsMade) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  int made = 0;
+  PrintJob job{"T", {"report"}, [&made] {
+                 ++made;
+                 VectorDrawing d;
+                 d.lines.push_back({10, 10, 600, 400, 15});
+                 d.arcs.push_back({320, 240, 100, 0, 3.14, 3});
+                 d.labels.push_back({2, 30, " 610 ", Colour::Cyan});
+                 return std::vector<VectorDrawing>{d};
+               }};
+  std::string dir = scratchDirectory();
+  sendJob({PrinterSink::Kind::File, dir + "/lpt1.prn"}, job, {});
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(slurp(dir + "/lpt1.prn"), "report\r\n");
+  sendJob({PrinterSink::Kind::File, dir + "/design.pdf"}, job, {});
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(test::pdfInfoField(dir + "/design.pdf", "Pages"), "2");
+  std::string drawings = test::pdfPageText(dir + "/design.pdf", 2);
+  EXPECT_NE(drawings.find("610"), std::string::npos) << drawings;
+  EXPECT_NE(drawings.find("page 2 / 2"), std::string::npos) << drawings;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace hydro
