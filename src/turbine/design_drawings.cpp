@@ -29,7 +29,7 @@ std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions)
 }
 
 std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
-                                     const std::string& heading) {
+                                           const std::string& heading) {
   if (pictures.tup.lineCount == 0 || pictures.tu6.lineCount == 0) return {};
   DrawnLabel title = drawingTitle(heading, design.modelName);
   VectorDrawing assembly, runner;

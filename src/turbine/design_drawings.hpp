@@ -28,6 +28,6 @@ std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions)
 // Both drawings with their figures, as a printed report shows them; none while the pictures
 // are not loaded (expert mode goes to the design without the introduction that loads them).
 std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
-                                     const std::string& heading);
+                                           const std::string& heading);
 
 }  // namespace hydro

@@ -91,26 +91,38 @@ TEST_P(TurbineReportPdf, GivesThePrintedLinesOnA4AndThenTheDrawings) {
 // Expert mode skips the introduction that loads the drawings: its report has none.
 INSTANTIATE_TEST_SUITE_P(
     Reports, TurbineReportPdf,
-    ::testing::Values(
-        PdfReportCase{"NoPenstockUndivided", std::string(kToMenuEnglish) + kSmallDesign + "o\n\n",
-                      {"--lpt1=design.pdf"}, "report_no_penstock_divisor_2.prn", "K.V.O.29 9-5AH",
-                      1},
-        PdfReportCase{"PenstockDivided",
-                      std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
-                      {"--lpt1=design.pdf"}, "report_penstock_divisor_4.prn",
-                      "K.V.O.29 33/ 23-7BH", 1},
-        PdfReportCase{"ExpertMode", "X\n20\n100\n9\nxo\nLPT1\n", {"--lpt1=design.pdf"},
-                      "report_expert.prn", "K.V.O.29 9-5AH", 0},
-        PdfReportCase{"SecondPrinterThroughSwapport",
-                      std::string(kToMenuEnglish) + kSmallDesign + "o\nLPT2\n",
-                      {"--lpt1=lpt1.prn", "--lpt2=design.pdf"}, "report_no_penstock_divisor_2.prn",
-                      "K.V.O.29 9-5AH", 1}),
+    ::testing::Values(PdfReportCase{"NoPenstockUndivided",
+                                    std::string(kToMenuEnglish) + kSmallDesign + "o\n\n",
+                                    {"--lpt1=design.pdf"},
+                                    "report_no_penstock_divisor_2.prn",
+                                    "K.V.O.29 9-5AH",
+                                    1},
+                      PdfReportCase{
+                          "PenstockDivided",
+                          std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
+                          {"--lpt1=design.pdf"},
+                          "report_penstock_divisor_4.prn",
+                          "K.V.O.29 33/ 23-7BH",
+                          1},
+                      PdfReportCase{"ExpertMode",
+                                    "X\n20\n100\n9\nxo\nLPT1\n",
+                                    {"--lpt1=design.pdf"},
+                                    "report_expert.prn",
+                                    "K.V.O.29 9-5AH",
+                                    0},
+                      PdfReportCase{"SecondPrinterThroughSwapport",
+                                    std::string(kToMenuEnglish) + kSmallDesign + "o\nLPT2\n",
+                                    {"--lpt1=lpt1.prn", "--lpt2=design.pdf"},
+                                    "report_no_penstock_divisor_2.prn",
+                                    "K.V.O.29 9-5AH",
+                                    1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TurbineReportPdfDrawings, CarryTheDesignationAndTheThreeDimensions) {
   if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
-  DialogueResult r = runDialogue(std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
-                                 {{"--lpt1=design.pdf"}, {}, false});
+  DialogueResult r =
+      runDialogue(std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
+                  {{"--lpt1=design.pdf"}, {}, false});
   std::string drawings = pdfPageText(r.directory + "/design.pdf", 2);
   // The runner drawing's screen shows the same figures.
   const Wait& runnerScreen = r.firstShowing(slot(117));
@@ -129,9 +141,9 @@ TEST(TurbineReportPdfDrawings, CarryTheDesignationAndTheThreeDimensions) {
 TEST(TurbineReportPdfNames, NeverReplaceAFileAndNumberTheNextReports) {
   if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
   const std::string before = "a document of the engineer's own";
-  DialogueResult r = runDialogue(
-      std::string(kToMenuEnglish) + kSmallDesign + "o\n\n" + kSmallDesign + "o\n\n",
-      {{"--lpt1=design.pdf"}, {{"design.pdf", before}}, false});
+  DialogueResult r =
+      runDialogue(std::string(kToMenuEnglish) + kSmallDesign + "o\n\n" + kSmallDesign + "o\n\n",
+                  {{"--lpt1=design.pdf"}, {{"design.pdf", before}}, false});
   EXPECT_EQ(r.exitStatus, 3) << r.standardError;
   EXPECT_EQ(r.file("design.pdf"), before);
   expectPdfReport(r, "design-2.pdf", "report_no_penstock_divisor_2.prn", "K.V.O.29 9-5AH", 1);
@@ -151,7 +163,8 @@ class LockedFolder {
     char pattern[] = "/tmp/hydro-locked-XXXXXX";
     if (mkdtemp(pattern)) path_ = pattern;
     chmod(path_.c_str(), 0555);
-    if (!refusesFiles()) immutable_ = std::system(("chattr +i " + path_ + " 2>/dev/null").c_str()) == 0;
+    if (!refusesFiles())
+      immutable_ = std::system(("chattr +i " + path_ + " 2>/dev/null").c_str()) == 0;
   }
   ~LockedFolder() {
     if (immutable_) (void)std::system(("chattr -i " + path_).c_str());

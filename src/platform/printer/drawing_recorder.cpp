@@ -21,8 +21,8 @@ void DrawingRecorder::drawCircle(int cx, int cy, int radius, int colour) {
 void DrawingRecorder::drawArc(int cx, int cy, int radius, double startRadians, double endRadians,
                               int colour) {
   drawing_.arcs.push_back({double(cx), double(cy), double(std::abs(radius)),
-                           std::fabs(startRadians), std::fabs(endRadians), colour,
-                           startRadians < 0, endRadians < 0});
+                           std::fabs(startRadians), std::fabs(endRadians), colour, startRadians < 0,
+                           endRadians < 0});
 }
 
 }  // namespace hydro

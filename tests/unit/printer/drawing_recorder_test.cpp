@@ -26,8 +26,8 @@ Screen rasterised(const VectorDrawing& drawing) {
       screen.drawCircle(int(a.centreX), int(a.centreY), int(a.radius), a.colour);
     else
       screen.drawArc(int(a.centreX), int(a.centreY), int(a.radius),
-                   a.radiusToStart ? -a.startRadians : a.startRadians,
-                   a.radiusToEnd ? -a.endRadians : a.endRadians, a.colour);
+                     a.radiusToStart ? -a.startRadians : a.startRadians,
+                     a.radiusToEnd ? -a.endRadians : a.endRadians, a.colour);
   return screen;
 }
 

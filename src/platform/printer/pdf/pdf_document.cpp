@@ -39,7 +39,8 @@ void drawTextPage(cairo_t* cr, const ReportFont& font, const std::vector<std::st
   cairo_font_extents(cr, &extents);
   for (std::size_t i = first; i < end; ++i) {
     if (lines[i].empty()) continue;
-    cairo_move_to(cr, kTextLeftPt, kTopMarginPt + extents.ascent + double(i - first) * kLinePitchPt);
+    cairo_move_to(cr, kTextLeftPt,
+                  kTopMarginPt + extents.ascent + double(i - first) * kLinePitchPt);
     cairo_show_text(cr, cp437ToUtf8(lines[i]).c_str());
   }
 }
@@ -56,8 +57,10 @@ bool pdfOutputBuiltIn() {
 
 std::string pdfDocument(const PrintJob& job) {
   ReportFont font;
-  std::vector<VectorDrawing> drawings = job.drawings ? job.drawings() : std::vector<VectorDrawing>{};
-  std::size_t textPages = std::max<std::size_t>(1, (job.lines.size() + kLinesPerPage - 1) / kLinesPerPage);
+  std::vector<VectorDrawing> drawings =
+      job.drawings ? job.drawings() : std::vector<VectorDrawing>{};
+  std::size_t textPages =
+      std::max<std::size_t>(1, (job.lines.size() + kLinesPerPage - 1) / kLinesPerPage);
   int pageCount = int(textPages) + (drawings.empty() ? 0 : 1);
 
   std::string bytes;

@@ -75,8 +75,8 @@ void drawArcs(cairo_t* cr, const std::vector<DrawnArc>& arcs, double scale) {
     // Counter-clockwise on the screen is the negative direction of cairo's y-down angles.
     cairo_arc_negative(cr, cx, cy, a.radius, -a.startRadians, -a.endRadians);
     cairo_stroke(cr);
-    for (auto [drawn, angle] : {std::pair{a.radiusToStart, a.startRadians},
-                                std::pair{a.radiusToEnd, a.endRadians}}) {
+    for (auto [drawn, angle] :
+         {std::pair{a.radiusToStart, a.startRadians}, std::pair{a.radiusToEnd, a.endRadians}}) {
       if (!drawn) continue;
       cairo_move_to(cr, cx, cy);
       cairo_line_to(cr, cx + a.radius * std::cos(angle), cy - a.radius * std::sin(angle));
@@ -124,7 +124,8 @@ void drawOne(cairo_t* cr, const ReportFont& font, const VectorDrawing& drawing, 
 
 }  // namespace
 
-void drawDrawingsPage(cairo_t* cr, const ReportFont& font, const std::vector<VectorDrawing>& drawings) {
+void drawDrawingsPage(cairo_t* cr, const ReportFont& font,
+                      const std::vector<VectorDrawing>& drawings) {
   if (drawings.empty()) return;
   double count = double(drawings.size());
   double widthPt = kPageWidthPt - 2 * kTextLeftPt;

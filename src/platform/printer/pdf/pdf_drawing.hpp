@@ -12,6 +12,7 @@
 namespace hydro::pdf {
 
 // Draws the drawings onto the current page, from the top margin down.
-void drawDrawingsPage(cairo_t* cr, const ReportFont& font, const std::vector<VectorDrawing>& drawings);
+void drawDrawingsPage(cairo_t* cr, const ReportFont& font,
+                      const std::vector<VectorDrawing>& drawings);
 
 }  // namespace hydro::pdf
