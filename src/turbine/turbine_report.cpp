@@ -128,14 +128,14 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
 void printTurbineReport(TurbineContext& context) {
   HydraulicValues& hydraulics = context.hydraulics.shared;
   setOperatingPoint(hydraulics, context.turbine.enteredHeadM, context.turbine.ratedFlowLps);
-  PrintJob job{context.turbine.modelName,
-               turbineReportLines(context.turbine, hydraulics, context.settings,
-                                  context.priceListDate, context.texts,
-                                  letterheadLines(context.maker)),
-               [&context] {
-                 return printedDrawings(context.pictures, context.turbine,
-                                        context.texts[Text::DrawingTitle]);
-               }};
+  PrintJob job{
+      context.turbine.modelName,
+      turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
+                         context.texts, letterheadLines(context.maker)),
+      [&context] {
+        return printedDrawings(context.pictures, context.turbine,
+                               context.texts[Text::DrawingTitle]);
+      }};
   printOnFirstChannel(context.services.ports, job);
 }
 
