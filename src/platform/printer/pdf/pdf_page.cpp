@@ -12,13 +12,20 @@ constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr double kFooterSizePt = 9;
 
 // Fontconfig's best match for the family, or nullptr when it offers another family instead.
+// The match uses a configuration of its own, released at once: fontconfig's shared default
+// would stay allocated for the rest of the run.
 FcPattern* matchFamily(const char* family) {
+  std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                        FcConfigDestroy);
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-  if (!wanted) return nullptr;
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  if (!config || !wanted) {
+    if (wanted) FcPatternDestroy(wanted);
+    return nullptr;
+  }
+  FcConfigSubstitute(config.get(), wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
   FcResult result;
-  FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+  FcPattern* found = FcFontMatch(config.get(), wanted, &result);
   FcPatternDestroy(wanted);
   FcChar8* foundFamily = nullptr;
   if (found && FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
