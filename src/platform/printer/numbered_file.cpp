@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "platform/printer/printer_error.hpp"
@@ -44,7 +45,7 @@ class TemporaryFile {
   }
   ~TemporaryFile() {
     if (fd_ >= 0) close(fd_);
-    unlink(path_.c_str());
+    if (!renamed_) unlink(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -63,20 +64,33 @@ class TemporaryFile {
     if (closing != 0) throwWriteError(errno);
   }
 
-  // Links the finished file under the first free name of the series; link never replaces
-  // a file that is there.
+  // Gives the finished file the first free name of the series.
   std::string publish(const std::string& path) {
     for (int number = 1; number <= kLastNumber; ++number) {
       std::string candidate = numberedPath(path, number);
-      if (link(path_.c_str(), candidate.c_str()) == 0) return candidate;
-      if (errno != EEXIST) throwWriteError(errno);
+      if (claimName(candidate)) return candidate;
     }
     throw PrinterError(kOutOfPaper, path);
   }
 
  private:
+  // False when a file has the name already. Never replaces one: an exclusive rename where the
+  // file system has it, else a hard link (which the temporary name then gives up).
+  bool claimName(const std::string& name) {
+    if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+      renamed_ = true;
+      return true;
+    }
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) throwWriteError(errno);
+    if (link(path_.c_str(), name.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    throwWriteError(errno);
+  }
+
   int fd_ = -1;
   std::string path_;
+  bool renamed_ = false;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A report file that never replaces another: it is written under a temporary name in the
-// target's folder and then given the first free name of "design.pdf", "design-2.pdf",
-// "design-3.pdf", ..., so that a failed write leaves nothing behind.
+// target's folder and, once complete, given the first free name of "design.pdf",
+// "design-2.pdf", "design-3.pdf", ..., so that a failed write leaves nothing behind.
 #pragma once
 
 #include <string>
