@@ -60,10 +60,6 @@ void expectPdfReport(const DialogueResult& r, const std::string& name,
   EXPECT_NE(pdfPageText(path, 1).find("page 1 / " + pageCount), std::string::npos);
 }
 
-bool pdfAvailable() {
-  return pdfOutputBuiltIn();
-}
-
 struct PdfReportCase {
   const char* name;
   std::string keys;
@@ -80,7 +76,7 @@ void PrintTo(const PdfReportCase& c, std::ostream* os) {
 class TurbineReportPdf : public ::testing::TestWithParam<PdfReportCase> {};
 
 TEST_P(TurbineReportPdf, GivesThePrintedLinesOnA4AndThenTheDrawings) {
-  if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
   const PdfReportCase& c = GetParam();
   DialogueResult r = runDialogue(c.keys, {c.arguments, {}, false});
   EXPECT_EQ(r.exitStatus, 3) << r.standardError;
@@ -119,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TurbineReportPdfDrawings, CarryTheDesignationAndTheThreeDimensions) {
-  if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
   DialogueResult r =
       runDialogue(std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n",
                   {{"--lpt1=design.pdf"}, {}, false});
@@ -139,7 +135,7 @@ TEST(TurbineReportPdfDrawings, CarryTheDesignationAndTheThreeDimensions) {
 }
 
 TEST(TurbineReportPdfNames, NeverReplaceAFileAndNumberTheNextReports) {
-  if (!pdfAvailable()) GTEST_SKIP() << "PDF output is not built in";
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
   const std::string before = "a document of the engineer's own";
   DialogueResult r =
       runDialogue(std::string(kToMenuEnglish) + kSmallDesign + "o\n\n" + kSmallDesign + "o\n\n",
@@ -199,7 +195,7 @@ TEST(TurbineReportPdfFailure, AnUnwritableFolderShowsTheDeviceErrorAndLeavesNoFi
 }
 
 TEST(TurbineReportPdfFailure, WithoutPdfOutputBuiltInAPdfSinkIsUnavailable) {
-  if (pdfAvailable()) GTEST_SKIP() << "PDF output is built in";
+  if (pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is built in";
   DialogueResult r = runDialogue(std::string(kToMenuEnglish) + kSmallDesign + "o\n\nk",
                                  {{"--lpt1=design.pdf"}, {}, false});
   EXPECT_EQ(r.firstShowing("Device unavailable").kind, "key");
