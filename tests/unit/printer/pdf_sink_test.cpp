@@ -174,5 +174,26 @@ TEST(PdfDocument, DrawingsComeOnAPageOfTheirOwnOnlyWhenAPdfIsMade) {
   fs::remove_all(dir);
 }
 
+// Fontconfig reads its configuration afresh for every document: one that knows no font leaves
+// the report font missing.
+TEST(PdfDocument, WithoutItsFontTheSinkIsUnavailableAndWritesNothing) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  std::string dir = scratchDirectory();
+  std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const char* saved = std::getenv("FONTCONFIG_FILE");
+  std::string savedValue = saved ? saved : "";
+  setenv("FONTCONFIG_FILE", (dir + "/fonts.conf").c_str(), 1);
+  std::string error = deviceErrorOf([&] {
+    sendJob({PrinterSink::Kind::File, dir + "/design.pdf"}, PrintJob{"T", {"report"}, {}}, {});
+  });
+  if (saved)
+    setenv("FONTCONFIG_FILE", savedValue.c_str(), 1);
+  else
+    unsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(error, kDeviceUnavailable);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"fonts.conf"});
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace hydro
