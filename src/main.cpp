@@ -11,6 +11,7 @@
 
 #include "platform/console/console.hpp"
 #include "platform/fault.hpp"
+#include "platform/files/data_folder.hpp"
 #include "platform/headless/headless_frontend.hpp"
 #include "platform/keyboard/key_script.hpp"
 #include "platform/options.hpp"
@@ -102,19 +103,13 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
+  std::string here = programDirectory(argv[0]);
+  std::string dataFolder = chooseDataFolder(options.dataDir, here, HYDRO_SOURCE_DATA_DIR);
   if (options.version) {
-    std::cout << "hydrodesign " << HYDRO_VERSION << "\n";
+    std::cout << "hydrodesign " << HYDRO_VERSION << "\ndata folder: " << dataFolder << "\n";
     return 0;
   }
-
-  std::string here = programDirectory(argv[0]);
-  std::vector<std::string> dataDirectories{"."};
-  if (options.dataDir) {
-    dataDirectories.push_back(*options.dataDir);
-  } else {
-    dataDirectories.push_back(here + "/../share/hydrodesign");
-    dataDirectories.push_back(HYDRO_SOURCE_DATA_DIR);
-  }
+  std::vector<std::string> dataDirectories{".", dataFolder};
   PrinterSettings printers{options.lpt1.value_or(""), options.lpt2.value_or(""),
                            options.lpt1.has_value(), options.lpt2.has_value()};
   Services services{DataFiles(dataDirectories), printers, here,

@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless_frontend.hpp"
 #include "shell/dispatcher.hpp"
+#include "support/test_services.hpp"
 
 namespace hydro {
 namespace {
@@ -16,7 +17,7 @@ int bannerColourAfter(const std::string& keys, const std::vector<std::string>& d
   HeadlessFrontend frontend(parseKeyScript(keys), HeadlessFrontend::Outputs{});
   Screen screen;
   Console console(frontend, screen);
-  Services services{DataFiles(dataDirectories), {}, HYDRO_BIN_DIR};
+  Services services = test::servicesReading(dataDirectories);
   auto session = std::make_unique<Session>(services);
   runProgram(*session, console);
   return screen.cell(3, 28).colour;  // the first character of the maker's name

@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless_frontend.hpp"
 #include "shell/dispatcher.hpp"
+#include "support/test_services.hpp"
 
 namespace hydro {
 namespace {
@@ -32,7 +33,7 @@ TEST(CallDepth, StaysFlatOverAThousandMenuVisits) {
   DepthWatchingFrontend frontend(parseKeyScript(script), HeadlessFrontend::Outputs{});
   Screen screen;
   Console console(frontend, screen);
-  Services services{DataFiles({HYDRO_DATA_DIR}), {}, HYDRO_BIN_DIR};
+  Services services = test::servicesReading({HYDRO_DATA_DIR});
   auto session = std::make_unique<Session>(services);
   runProgram(*session, console, ScreenId::MainMenu);
   EXPECT_GE(frontend.menuWaits, 1001);
