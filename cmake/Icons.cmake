@@ -1,8 +1,6 @@
 # The program's icons, drawn at build time from the shipped logo picture by the program's own
 # picture drawing (tools/logo_icon.cpp), installed in the hicolor icon theme.
 
-set(HYDRO_APP_ID org.example.hydrodesign)
-
 add_executable(logo_icon tools/logo_icon.cpp)
 target_compile_options(logo_icon PRIVATE ${HYDRO_WARNINGS})
 target_link_libraries(logo_icon PRIVATE hydro_core)

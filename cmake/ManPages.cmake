@@ -1,12 +1,12 @@
 # The manual pages, turned from their scdoc sources in dist/man/ into compressed roff at build
 # time and installed in section 1.
 
+find_program(HYDRO_GZIP gzip REQUIRED)
 find_program(HYDRO_SCDOC scdoc)
 if(NOT HYDRO_SCDOC)
   message(WARNING "scdoc not found: the manual pages are left out (install scdoc)")
   return()
 endif()
-find_program(HYDRO_GZIP gzip REQUIRED)
 
 set(HYDRO_MAN_PAGES)
 foreach(page hydrodesign swapport)
