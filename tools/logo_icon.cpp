@@ -17,13 +17,14 @@
 
 #include "pictures/picture_io.hpp"
 #include "platform/headless/headless_frontend.hpp"
+#include "platform/screen/colour.hpp"
 #include "platform/screen/png_writer.hpp"
 
 namespace {
 
 using namespace hydro;
 
-constexpr int kBackground = 0;
+constexpr int kBackground = paletteIndex(Colour::Black);
 constexpr int kOpaque = 255;
 
 struct Extent {
