@@ -3,17 +3,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
 #include "platform/console/console.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/fault.hpp"
 #include "platform/files/data_folder.hpp"
-#include "platform/headless/headless_frontend.hpp"
-#include "platform/keyboard/key_script.hpp"
+#include "platform/headless/headless_opening.hpp"
+#include "platform/last_resort.hpp"
 #include "platform/options.hpp"
 #include "platform/sdl/sdl_frontend.hpp"
 #include "platform/services.hpp"
@@ -43,28 +42,12 @@ std::string programDirectory(const char* argv0) {
 std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   std::string error;
   if (o.display == Display::Headless) {
-    std::string script;
-    if (o.keysFile) {
-      if (*o.keysFile == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), {});
-      } else {
-        std::ifstream in(*o.keysFile, std::ios::binary);
-        if (!in) {
-          std::cerr << "hydrodesign: cannot read the key script " << *o.keysFile << "\n";
-          status = 2;
-          return nullptr;
-        }
-        script.assign(std::istreambuf_iterator<char>(in), {});
-      }
+    auto headless = openHeadlessFrontend(o, error);
+    if (!headless) {
+      std::cerr << "hydrodesign: " << error << "\n";
+      status = kExitUnusableOptions;
     }
-    try {
-      return std::make_unique<HeadlessFrontend>(
-          parseKeyScript(script), HeadlessFrontend::Outputs{o.transcriptPath, o.screenshotDir});
-    } catch (const KeyScriptError& e) {
-      std::cerr << "hydrodesign: " << e.message << "\n";
-      status = 2;
-      return nullptr;
-    }
+    return headless;
   }
   // Without a display server, SDL would fall back to an invisible off-screen window: the
   // automatic choice then goes to the terminal instead.
@@ -75,7 +58,7 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
     if (auto fe = openSdlFrontend(o.scale, error)) return fe;
     if (o.display == Display::Window) {
       std::cerr << "hydrodesign: no window: " << error << "\n";
-      status = 2;
+      status = kExitUnusableOptions;
       return nullptr;
     }
   }
@@ -87,17 +70,15 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   if (!error.empty()) std::cerr << " (window: " << error << ")";
   if (!terminalError.empty()) std::cerr << " (terminal: " << terminalError << ")";
   std::cerr << ".\nChoose one with --display=sdl, --display=terminal or --display=headless.\n";
-  status = 2;
+  status = kExitUnusableOptions;
   return nullptr;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runFromCommandLine(int argc, char** argv) {
   Options options;
   if (auto error = parseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     std::cerr << "hydrodesign: " << *error << "\n" << usage();
-    return 2;
+    return kExitUnusableOptions;
   }
   if (options.help) {
     std::cout << usage();
@@ -124,11 +105,11 @@ int main(int argc, char** argv) {
   auto session = std::make_unique<Session>(services);
   try {
     runProgram(*session, console);
-    return 0;
+    return kExitAfterQuit;
   } catch (const InputExhausted&) {
-    return 3;
-  } catch (const UserEndedRun&) {
-    return 0;
+    return kExitScriptUsedUp;
+  } catch (const UserEndedRun& ended) {
+    return ended.exitStatus;
   } catch (const RuntimeFault& fault) {
     std::cerr << "hydrodesign: " << fault.describe() << "\n";
     console.colour(Colour::White);
@@ -141,6 +122,12 @@ int main(int argc, char** argv) {
         console.waitKey();
     } catch (...) {
     }
-    return 1;
+    return kExitFault;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return withLastResort([&] { return runFromCommandLine(argc, argv); });
 }

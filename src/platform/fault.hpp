@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/exit_status.hpp"
+
 namespace hydro {
 
 class RuntimeFault : public std::runtime_error {
@@ -26,7 +28,16 @@ class RuntimeFault : public std::runtime_error {
 struct InputExhausted {};
 
 // Raised when the user closes the window or interrupts the terminal: the run ends at once
-// and cleanly.
-struct UserEndedRun {};
+// and cleanly, with the status that tells how.
+struct UserEndedRun {
+  int exitStatus = kExitAfterQuit;
+};
+
+// An output the command line asked for (the transcript, the screenshots) that cannot be
+// written during the run: the run ends with the reason on standard error.
+class OutputLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 }  // namespace hydro

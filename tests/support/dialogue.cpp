@@ -92,6 +92,8 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
       std::error_code ignored;
       std::filesystem::remove_all(path, ignored);
     });
+  for (const std::string& folder : options.folders)
+    std::filesystem::create_directories(result.directory + "/" + folder);
   for (const auto& [name, content] : options.files) spill(result.directory + "/" + name, content);
   spill(result.directory + "/keys.txt", keys);
   std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(HYDRO_BINARY) +

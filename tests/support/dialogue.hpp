@@ -31,6 +31,7 @@ struct DialogueOptions {
   std::vector<std::string> arguments;        // extra options, e.g. "--lpt1=report.prn"
   std::map<std::string, std::string> files;  // written into the run's directory first
   bool withScreenshots = false;              // --screenshot-dir=<dir>/shots
+  std::vector<std::string> folders{};        // made in the run's directory first
 };
 
 struct DialogueResult {

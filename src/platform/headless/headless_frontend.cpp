@@ -1,6 +1,8 @@
 #include "platform/headless/headless_frontend.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console/cp437.hpp"
 #include "platform/fault.hpp"
@@ -26,8 +28,12 @@ HeadlessFrontend::HeadlessFrontend(std::vector<ScriptedKey> script, Outputs outp
     : script_(std::move(script)), outputs_(std::move(outputs)) {
   if (!outputs_.transcriptPath.empty()) {
     transcript_ = std::fopen(outputs_.transcriptPath.c_str(), "w");
-    if (!transcript_) throw RuntimeFault("Path not found", outputs_.transcriptPath);
+    if (!transcript_) transcriptLost(errno);
   }
+}
+
+void HeadlessFrontend::transcriptLost(int error) const {
+  throw OutputLost("--transcript=" + outputs_.transcriptPath + ": " + std::strerror(error));
 }
 
 HeadlessFrontend::~HeadlessFrontend() {
@@ -61,12 +67,17 @@ void HeadlessFrontend::beforeWait(const Screen& screen, WaitKind kind, int pause
       std::fprintf(transcript_, "=== %d pause %d ===\n", waits_, pauseSeconds);
     for (const std::string& row : screenRows(screen))
       std::fprintf(transcript_, "%s\n", row.c_str());
-    std::fflush(transcript_);
+    if (std::fflush(transcript_) != 0 || std::ferror(transcript_))
+      transcriptLost(errno != 0 ? errno : EIO);
   }
   if (!outputs_.screenshotDir.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "/%04d.png", waits_);
-    writeScreenPng(screen, outputs_.screenshotDir + name);
+    std::string path = outputs_.screenshotDir + name;
+    errno = 0;
+    if (!writeScreenPng(screen, path))
+      throw OutputLost("--screenshot-dir=" + outputs_.screenshotDir + ": " + path + ": " +
+                       std::strerror(errno != 0 ? errno : EIO));
   }
 }
 

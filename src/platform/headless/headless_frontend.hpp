@@ -19,6 +19,8 @@ class HeadlessFrontend : public Frontend {
     std::string screenshotDir;   // empty: none
   };
 
+  // Throws OutputLost when the transcript cannot be opened; a wait whose transcript entry or
+  // screenshot cannot be written throws it too.
   HeadlessFrontend(std::vector<ScriptedKey> script, Outputs outputs);
   ~HeadlessFrontend() override;
 
@@ -30,6 +32,8 @@ class HeadlessFrontend : public Frontend {
   int waitsSoFar() const { return waits_; }
 
  private:
+  [[noreturn]] void transcriptLost(int error) const;
+
   std::vector<ScriptedKey> script_;
   std::size_t next_ = 0;
   Seconds clock_ = 0;

@@ -176,6 +176,9 @@ class SdlFrontend : public Frontend {
 
 std::unique_ptr<Frontend> openSdlFrontend(int scale, std::string& error) {
   if (scale < 1) scale = 1;
+  // Interrupt and termination signals end the run as signals do, with their own status; left
+  // to SDL they would arrive as a quit event, like closing the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     SDL_Quit();

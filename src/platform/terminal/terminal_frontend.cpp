@@ -85,7 +85,7 @@ class TerminalFrontend final : public Frontend {
   void redrawEverything();
   std::optional<Key> readArrivedKey();
   void suspend();
-  [[noreturn]] void endRun();
+  [[noreturn]] void endRun(int exitStatus);
   void leave();
 
   SCREEN* terminal_;
@@ -228,7 +228,7 @@ std::optional<Key> TerminalFrontend::readArrivedKey() {
       if (auto key = keyForNamedKey(ch)) return key;
       continue;
     }
-    if (ch == kInterruptCharacter) endRun();
+    if (ch == kInterruptCharacter) endRun(kExitInterrupted);
     if (ch == kSuspendCharacter) {
       suspend();
       continue;
@@ -249,7 +249,8 @@ std::optional<Key> TerminalFrontend::waitKey(std::optional<Seconds> deadline, bo
     }
     pollfd input{STDIN_FILENO, POLLIN, 0};
     int ready = ppoll(&input, 1, deadline ? &limit : nullptr, &maskDuringWaits_);
-    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) endRun();  // terminal gone
+    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)))
+      endRun(kExitHangUp);  // the terminal is gone
   }
 }
 
@@ -273,9 +274,9 @@ void TerminalFrontend::suspend() {
   redrawEverything();
 }
 
-void TerminalFrontend::endRun() {
+void TerminalFrontend::endRun(int exitStatus) {
   leave();
-  throw UserEndedRun{};
+  throw UserEndedRun{exitStatus};
 }
 
 void TerminalFrontend::leave() {
