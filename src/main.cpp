@@ -105,6 +105,10 @@ int runFromCommandLine(int argc, char** argv) {
   auto session = std::make_unique<Session>(services);
   try {
     runProgram(*session, console);
+    if (!session->failedIntegrityTest.empty()) {
+      std::cerr << "hydrodesign: " << session->failedIntegrityTest << ": integrity test failed\n";
+      return kExitFault;
+    }
     return kExitAfterQuit;
   } catch (const InputExhausted&) {
     return kExitScriptUsedUp;
@@ -112,6 +116,7 @@ int runFromCommandLine(int argc, char** argv) {
     return ended.exitStatus;
   } catch (const RuntimeFault& fault) {
     std::cerr << "hydrodesign: " << fault.describe() << "\n";
+    if (!fault.systemReason().empty()) std::cerr << "hydrodesign: " << fault.systemReason() << "\n";
     console.colour(Colour::White);
     if (console.column() != 1) console.endLine();
     console.printLine(fault.describe());

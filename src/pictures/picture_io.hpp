@@ -8,6 +8,9 @@
 
 namespace hydro {
 
+// "<base name>.vkt", the picture's file name.
+std::string fileNameOf(const Picture& picture);
+
 // Reads "<base name>.vkt" into the picture's store and sets its counts. Stops the run with
 // "File not found", "Input past end of file", "Subscript out of range" or "Overflow".
 void loadPicture(Picture& picture, const DataFiles& files);

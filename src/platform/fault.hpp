@@ -11,9 +11,15 @@ namespace hydro {
 
 class RuntimeFault : public std::runtime_error {
  public:
-  explicit RuntimeFault(const std::string& report, std::string file = {})
-      : std::runtime_error(report), file_(std::move(file)) {}
+  explicit RuntimeFault(const std::string& report, std::string file = {},
+                        std::string systemReason = {})
+      : std::runtime_error(report),
+        file_(std::move(file)),
+        systemReason_(std::move(systemReason)) {}
   const std::string& file() const noexcept { return file_; }
+  // Why the system could not give the file ("./txt.txt: Is a directory"), for standard error
+  // only; empty when the file is simply absent.
+  const std::string& systemReason() const noexcept { return systemReason_; }
   // The line shown on the screen and on standard error.
   std::string describe() const {
     return file_.empty() ? what() : std::string(what()) + " (" + file_ + ")";
@@ -21,6 +27,7 @@ class RuntimeFault : public std::runtime_error {
 
  private:
   std::string file_;
+  std::string systemReason_;
 };
 
 // Raised by a headless front-end when its key script is used up and the program waits for

@@ -30,6 +30,9 @@ struct Session {
   ReportAnswers report;
   TransmissionLine line;
   std::string menuChoice;
+  // The path of the data file whose start-up integrity test failed; the run then ends through
+  // the quit screen with a fault status.
+  std::string failedIntegrityTest;
 };
 
 }  // namespace hydro

@@ -36,6 +36,8 @@ ScreenId startUp(Session& session, Console& console) {
   console.clear();
   console.clear();
   if (!checkTextFile(session.services.files, settings)) {
+    session.failedIntegrityTest =
+        session.services.files.find(kTextFileName).value_or(kTextFileName);
     console.locate(1, 1);
     console.printLine("TXT.TXT  ?????????????????????????????????");
     console.pause(5);

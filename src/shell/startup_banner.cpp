@@ -32,6 +32,8 @@ bool showStartupBanner(Session& session, Console& console) {
   console.clear();
   showLogo(session.pictures, session.services.files, console);
   if (!logoIsTheShippedOne(session.pictures)) {
+    const std::string logoFile = fileNameOf(session.pictures.logo);
+    session.failedIntegrityTest = session.services.files.find(logoFile).value_or(logoFile);
     console.locate(1, 1);
     console.printLine(" LOGO.VKT  file ? ");
     console.pause(5);

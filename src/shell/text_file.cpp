@@ -3,10 +3,6 @@
 #include "shell/text_checksum.hpp"
 
 namespace hydro {
-namespace {
-constexpr const char* kTextFileName = "txt.txt";
-}
-
 bool checkTextFile(const DataFiles& files, Settings& settings) {
   LineReader reader(files.read(kTextFileName), kTextFileName);
   int checksum = 0;

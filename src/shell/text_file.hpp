@@ -7,6 +7,8 @@
 
 namespace hydro {
 
+constexpr const char* kTextFileName = "txt.txt";
+
 // XORs every character of every line (line ends not counted) into `settings.textChecksum` and
 // tells whether the file is the shipped one.
 bool checkTextFile(const DataFiles& files, Settings& settings);

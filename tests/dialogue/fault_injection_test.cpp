@@ -84,7 +84,8 @@ TEST(FaultInjection, LinesAfterTheThirdBlockTakePartInTheIntegrityTest) {
   DialogueResult altered = runDialogue("E\nxxx", {{}, {{"txt.txt", shipped + "AB\r\n"}}, false});
   ASSERT_FALSE(altered.waits.empty());
   EXPECT_EQ(altered.waits[0].row(1), "TXT.TXT  ?????????????????????????????????");
-  EXPECT_EQ(altered.exitStatus, 0);
+  EXPECT_EQ(altered.exitStatus, 1);
+  EXPECT_EQ(altered.standardError, "hydrodesign: ./txt.txt: integrity test failed\n");
   EXPECT_FALSE(altered.anyShows(kQuitChoice));
 }
 
@@ -168,6 +169,23 @@ TEST(FaultInjection, AMissingPictureOfTheIntroductionStopsWhenItIsLoaded) {
     // The introduction has begun: the language was asked, the menu never comes.
     EXPECT_GE(r.waits.size(), 2u) << missing;
     EXPECT_FALSE(r.anyShows(kQuitChoice)) << missing;
+  }
+}
+
+TEST(FaultInjection, ADataFileThatIsThereButCannotBeReadGivesTheSystemsReason) {
+  for (const char* name : {"txt.txt", "HYDR.vkt", "tup.vkt"}) {
+    DialogueOptions o;
+    o.folders = {name};  // a folder where the file should be
+    DialogueResult r = runDialogue(kToMenuEnglish, o);
+    const std::string report = std::string("File not found (") + name + ")";
+    EXPECT_EQ(r.exitStatus, 1) << name;
+    ASSERT_FALSE(r.waits.empty()) << name;
+    EXPECT_TRUE(r.last().contains(report)) << name;
+    EXPECT_NE(r.standardError.find("hydrodesign: " + report + "\n"), std::string::npos)
+        << r.standardError;
+    EXPECT_NE(r.standardError.find(std::string("hydrodesign: ./") + name + ": Is a directory\n"),
+              std::string::npos)
+        << r.standardError;
   }
 }
 

@@ -98,7 +98,7 @@ TEST(StartUp, TheHiddenAnswerGoesStraightToTheTurbineDesign) {
   EXPECT_NE(r.last().row(25), "                          QUIT    :      Q");
 }
 
-TEST(StartUp, AnAlteredTextFileEndsThroughTheQuitScreen) {
+TEST(StartUp, AnAlteredTextFileEndsThroughTheQuitScreenWithAFaultStatus) {
   std::string text = shippedFile("txt.txt");
   ASSERT_FALSE(text.empty());
   text[text.size() / 2] ^= 1;
@@ -107,10 +107,11 @@ TEST(StartUp, AnAlteredTextFileEndsThroughTheQuitScreen) {
   EXPECT_EQ(r.waits[0].row(1), "TXT.TXT  ?????????????????????????????????");
   EXPECT_EQ(r.waits[0].pauseSeconds, 5);
   EXPECT_EQ(r.waits[1].pauseSeconds, 6);  // the quit screen
-  EXPECT_EQ(r.exitStatus, 0);
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.standardError, "hydrodesign: ./txt.txt: integrity test failed\n");
 }
 
-TEST(StartUp, AnAlteredLogoEndsThroughTheQuitScreen) {
+TEST(StartUp, AnAlteredLogoEndsThroughTheQuitScreenWithAFaultStatus) {
   std::string logo = shippedFile("LOGO.vkt");
   ASSERT_FALSE(logo.empty());
   // Move the fifth line record's second x by appending a digit to it.
@@ -126,7 +127,8 @@ TEST(StartUp, AnAlteredLogoEndsThroughTheQuitScreen) {
   ASSERT_GE(r.waits.size(), 2u);
   EXPECT_EQ(r.waits[0].row(1).substr(0, 18), " LOGO.VKT  file ?");
   EXPECT_EQ(r.waits[1].pauseSeconds, 6);
-  EXPECT_EQ(r.exitStatus, 0);
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.standardError, "hydrodesign: ./LOGO.vkt: integrity test failed\n");
 }
 
 TEST(StartUp, AMissingFileStopsTheRunWithItsReport) {

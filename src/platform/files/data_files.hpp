@@ -10,14 +10,25 @@
 
 namespace hydro {
 
+// A data file as it was read, with the path it was found at.
+struct DataFile {
+  std::string path;
+  std::string content;
+};
+
 class DataFiles {
  public:
   explicit DataFiles(std::vector<std::string> directories);
 
-  // The path of the file, if one of the directories has it.
+  // The path of the file, if one of the directories has it. The first directory that holds
+  // the name decides: when its file cannot be read (a folder in its place, no permission),
+  // there is none, and `unreadable` says "path: reason".
   std::optional<std::string> find(std::string_view name) const;
+  std::optional<std::string> find(std::string_view name, std::string& unreadable) const;
 
-  // The whole file; a missing or unreadable file stops the run with "File not found".
+  // The whole file; a missing or unreadable file stops the run with "File not found", which
+  // carries the system's reason when the file is there but cannot be read.
+  DataFile load(std::string_view name) const;
   std::string read(std::string_view name) const;
 
   const std::vector<std::string>& directories() const { return directories_; }

@@ -1,0 +1,44 @@
+// Whatever escapes a run becomes one line on standard error and status 1, never an abort.
+#include "platform/last_resort.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/fault.hpp"
+
+namespace hydro {
+namespace {
+
+TEST(LastResort, AnEscapedFaultBecomesALineOnStandardErrorAndStatusOne) {
+  struct Case {
+    std::function<int()> run;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {[] { return 3; }, 3, ""},
+      {[]() -> int { throw std::runtime_error("basic_filebuf::underflow"); }, 1,
+       "hydrodesign: basic_filebuf::underflow\n"},
+      {[]() -> int { throw OutputLost("--transcript=t.txt: No space left on device"); }, 1,
+       "hydrodesign: --transcript=t.txt: No space left on device\n"},
+      {[]() -> int { throw std::bad_alloc(); }, 1, "hydrodesign: std::bad_alloc\n"},
+      {[]() -> int { throw 42; }, 1, "hydrodesign: the run ended on an unknown fault\n"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream captured;
+    std::streambuf* before = std::cerr.rdbuf(captured.rdbuf());
+    int status = withLastResort(c.run);
+    std::cerr.rdbuf(before);
+    EXPECT_EQ(status, c.status) << c.message;
+    EXPECT_EQ(captured.str(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace hydro
