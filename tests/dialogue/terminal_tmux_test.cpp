@@ -271,6 +271,61 @@ TEST_F(TerminalFrontendTest, EveryWayOfEndingTheRunGivesTheTerminalBack) {
   }
 }
 
+TEST_F(TerminalFrontendTest, AnInterruptedRunEndsWithTheShellsStatusForItsSignal) {
+  struct Case {
+    const char* how;
+    int signal;  // 0: the Ctrl-C key
+  } cases[] = {{"Ctrl-C", 0}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TerminalRun run({});
+    ASSERT_TRUE(run.waitForText("USER:")) << run.text();  // the start-up banner's pause
+    if (c.signal == 0)
+      run.press("C-c");
+    else
+      ASSERT_EQ(kill(run.programPid(), c.signal), 0);
+    int status = -1;
+    ASSERT_TRUE(run.ended(status)) << run.text();
+    EXPECT_EQ(status, 128 + (c.signal == 0 ? SIGINT : c.signal));
+    run.expectTerminalGivenBack();
+  }
+}
+
+TEST_F(TerminalFrontendTest, ATerminalThatCannotMoveTheCursorIsRefused) {
+  struct Case {
+    const char* display;
+    const char* message;
+  } cases[] = {{"--display=terminal", "the terminal type dumb cannot move the cursor"},
+               {"--display=auto", "no display to run on"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    TerminalRun run({c.display}, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TERM=dumb");
+    int status = -1;
+    ASSERT_TRUE(run.ended(status)) << run.text();
+    EXPECT_EQ(status, 2);
+    std::string message;  // the rows as one line: the message wraps at the pane's width
+    for (const std::string& r : run.rows()) message += r + " ";
+    EXPECT_NE(message.find(c.message), std::string::npos) << run.text();
+    EXPECT_NE(message.find("the terminal type dumb cannot move the cursor"), std::string::npos)
+        << run.text();
+  }
+}
+
+TEST_F(TerminalFrontendTest, KeysTypedWhileTheTerminalIsTooSmallWaitUntilTheScreenShows) {
+  TerminalRun run(withoutData("/nonexistent"));
+  ASSERT_TRUE(run.waitForText("File not found")) << run.text();
+  run.tmux("resize-window -t 0 -x 70 -y 24");
+  ASSERT_TRUE(run.waitForText("enlarge the terminal to 80 x 30")) << run.text();
+  run.type("x");  // would end the fault report's key wait
+  std::this_thread::sleep_for(700ms);
+  EXPECT_TRUE(run.waitForText("enlarge the terminal", 1s)) << run.text();
+  EXPECT_EQ(run.text().find("ended with status"), std::string::npos) << run.text();
+  run.tmux("resize-window -t 0 -x 80 -y 30");
+  int status = -1;
+  ASSERT_TRUE(run.ended(status)) << run.text();
+  EXPECT_EQ(status, 1);
+}
+
 // The screen's text layer as the pane shows it: the drawings left out.
 std::vector<std::string> textLayer(const std::vector<std::string>& rows) {
   std::vector<std::string> text;

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "platform/fault.hpp"
 #include "platform/terminal/terminal_cell.hpp"
@@ -66,6 +67,16 @@ std::string capability(const char* name) {
   return out;
 }
 
+// A full screen needs cursor addressing; a terminal type without it (such as dumb) would show
+// a blank screen. An unknown type passes here and is refused when the terminal is opened.
+bool canMoveTheCursor() {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return true;
+  bool can = !capability("cup").empty();
+  del_curterm(cur_term);
+  return can;
+}
+
 class TerminalFrontend final : public Frontend {
  public:
   TerminalFrontend(SCREEN* terminal, std::unique_ptr<TerminalExitGuard> guard);
@@ -84,6 +95,7 @@ class TerminalFrontend final : public Frontend {
   void showEnlargeRequest();
   void redrawEverything();
   std::optional<Key> readArrivedKey();
+  std::optional<Key> nextShownKey();
   void suspend();
   [[noreturn]] void endRun(int exitStatus);
   void leave();
@@ -103,6 +115,8 @@ class TerminalFrontend final : public Frontend {
   bool haveFrame_ = false;
   bool cursorVisible_ = false;
   int cursorRow_ = 1, cursorColumn_ = 1;
+  // Keys typed while the screen cannot be shown wait here until it can.
+  std::deque<Key> held_;
 };
 
 TerminalFrontend::TerminalFrontend(SCREEN* terminal, std::unique_ptr<TerminalExitGuard> guard)
@@ -237,9 +251,19 @@ std::optional<Key> TerminalFrontend::readArrivedKey() {
   }
 }
 
+// A key reaches the program only while the screen shows: one typed at the enlarge request
+// would act on a screen the user cannot see.
+std::optional<Key> TerminalFrontend::nextShownKey() {
+  while (auto key = readArrivedKey()) held_.push_back(*key);
+  if (held_.empty() || !largeEnough()) return std::nullopt;
+  Key key = held_.front();
+  held_.pop_front();
+  return key;
+}
+
 std::optional<Key> TerminalFrontend::waitKey(std::optional<Seconds> deadline, bool) {
   for (;;) {
-    if (auto key = readArrivedKey()) return key;
+    if (auto key = nextShownKey()) return key;
     timespec limit{};
     if (deadline) {
       Seconds left = *deadline - now();
@@ -293,6 +317,12 @@ void TerminalFrontend::leave() {
 std::unique_ptr<Frontend> openTerminalFrontend(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  if (!canMoveTheCursor()) {
+    const char* type = std::getenv("TERM");
+    error =
+        std::string("the terminal type ") + (type ? type : "(none)") + " cannot move the cursor";
     return nullptr;
   }
   // Only the character set follows the user's locale: numbers keep their decimal point.
