@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -232,6 +236,69 @@ TEST_F(SdlFrontendTest, ClosingTheWindowEndsTheRun) {
   e.window.windowID = SDL_GetWindowID(window);
   ASSERT_EQ(SDL_PushEvent(&e), 1);
   EXPECT_THROW(frontend->waitKey(frontend->now() + 1, false), UserEndedRun);
+}
+
+// A bare X server without a window manager, where the window system does no more than it is
+// asked to.
+class SdlOnBareXServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int number[2];
+    ASSERT_EQ(pipe(number), 0);
+    std::string fd = std::to_string(number[1]);
+    std::vector<std::string> words = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                      "0",    "1600x1200x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int spawned = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, argv.data(), environ);
+    close(number[1]);
+    std::string display;
+    char c = 0;
+    while (spawned == 0 && read(number[0], &c, 1) == 1 && c != '\n') display += c;
+    close(number[0]);
+    if (spawned != 0 || display.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    const char* before = std::getenv("DISPLAY");
+    savedDisplay_ = before ? before : "";
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+
+  void TearDown() override {
+    if (savedDisplay_.empty())
+      unsetenv("DISPLAY");
+    else
+      setenv("DISPLAY", savedDisplay_.c_str(), 1);
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+
+  pid_t server_ = 0;
+  std::string savedDisplay_;
+};
+
+TEST_F(SdlOnBareXServerTest, F11TwiceGivesTheWindowItsSizeAndTheDrawingItsRealSize) {
+  std::string error;
+  std::unique_ptr<Frontend> frontend = openSdlFrontend(2, error);
+  ASSERT_TRUE(frontend) << error;
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 256 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_TRUE(window);
+  frontend->present(Screen{});
+  EXPECT_FALSE(frontend->waitKey(frontend->now() + 0.3, false));
+  for (int press = 0; press < 2; ++press) {
+    pushKeyDown(SDLK_F11);
+    EXPECT_FALSE(frontend->waitKey(frontend->now() + 0.5, false));
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 960);
+  ASSERT_EQ(SDL_GetRendererOutputSize(SDL_GetRenderer(window), &w, &h), 0);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 960);
 }
 
 TEST(SdlFrontendOpening, FailsWithAReasonWhenThereIsNoDisplay) {

@@ -134,6 +134,7 @@ class SdlFrontend : public Frontend {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw UserEndedRun{};
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESIZED ||
             event.window.event == SDL_WINDOWEVENT_RESTORED)
           render();
         break;
@@ -152,9 +153,17 @@ class SdlFrontend : public Frontend {
     }
   }
 
+  // Back from full screen, the window is given its former size again: without a window
+  // manager, SDL would go on drawing for the full-screen size and cut off the top rows.
   void toggleFullScreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    } else {
+      SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     render();
   }
 
@@ -164,6 +173,7 @@ class SdlFrontend : public Frontend {
   std::chrono::steady_clock::time_point start_;
   std::array<std::uint32_t, 16> palette_{};
   std::deque<Key> pending_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before full screen
 
   bool shown_ = false;
   std::uint64_t shownGeneration_ = 0;
