@@ -30,6 +30,7 @@ const char* const kUsage =
     "  --keys=FILE         the key script of a headless run (- reads standard input)\n"
     "  --transcript=FILE   the 30 text rows at every wait of a headless run\n"
     "  --screenshot-dir=DIR  the screen as DIR/NNNN.png at every wait of a headless run\n"
+    "                      (the folder is made when it is missing)\n"
     "  --lpt1=SINK, --lpt2=SINK  the printer ports: a file the reports are appended to,\n"
     "                      a file ending in .pdf (each report a new PDF document beside it),\n"
     "                      or |COMMAND, a command that takes each report on its input\n"
@@ -37,8 +38,15 @@ const char* const kUsage =
     "  --data-dir=DIR      where the data files are looked for after the current directory\n"
     "                      (default: the program's installed data directory)\n"
     "\n"
-    "exit status: 0 after the quit screen, 1 after a fatal fault, 2 for bad options,\n"
-    "3 when a headless run's key script is used up while the program waits for input\n";
+    "exit status:\n"
+    "  0    after the quit screen, or when the window is closed\n"
+    "  1    a fatal fault, a failed integrity test of txt.txt or LOGO.vkt, or a transcript\n"
+    "       or screenshot that cannot be written during the run\n"
+    "  2    a bad option, a path that cannot be used, or no display to run on\n"
+    "  3    a headless run's key script is used up while the program waits for input\n"
+    "  129  a hang-up (SIGHUP) ended the run\n"
+    "  130  an interrupt (Ctrl-C, SIGINT) ended the run\n"
+    "  143  a termination signal (SIGTERM) ended the run\n";
 
 std::string usage() {
   std::string text = kUsage;
