@@ -21,6 +21,17 @@ TEST(LeadingNumber, TakesTheNumberAtTheStartOfTheText) {
   for (const Case& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(LeadingNumber, ADecimalCommaIsToldApartFromTextAfterTheNumber) {
+  struct Case {
+    const char* text;
+    bool decimalComma;
+  } cases[] = {{"1,5", true},    {" 0,3", true},  {"-2,75m", true}, {"1.5,3", true},
+               {"12,", false},   {"1, 5", false}, {"1,x", false},   {",5", false},
+               {"abc,5", false}, {"1.5", false},  {"", false},      {"Q,1", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(hasDecimalComma(c.text), c.decimalComma) << '"' << c.text << '"';
+}
+
 TEST(NumericAnswer, AcceptsOneNumberAndRefusesEverythingElse) {
   EXPECT_EQ(parseNumericAnswer(""), 0.0);
   EXPECT_EQ(parseNumericAnswer("   "), 0.0);

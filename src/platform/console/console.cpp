@@ -77,7 +77,12 @@ Key Console::nextKey() {
 }
 
 std::string Console::readLine(bool stayOnLine) {
-  print("? ");
+  std::vector<std::pair<int, int>> prompt;
+  for (char c : std::string_view("? ")) {
+    if (column_ > kTextColumns) endLine();
+    prompt.emplace_back(row_, column_);
+    putByte(static_cast<std::uint8_t>(c));
+  }
   present();
   frontend_.beforeWait(screen_, WaitKind::Line, 0);
   std::string line;
@@ -106,6 +111,8 @@ std::string Console::readLine(bool stayOnLine) {
     line += static_cast<char>(k.code);
   }
   screen_.cursorVisible = false;
+  lastAnswerCells_ = std::move(prompt);
+  lastAnswerCells_.insert(lastAnswerCells_.end(), cells.begin(), cells.end());
   if (!stayOnLine) endLine();
   present();
   return line;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/console/numbers.hpp"
 #include "platform/frontend.hpp"
@@ -49,6 +51,8 @@ class Console {
   // Line input: prints "? ", reads a line confirmed with Enter (echo, Backspace editing) and
   // moves to the next line, or leaves the cursor after the answer when `stayOnLine`.
   std::string readLine(bool stayOnLine = false);
+  // The cells (row, column) that the last line input's "? " and answer stand in.
+  const std::vector<std::pair<int, int>>& lastAnswerCells() const { return lastAnswerCells_; }
   // A number question: "Redo from start" and a new "? " until the line is a number; empty is 0.
   Single readNumber();
   // The same into a 16-bit integer (rounded half to even; a value that does not fit is refused).
@@ -79,6 +83,7 @@ class Console {
   Frontend& frontend_;
   Screen& screen_;
   std::deque<Key> buffer_;
+  std::vector<std::pair<int, int>> lastAnswerCells_;
   int row_ = 1, column_ = 1, colour_ = paletteIndex(Colour::White);
 };
 

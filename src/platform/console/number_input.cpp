@@ -57,6 +57,14 @@ Single leadingNumber(std::string_view text) {
   return store(v);
 }
 
+bool hasDecimalComma(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  std::size_t len = scanNumber(text, pos);
+  std::size_t after = pos + len;
+  return len > 0 && after + 1 < text.size() && text[after] == ',' && isDigit(text[after + 1]);
+}
+
 std::optional<double> parseNumericAnswer(std::string_view text) {
   if (text.find(',') != std::string_view::npos) return std::nullopt;
   std::size_t begin = 0, end = text.size();
