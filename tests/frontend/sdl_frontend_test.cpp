@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -279,26 +280,42 @@ class SdlOnBareXServerTest : public ::testing::Test {
   std::string savedDisplay_;
 };
 
-TEST_F(SdlOnBareXServerTest, F11TwiceGivesTheWindowItsSizeAndTheDrawingItsRealSize) {
-  std::string error;
-  std::unique_ptr<Frontend> frontend = openSdlFrontend(2, error);
-  ASSERT_TRUE(frontend) << error;
-  SDL_Window* window = nullptr;
-  for (Uint32 id = 1; id < 256 && !window; ++id) window = SDL_GetWindowFromID(id);
-  ASSERT_TRUE(window);
-  frontend->present(Screen{});
-  EXPECT_FALSE(frontend->waitKey(frontend->now() + 0.3, false));
-  for (int press = 0; press < 2; ++press) {
-    pushKeyDown(SDLK_F11);
-    EXPECT_FALSE(frontend->waitKey(frontend->now() + 0.5, false));
+// The window's size and the size the renderer draws at after F11 twice, measured in a child
+// process: the X11 libraries keep memory to the end that the leak checker would report.
+std::array<int, 4> sizesAfterFullScreenAndBack() {
+  std::array<int, 4> sizes{-1, -1, -1, -1};
+  int channel[2];
+  if (pipe(channel) != 0) return sizes;
+  pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    std::string error;
+    std::unique_ptr<Frontend> frontend = openSdlFrontend(2, error);
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; frontend && id < 256 && !window; ++id) window = SDL_GetWindowFromID(id);
+    if (window) {
+      frontend->present(Screen{});
+      frontend->waitKey(frontend->now() + 0.3, false);
+      for (int press = 0; press < 2; ++press) {
+        pushKeyDown(SDLK_F11);
+        frontend->waitKey(frontend->now() + 0.5, false);
+      }
+      SDL_GetWindowSize(window, &sizes[0], &sizes[1]);
+      SDL_GetRendererOutputSize(SDL_GetRenderer(window), &sizes[2], &sizes[3]);
+    }
+    ssize_t written = write(channel[1], sizes.data(), sizeof sizes);
+    _exit(written == sizeof sizes ? 0 : 1);
   }
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  EXPECT_EQ(w, 1280);
-  EXPECT_EQ(h, 960);
-  ASSERT_EQ(SDL_GetRendererOutputSize(SDL_GetRenderer(window), &w, &h), 0);
-  EXPECT_EQ(w, 1280);
-  EXPECT_EQ(h, 960);
+  close(channel[1]);
+  if (child > 0 && read(channel[0], sizes.data(), sizeof sizes) != sizeof sizes) sizes.fill(-1);
+  close(channel[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return sizes;
+}
+
+TEST_F(SdlOnBareXServerTest, F11TwiceGivesTheWindowItsSizeAndTheDrawingItsRealSize) {
+  EXPECT_EQ(sizesAfterFullScreenAndBack(), (std::array<int, 4>{1280, 960, 1280, 960}))
+      << "window width and height, then the renderer's";
 }
 
 TEST(SdlFrontendOpening, FailsWithAReasonWhenThereIsNoDisplay) {

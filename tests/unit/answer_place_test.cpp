@@ -58,7 +58,7 @@ TEST(AnswerPlace, EachQuestionOrValueReplacesAllThatThePlaceShowedBefore) {
 TEST(AnswerPlace, AValueTooLongForTheRowEndsInTheLastColumnAndLeavesNothingBehind) {
   Rig rig("");
   AnswerPlace place(3, 70);
-  rig.console.colour(13);
+  rig.console.colour(Colour::LightMagenta);
   place.show(rig.console, " ? .04000001 m\xFD");  // 15 characters: columns 66 to 80
   EXPECT_EQ(rig.row(3), std::string(65, ' ') + " ? .04000001 m\xC2\xB2");
   EXPECT_EQ(rig.row(4), "");
