@@ -48,6 +48,10 @@ Single lineInductanceH(Single lineLengthM, Single spacingM, Single radiusM) {
   return store(microhenries / k(1000000));
 }
 
+bool reactanceLogarithmPositive(Single spacingM, Single radiusM) {
+  return std::log(double(spacingM) / double(radiusM)) > 0;
+}
+
 Single lineReactanceOhm(Single inductanceH) {
   return store(k(314) * double(inductanceH));
 }

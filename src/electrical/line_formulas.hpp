@@ -31,6 +31,10 @@ Single conductorRadiusM(Single sectionMm2);
 // A whole number of microhenries, given in henries.
 Single lineInductanceH(Single lineLengthM, Single spacingM, Single radiusM);
 
+// Whether ln(spacing / radius) of the inductance is positive: conductors spaced within their
+// own radius give no meaningful reactance.
+bool reactanceLogarithmPositive(Single spacingM, Single radiusM);
+
 Single lineReactanceOhm(Single inductanceH);
 
 // Copper ("1") 17.6, anything else aluminium 28.64 ohm mm2 per km.

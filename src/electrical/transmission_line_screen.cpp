@@ -4,7 +4,10 @@
 //
 // Mended faults: answers for which the formulas have no result are asked again silently, like
 // the other refusals of this screen: a phase count other than 1 or 3 (fractions such as 1.5,
-// negative values), a negative spacing, and a negative or zero chosen section.
+// negative values), a negative power, power factor, voltage, length, spacing or allowed drop,
+// a spacing within the conductor's radius (asked again once the section is chosen), and a
+// negative or zero chosen section.
+#include <optional>
 #include <string>
 
 #include "electrical/electrical_screens.hpp"
@@ -28,6 +31,33 @@ std::string askText(Console& console, const std::string& question) {
   return console.readLine();
 }
 
+// A quantity that has no meaning below zero: asked until it is above; false for 0 (back to
+// the main menu).
+bool askPositive(Console& console, const std::string& question, Single& value) {
+  for (;;) {
+    value = askNumber(console, question);
+    if (value == 0) return false;
+    if (value > 0) return true;
+  }
+}
+
+// The spacing, converted for three conductors in a plane; false leads back to the main menu.
+bool askSpacing(LineContext& context, Console& console) {
+  TransmissionLine& line = context.line;
+  for (;;) {
+    line.spacingText = askText(console, context.texts[Text::SpacingQuestion]);
+    if (isQuit(line.spacingText)) return false;
+    std::optional<Single> spacing = numberOfAnswer(line.spacingText);
+    if (!spacing) continue;  // a decimal comma: asked again
+    line.conductorSpacingM = *spacing;
+    if (line.conductorSpacingM == 0) return false;
+    if (line.conductorSpacingM > 0) break;
+  }
+  if (line.phaseCount != kSinglePhase)
+    line.conductorSpacingM = geometricMeanSpacingM(line.conductorSpacingM);
+  return true;
+}
+
 // Steps that end the visit return false.
 bool askLoadAndLine(LineContext& context, Console& console) {
   TransmissionLine& line = context.line;
@@ -44,12 +74,11 @@ bool askLoadAndLine(LineContext& context, Console& console) {
     if (line.phaseCount == 0) return false;
     if (line.phaseCount == kSinglePhase || line.phaseCount == kThreePhase) break;
   }
-  line.loadPowerKw = askNumber(console, text[Text::LinePowerQuestion]);
-  if (line.loadPowerKw == 0) return false;
+  if (!askPositive(console, text[Text::LinePowerQuestion], line.loadPowerKw)) return false;
   line.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
   for (;;) {
     if (line.powerFactor == 0) return false;
-    if (line.powerFactor <= kHighestPowerFactor) break;
+    if (line.powerFactor > 0 && line.powerFactor <= kHighestPowerFactor) break;
     line.powerFactor = console.readNumber();  // a bare "? ": the question is not printed again
   }
 
@@ -61,8 +90,7 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.printLine("Kva");
   console.colour(Colour::White);
 
-  line.lineVoltageV = askNumber(console, text[Text::VoltageQuestion]);
-  if (line.lineVoltageV == 0) return false;
+  if (!askPositive(console, text[Text::VoltageQuestion], line.lineVoltageV)) return false;
   bool singlePhase = line.phaseCount == kSinglePhase;
   line.lineCurrentA =
       lineCurrentA(singlePhase, line.loadPowerKw, line.lineVoltageV, line.powerFactor);
@@ -71,8 +99,7 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.print(store(intFloor(line.lineCurrentA)));
   console.printLine("AMP");
 
-  line.lineLengthM = askNumber(console, text[Text::LineLengthQuestion]);
-  if (line.lineLengthM == 0) return false;
+  if (!askPositive(console, text[Text::LineLengthQuestion], line.lineLengthM)) return false;
   if (singlePhase) line.lineLengthM = store(double(line.lineLengthM) * k(2));
   return true;
 }
@@ -85,14 +112,7 @@ bool conductorPass(LineContext& context, Console& console) {
 
   console.colour(Colour::LightGreen);
   console.printLine();
-  for (;;) {
-    line.spacingText = askText(console, text[Text::SpacingQuestion]);
-    if (isQuit(line.spacingText)) return false;
-    line.conductorSpacingM = leadingNumber(line.spacingText);
-    if (line.conductorSpacingM == 0) return false;
-    if (line.conductorSpacingM > 0) break;
-  }
-  if (!singlePhase) line.conductorSpacingM = geometricMeanSpacingM(line.conductorSpacingM);
+  if (!askSpacing(context, console)) return false;
 
   for (;;) {
     line.conductorCode = askText(console, text[Text::ConductorMaterialQuestion]);
@@ -104,7 +124,7 @@ bool conductorPass(LineContext& context, Console& console) {
   for (;;) {
     line.allowedDropPercent = askNumber(console, text[Text::AllowedDropQuestion]);
     if (line.allowedDropPercent == 0) return false;
-    if (line.allowedDropPercent <= kHighestAllowedDropPercent) break;
+    if (line.allowedDropPercent > 0 && line.allowedDropPercent <= kHighestAllowedDropPercent) break;
   }
   line.allowedDropV = allowedDropV(line.allowedDropPercent, line.lineVoltageV);
 
@@ -119,8 +139,11 @@ bool conductorPass(LineContext& context, Console& console) {
     line.conductorSectionMm2 = askNumber(console, text[Text::ChosenSectionQuestion]);
   } while (line.conductorSectionMm2 <= 0);
 
-  console.colour(Colour::Cyan);
   line.conductorRadiusM = conductorRadiusM(line.conductorSectionMm2);
+  // Conductors spaced within their own radius: the spacing is asked again.
+  while (!reactanceLogarithmPositive(line.conductorSpacingM, line.conductorRadiusM))
+    if (!askSpacing(context, console)) return false;
+  console.colour(Colour::Cyan);
   line.lineInductanceH =
       lineInductanceH(line.lineLengthM, line.conductorSpacingM, line.conductorRadiusM);
   line.lineReactanceOhm = lineReactanceOhm(line.lineInductanceH);

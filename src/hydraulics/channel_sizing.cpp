@@ -6,6 +6,7 @@
 #include "hydraulics/channel_formulas.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "pictures/picture_io.hpp"
+#include "platform/console/number_format.hpp"
 
 namespace hydro {
 namespace {
@@ -24,29 +25,22 @@ void showInstruction(Console& console, const std::string& text) {
 
 // A dimension typed at its label on the drawing; the accepted value then replaces the prompt.
 // With `everyTry`, the instruction comes again with each refused value.
-std::optional<Single> askDimension(Console& console, int row, int column, const char* label,
+std::optional<Single> askDimension(Console& console, AnswerPlace& place, const char* label,
                                    Bounds bounds, const std::string* everyTry = nullptr) {
-  auto value = askWithin(console, bounds, [&] {
+  auto value = askWithinAt(console, bounds, place, label, [&] {
     if (everyTry) showInstruction(console, *everyTry);
-    console.locate(row, column);
-    console.print(label);
   });
-  if (value) {
-    console.locate(row, column);
-    console.print(*value);
-    console.print("m");
-  }
+  if (value) place.show(console, formatNumber(*value) + "m");
   return value;
 }
 
 // Empty on a quit letter.
 std::optional<ChannelShape> askShape(HydraulicsContext& context, Console& console) {
   if (context.englishTexts) return ChannelShape::Symmetric;
+  AnswerPlace place(5, 2);
   for (;;) {
-    console.locate(5, 2);
-    console.print(context.texts[Text::ShapeQuestion]);
     std::string& a = context.lastAnswer;
-    a = console.readLine();
+    a = place.ask(console, context.texts[Text::ShapeQuestion]);
     if (isFrenchOrSpanishYes(a)) return ChannelShape::Symmetric;
     if (isNo(a)) return ChannelShape::OneSideVertical;
     if (isQuit(a)) return std::nullopt;
@@ -118,18 +112,22 @@ void showDrawing(HydraulicsContext& context, Console& console) {
 bool trySections(HydraulicsContext& context, Console& console) {
   const TextSlots& t = context.texts;
   ChannelSection& c = context.hydraulics.channel;
+  AnswerPlace depthPlace(23, 56), bottomPlace(28, 36), topPlace(17, 34);
+  // The wet section of the section tried, beside the estimate; a long value starts further
+  // left so that its unit stays on the row.
+  AnswerPlace wetAreaPlace(3, 70);
   do {
     showInstruction(console, t[Text::WaterDepthInstruction]);
-    auto depth = askDimension(console, 23, 56, "H", kWaterDepthM);
+    auto depth = askDimension(console, depthPlace, "H", kWaterDepthM);
     if (!depth) return false;
     c.waterDepthM = *depth;
     // A surface narrower than the bottom asks for both widths again.
     do {
       showInstruction(console, t[Text::BottomWidthInstruction]);
-      auto bottom = askDimension(console, 28, 36, "b", kBottomWidthM);
+      auto bottom = askDimension(console, bottomPlace, "b", kBottomWidthM);
       if (!bottom) return false;
       c.bottomWidthM = *bottom;
-      auto top = askDimension(console, 17, 34, "B", kTopWidthM, &t[Text::TopWidthInstruction]);
+      auto top = askDimension(console, topPlace, "B", kTopWidthM, &t[Text::TopWidthInstruction]);
       if (!top) return false;
       c.topWidthM = *top;
     } while (double(c.topWidthM) < double(c.bottomWidthM));
@@ -138,10 +136,8 @@ bool trySections(HydraulicsContext& context, Console& console) {
     console.printLine(std::string(72, ' '));
     c.wetAreaM2 = wetAreaM2(c.bottomWidthM, c.topWidthM, c.waterDepthM);
     console.colour(Colour::LightMagenta);
-    console.locate(3, 70);
-    console.print(" ? ");
-    console.print(c.wetAreaM2);
-    console.printLine("m\xFD");
+    wetAreaPlace.show(console, " ? " + formatNumber(c.wetAreaM2) + "m\xFD");
+    console.endLine();
     c.meanVelocityMps = meanVelocityMps(c.channelFlowM3s, c.wetAreaM2);
     console.colour(Colour::White);
   } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));

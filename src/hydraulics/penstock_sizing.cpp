@@ -58,8 +58,11 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   if (!flow) return false;
   v.designFlowLps = *flow;
   console.printLine();
-  console.print(t[Text::GrossHeadQuestion]);
-  v.grossHeadM = console.readNumber();
+  // A head of zero or below has no wall thickness: it is asked again on the next line.
+  do {
+    console.print(t[Text::GrossHeadQuestion]);
+    v.grossHeadM = console.readNumber();
+  } while (!(double(v.grossHeadM) > 0));
   p.minDiameterDm = minDiameterDm(v.designFlowLps);
   console.printLine();
   console.colour(Colour::Green);

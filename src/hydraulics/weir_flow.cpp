@@ -51,23 +51,21 @@ HydraulicsOutcome measureWeirFlow(HydraulicsContext& context, Console& console) 
   drawPicture(context.pictures.debit, console);
 
   // The colour is left at 15 by the prompt, so a repeated instruction line shows in white.
-  auto crestLength = askWithin(console, kWeirCrestLengthM, [&] {
+  AnswerPlace lengthPlace(16, 22);
+  auto crestLength = askWithinAt(console, kWeirCrestLengthM, lengthPlace, "L", [&] {
     console.locate(2, 2);
     console.printLine(t[Text::CrestLengthInstruction]);
     console.colour(Colour::White);
-    console.locate(16, 22);
-    console.print("L");
   });
   if (!crestLength) return HydraulicsOutcome::Quit;
   weir.weirCrestLengthM = *crestLength;
 
-  auto head = askWithin(console, kWeirHeadM, [&] {
+  AnswerPlace headPlace(17, 36);
+  auto head = askWithinAt(console, kWeirHeadM, headPlace, "H", [&] {
     console.colour(Colour::Yellow);
     console.locate(2, 2);
     console.printLine(t[Text::WeirHeadInstruction]);
     console.colour(Colour::White);
-    console.locate(17, 36);
-    console.print("H");
   });
   if (!head) return HydraulicsOutcome::Quit;
   weir.weirHeadM = *head;

@@ -23,7 +23,8 @@ inline TurbineContext turbineContext(Session& s) {
           s.report,
           s.services,
           s.settings.answerText,
-          s.settings.englishFlag == 1};
+          s.settings.englishFlag == 1,
+          s.settings.language};
 }
 
 inline LineContext lineContext(Session& s) {

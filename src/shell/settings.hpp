@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/console/numbers.hpp"
+#include "texts/language.hpp"
 
 namespace hydro {
 
@@ -15,6 +16,7 @@ struct Settings {
   Single blockCounter = 0;
   Single blockLimit = 0;
   Integer textChecksum = 0;
+  Language language = Language::French;  // the block the texts were loaded from
 };
 
 }  // namespace hydro

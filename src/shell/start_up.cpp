@@ -15,13 +15,17 @@ bool acceptLanguage(Settings& settings, TurbineSettings& turbine) {
   const std::string& a = settings.answerText;
   if (a == "S" || a == "s") {
     settings.blockLimit = 13;
+    settings.language = Language::Spanish;
   } else if (a == "E" || a == "e") {
     settings.blockLimit = 12;
     settings.englishFlag = 1;
+    settings.language = Language::English;
   } else if (a == "F" || a == "f") {
     settings.blockLimit = 11;
+    settings.language = Language::French;
   } else if (a == "X" || a == "x") {
     settings.blockLimit = 11;
+    settings.language = Language::French;
     turbine.expertMode = 1;
   } else {
     return false;

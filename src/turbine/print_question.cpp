@@ -5,7 +5,9 @@
 // Mended fault: a printer that cannot take the report (no spooler, a file that cannot be
 // written, a command that fails or exits non-zero) does not end the run. Its device error is
 // shown on a line of its own, a key is awaited, swapport is run again if it ran before (so the
-// ports are never left exchanged), and the main menu comes; the context goes on.
+// ports are never left exchanged), and the main menu comes; the context goes on. When swapport
+// cannot be run or fails, nothing is printed: a line says that the second printer could not be
+// selected, a key is awaited, and the main menu comes.
 #include "platform/command/command_shell.hpp"
 #include "platform/console/answers.hpp"
 #include "platform/printer/printer_error.hpp"
@@ -15,10 +17,18 @@
 namespace hydro {
 namespace {
 
-// Its outcome is not looked at: if it fails, the report still goes to the first channel.
-void swapPrinterPorts(TurbineContext& context) {
+constexpr int kCommandSucceeded = 0;
+
+const InEachLanguage kSecondPrinterNotSelected{
+    "La seconde imprimante (LPT2) n'a pas pu \x88tre choisie : rien n'est imprim\x82",
+    "The second printer (LPT2) could not be selected: nothing is printed",
+    "No se pudo seleccionar la segunda impresora (LPT2): no se imprime nada"};
+
+// False when swapport cannot be run or fails: the ports are then as they were.
+bool swapPrinterPorts(TurbineContext& context) {
   Services& services = context.services;
-  (void)runCommand("swapport", services.programDirectory, services.ports.childEnvironment());
+  return runCommand("swapport", services.programDirectory, services.ports.childEnvironment()) ==
+         kCommandSucceeded;
 }
 
 }  // namespace
@@ -37,7 +47,13 @@ void askPrintReport(TurbineContext& context, Console& console) {
   answers.printerPort = console.readLine(true);
   bool secondPrinter = answers.printerPort == "LPT2" || answers.printerPort == "lpt2";
   if (secondPrinter) {
-    swapPrinterPorts(context);
+    if (!swapPrinterPorts(context)) {
+      // The first channel still reaches the first printer, which the user did not choose.
+      console.printLine();
+      console.printLine(kSecondPrinterNotSelected.in(context.language));
+      console.waitKey();
+      return;
+    }
     console.printLine();
     console.printLine("imprime sur  LPT2");
   } else {

@@ -7,6 +7,7 @@
 
 #include "hydraulics/hydraulics_context.hpp"
 #include "platform/services.hpp"
+#include "texts/language.hpp"
 #include "texts/maker_banner.hpp"
 #include "turbine/report_answers.hpp"
 #include "turbine/turbine_design.hpp"
@@ -26,6 +27,7 @@ struct TurbineContext {
   Services& services;
   std::string& lastAnswer;
   bool englishTexts;
+  Language language;  // for the fixed lines that follow the run's language
 
   // The same run's values as the penstock screen sees them, to size the penstock again.
   HydraulicsContext penstockContext() const {

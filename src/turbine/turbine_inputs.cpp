@@ -24,7 +24,9 @@ TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::GrossHeadQuestion]);
   design.headAnswer = console.readLine();
   if (isQuit(design.headAnswer)) return TurbineNext::MainMenu;
-  design.enteredHeadM = leadingNumber(design.headAnswer);
+  std::optional<Single> head = numberOfAnswer(design.headAnswer);
+  if (!head) return TurbineNext::HeadPrompt;  // a decimal comma: asked again
+  design.enteredHeadM = *head;
   hydraulics.grossHeadM = design.enteredHeadM;
   if (context.settings.expertMode == 1) return TurbineNext::FlowPrompt;
 

@@ -44,6 +44,23 @@ TEST(PenstockSizingDialogue, WorkedPipesShowAdviceLossAndWall) {
   }
 }
 
+TEST(PenstockSizingDialogue, AGrossHeadOfZeroOrBelowIsAskedAgain) {
+  for (const char* head : {"0", "-5", "-.5"}) {
+    SCOPED_TRACE(std::string("head ") + head);
+    DialogueResult r = runDialogue(kToPenstock + "100\n" + head + "\n");
+    const Wait& w = r.last();
+    EXPECT_EQ(w.kind, "line");
+    int answered = 30;
+    while (answered > 1 && !w.row(answered).ends_with("? " + std::string(head))) --answered;
+    const std::string question = w.row(answered).substr(0, w.row(answered).rfind("? "));
+    ASSERT_FALSE(question.empty()) << w.text();
+    EXPECT_EQ(w.row(answered + 1), question + "?") << w.text();
+    // The next head is taken: the wall thickness is that of 50 m.
+    DialogueResult next = runDialogue(kToPenstock + "100\n" + head + "\n50\n250\n200\n90\n");
+    EXPECT_TRUE(contains(next.last().row(12), " 6.5 mm")) << next.last().text();
+  }
+}
+
 TEST(PenstockSizingDialogue, ResultScreenRepeatsTheData) {
   DialogueResult r = runDialogue(kToPenstock + kWorkedPipe);
   const Wait& w = r.last();

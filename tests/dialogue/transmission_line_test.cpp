@@ -113,8 +113,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"DropAboveTwenty", kToConductor + ".3\n1\n", "25", false},
                       Refusal{"SectionZero", kToConductor + ".3\n1\n5\n", "0", false},
                       Refusal{"NegativeSection", kToConductor + ".3\n1\n5\n", "-95", false},
-                      Refusal{"NegativeSpacing", kToConductor, "-.3", false}),
+                      Refusal{"NegativeSpacing", kToConductor, "-.3", false},
+                      // Negative values have no meaning here; 0 still leads back to the menu.
+                      Refusal{"NegativePower", "1\n", "-5", false},
+                      Refusal{"NegativePowerFactor", "1\n5\n", "-.8", true},
+                      Refusal{"NegativePowerFactorAfterOneAboveOne", "1\n5\n1.2\n", "-.8", true},
+                      Refusal{"NegativeVoltage", "1\n5\n.8\n", "-230", false},
+                      Refusal{"NegativeLength", "1\n5\n.8\n230\n", "-500", false},
+                      Refusal{"NegativeDrop", kToConductor + ".3\n1\n", "-5", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TransmissionLine, ASpacingWithinTheConductorsRadiusIsAskedAgainAfterTheSection) {
+  // Section 95 mm² has a radius of 6.2 mm: a spacing of 1 or 6 mm gives no reactance.
+  for (const char* spacing : {".001", ".006"}) {
+    SCOPED_TRACE(spacing);
+    DialogueResult r = runDialogue(kToLine + kSinglePhase + spacing + "\n1\n5\n95\n");
+    const Wait& w = r.last();
+    EXPECT_EQ(w.kind, "line");
+    EXPECT_FALSE(w.contains("Resist:")) << w.text();
+    int asked = rowOfAnswer(w, spacing);
+    ASSERT_GT(asked, 0) << w.text();
+    int last = 30;
+    while (last > 1 && w.row(last).empty()) --last;
+    EXPECT_EQ(w.row(last), questionOf(w.row(asked)) + "?") << w.text();
+    EXPECT_EQ(last, asked + 5) << "after the material, drop and section rows";
+    // A spacing beyond the radius then gives the results with the section already chosen.
+    DialogueResult next = runDialogue(kToLine + kSinglePhase + spacing + "\n1\n5\n95\n.3\nQ\n");
+    EXPECT_NE(next.firstShowing(" Q = Quit").text().find(" 238 V\n"), std::string::npos);
+  }
+}
 
 TEST(TransmissionLine, ARefusedPhaseCountIsFollowedByTheRestOfTheQuestions) {
   DialogueResult r =

@@ -96,7 +96,8 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
     std::filesystem::create_directories(result.directory + "/" + folder);
   for (const auto& [name, content] : options.files) spill(result.directory + "/" + name, content);
   spill(result.directory + "/keys.txt", keys);
-  std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(HYDRO_BINARY) +
+  const std::string program = options.program.empty() ? HYDRO_BINARY : options.program;
+  std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(program) +
                         " --display=headless --keys=keys.txt --transcript=transcript.txt";
   if (options.withScreenshots) {
     command = "mkdir -p " + shellQuoted(result.directory + "/shots") + " && " + command +

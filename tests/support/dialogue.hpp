@@ -32,6 +32,7 @@ struct DialogueOptions {
   std::map<std::string, std::string> files;  // written into the run's directory first
   bool withScreenshots = false;              // --screenshot-dir=<dir>/shots
   std::vector<std::string> folders{};        // made in the run's directory first
+  std::string program{};                     // the program to run; the built one when empty
 };
 
 struct DialogueResult {

@@ -5,16 +5,37 @@
 #include "platform/console/number_input.hpp"
 
 namespace hydro {
+namespace {
 
-std::optional<Single> askWithin(Console& console, Bounds bounds,
-                                const std::function<void()>& ask) {
+std::optional<Single> askUntilWithin(Bounds bounds, const std::function<std::string()>& answer) {
   for (;;) {
-    ask();
-    std::string answer = console.readLine();
-    if (isQuit(answer)) return std::nullopt;
-    Single value = leadingNumber(answer);
-    if (bounds.contains(value)) return value;
+    std::string typed = answer();
+    if (isQuit(typed)) return std::nullopt;
+    std::optional<Single> value = numberOfAnswer(typed);
+    if (value && bounds.contains(*value)) return value;
   }
+}
+
+}  // namespace
+
+std::optional<Single> numberOfAnswer(std::string_view answer) {
+  if (hasDecimalComma(answer)) return std::nullopt;
+  return leadingNumber(answer);
+}
+
+std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask) {
+  return askUntilWithin(bounds, [&] {
+    ask();
+    return console.readLine();
+  });
+}
+
+std::optional<Single> askWithinAt(Console& console, Bounds bounds, AnswerPlace& place,
+                                  std::string_view label, const std::function<void()>& before) {
+  return askUntilWithin(bounds, [&] {
+    if (before) before();
+    return place.ask(console, label);
+  });
 }
 
 }  // namespace hydro

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/console/answer_place.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/numbers.hpp"
 
@@ -37,9 +38,18 @@ struct Bounds {
   }
 };
 
+// The value of a text answer by the leading-number rule. Empty for a decimal comma ("1,5"),
+// which is asked again like a refused value rather than read as its whole part.
+std::optional<Single> numberOfAnswer(std::string_view answer);
+
 // Asks with `ask` (which shows the question and leaves the cursor where the answer goes) until
 // the leading number of the answer lies within `bounds`; a refused answer is asked again
 // silently. Empty when the answer is the quit letter.
 std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask);
+
+// The same for a question asked at a fixed place of the screen: `before` (when set) runs before
+// each try, then the label is printed at the place, over whatever the place showed before.
+std::optional<Single> askWithinAt(Console& console, Bounds bounds, AnswerPlace& place,
+                                  std::string_view label, const std::function<void()>& before = {});
 
 }  // namespace hydro
