@@ -144,6 +144,13 @@ class TerminalRun {
   }
 
   void type(const std::string& text) const { tmux("send-keys -t 0 -l " + shellQuoted(text)); }
+
+  // Sends the signal to the program, or types Ctrl-C for 0; false when the signal cannot go.
+  bool interrupt(int signal) const {
+    if (signal != 0) return kill(programPid(), signal) == 0;
+    press("C-c");
+    return true;
+  }
   void press(const std::string& keyName) const { tmux("send-keys -t 0 " + keyName); }
 
   std::string format(const std::string& f) const {
@@ -259,10 +266,7 @@ TEST_F(TerminalFrontendTest, EveryWayOfEndingTheRunGivesTheTerminalBack) {
     TerminalRun run(withoutData("/nonexistent"));
     ASSERT_TRUE(run.waitForText("File not found")) << run.text();
     run.expectTerminalTakenOver();
-    if (c.signal == 0)
-      run.press("C-c");
-    else
-      ASSERT_EQ(kill(run.programPid(), c.signal), 0);
+    ASSERT_TRUE(run.interrupt(c.signal));
     int status = -1;
     ASSERT_TRUE(run.ended(status)) << run.text();
     EXPECT_EQ(status, c.status);
@@ -280,10 +284,7 @@ TEST_F(TerminalFrontendTest, AnInterruptedRunEndsWithTheShellsStatusForItsSignal
     SCOPED_TRACE(c.how);
     TerminalRun run({});
     ASSERT_TRUE(run.waitForText("USER:")) << run.text();  // the start-up banner's pause
-    if (c.signal == 0)
-      run.press("C-c");
-    else
-      ASSERT_EQ(kill(run.programPid(), c.signal), 0);
+    ASSERT_TRUE(run.interrupt(c.signal));
     int status = -1;
     ASSERT_TRUE(run.ended(status)) << run.text();
     EXPECT_EQ(status, 128 + (c.signal == 0 ? SIGINT : c.signal));

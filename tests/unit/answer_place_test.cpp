@@ -7,20 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/headless/headless_frontend.hpp"
-#include "platform/keyboard/key_script.hpp"
+#include "unit/console_rig.hpp"
 
 namespace hydro {
 namespace {
 
-struct Rig {
-  explicit Rig(const std::string& script)
-      : frontend(parseKeyScript(script), HeadlessFrontend::Outputs{}), console(frontend, screen) {}
-  std::string row(int r) { return screenRows(screen)[static_cast<std::size_t>(r - 1)]; }
-  Screen screen;
-  HeadlessFrontend frontend;
-  Console console;
-};
+using Rig = ConsoleRig;
 
 TEST(AnswerPlace, EachQuestionOrValueReplacesAllThatThePlaceShowedBefore) {
   using Steps = std::function<void(AnswerPlace&, Console&)>;
