@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/console/console.hpp"
+#include "platform/console/fault_report.hpp"
 #include "platform/exit_status.hpp"
 #include "platform/fault.hpp"
 #include "platform/files/data_folder.hpp"
@@ -117,9 +118,7 @@ int runFromCommandLine(int argc, char** argv) {
   } catch (const RuntimeFault& fault) {
     std::cerr << "hydrodesign: " << fault.describe() << "\n";
     if (!fault.systemReason().empty()) std::cerr << "hydrodesign: " << fault.systemReason() << "\n";
-    console.colour(Colour::White);
-    if (console.column() != 1) console.endLine();
-    console.printLine(fault.describe());
+    printFaultReport(console, fault);
     try {
       if (options.display == Display::Headless)
         frontend->beforeWait(screen, WaitKind::Key, 0);

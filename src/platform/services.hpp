@@ -1,9 +1,10 @@
 // The machine services a session uses besides the console: data files, printer ports and
-// the command shell.
+// the project's commands.
 #pragma once
 
 #include <string>
 
+#include "platform/command/command_runner.hpp"
 #include "platform/files/data_files.hpp"
 #include "platform/printer/printer_ports.hpp"
 
@@ -29,6 +30,8 @@ struct Services {
   std::string programDirectory;
   // The run's port table: what each printer port, and so the first channel, reaches.
   PrinterPorts ports{};
+  // How the project's commands (swapport) are run.
+  CommandRunner commands = runCommandAsProcess;
 };
 
 }  // namespace hydro

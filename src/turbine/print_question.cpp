@@ -8,7 +8,6 @@
 // ports are never left exchanged), and the main menu comes; the context goes on. When swapport
 // cannot be run or fails, nothing is printed: a line says that the second printer could not be
 // selected, a key is awaited, and the main menu comes.
-#include "platform/command/command_shell.hpp"
 #include "platform/console/answers.hpp"
 #include "platform/printer/printer_error.hpp"
 #include "turbine/turbine_report.hpp"
@@ -27,7 +26,7 @@ const InEachLanguage kSecondPrinterNotSelected{
 // False when swapport cannot be run or fails: the ports are then as they were.
 bool swapPrinterPorts(TurbineContext& context) {
   Services& services = context.services;
-  return runCommand("swapport", services.programDirectory, services.ports.childEnvironment()) ==
+  return services.commands("swapport", services.programDirectory, services.ports) ==
          kCommandSucceeded;
 }
 

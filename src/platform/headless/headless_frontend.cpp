@@ -4,25 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/console/cp437.hpp"
 #include "platform/fault.hpp"
 #include "platform/screen/png_writer.hpp"
 
 namespace hydro {
-
-std::vector<std::string> screenRows(const Screen& screen) {
-  std::vector<std::string> rows;
-  for (int r = 1; r <= kTextRows; ++r) {
-    auto bytes = screen.rowText(r);
-    std::string text(bytes.begin(), bytes.end());
-    for (char& c : text)
-      if (c == 0) c = ' ';
-    std::size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    rows.push_back(cp437ToUtf8(text));
-  }
-  return rows;
-}
 
 HeadlessFrontend::HeadlessFrontend(std::vector<ScriptedKey> script, Outputs outputs)
     : script_(std::move(script)), outputs_(std::move(outputs)) {

@@ -9,6 +9,7 @@
 
 #include "platform/frontend.hpp"
 #include "platform/keyboard/key_script.hpp"
+#include "platform/screen/screen_text.hpp"
 
 namespace hydro {
 
@@ -41,8 +42,5 @@ class HeadlessFrontend : public Frontend {
   std::FILE* transcript_ = nullptr;
   int waits_ = 0;
 };
-
-// The 30 text rows as the transcript shows them: UTF-8, trailing blanks removed.
-std::vector<std::string> screenRows(const Screen& screen);
 
 }  // namespace hydro

@@ -49,6 +49,12 @@ std::string printerBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::string printerText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += cp437ToUtf8(line) + "\n";
+  return text;
+}
+
 void sendJob(const PrinterSink& sink, const std::vector<std::string>& lines,
              const std::vector<std::string>& environment) {
   sendJob(sink, PrintJob{{}, lines, {}}, environment);
@@ -72,9 +78,7 @@ void sendJob(const PrinterSink& sink, const PrintJob& job,
     case PrinterSink::Kind::Spooler: {
       std::optional<std::string> lp = findCommand("lp", "");
       if (!lp) throw PrinterError(kDeviceUnavailable);
-      std::string text;
-      for (const std::string& line : lines) text += cp437ToUtf8(line) + "\n";
-      pipeInto({*lp, {"lp"}, environment, text, true});
+      pipeInto({*lp, {"lp"}, environment, printerText(lines), true});
       return;
     }
   }

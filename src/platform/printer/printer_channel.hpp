@@ -13,6 +13,9 @@ namespace hydro {
 // The bytes a parallel printer receives for these lines: code page 437, CR LF line ends.
 std::string printerBytes(const std::vector<std::string>& lines);
 
+// The same lines as text (UTF-8, LF line ends): what the print spooler receives.
+std::string printerText(const std::vector<std::string>& lines);
+
 // Sends the job to the sink. A file gets the printer bytes appended, except a file whose
 // name ends in ".pdf" (any case): each job becomes a new PDF document of its own, its lines
 // and then its drawings (see numbered_file.hpp for its name). A command gets the printer bytes

@@ -10,14 +10,11 @@
 #include <deque>
 
 #include "platform/fault.hpp"
+#include "platform/screen/text_cursor.hpp"
 #include "platform/sdl/sdl_keys.hpp"
 
 namespace hydro {
 namespace {
-
-// The line-input cursor: a steady underline over the two rows below the glyphs' baseline. It
-// does not blink: every blink would wake an idle wait to draw the whole window again.
-constexpr int kCursorTop = 14, kCursorHeight = 2;
 
 class SdlFrontend : public Frontend {
  public:
@@ -43,7 +40,7 @@ class SdlFrontend : public Frontend {
     bool frameChanged =
         !shown_ || screen.generation() != shownGeneration_ || &screen != shownScreen_;
     if (frameChanged) copyFrame(screen);
-    Cursor cursor = cursorOf(screen);
+    TextCursor cursor = cursorOf(screen);
     if (!frameChanged && cursor == cursor_) return;
     cursor_ = cursor;
     render();
@@ -69,23 +66,6 @@ class SdlFrontend : public Frontend {
   }
 
  private:
-  struct Cursor {
-    bool visible = false;
-    int row = 1, column = 1, colour = 15;
-    bool operator==(const Cursor&) const = default;
-  };
-
-  // The cursor takes the colour of the text just typed or prompted before it.
-  static Cursor cursorOf(const Screen& screen) {
-    Cursor c;
-    c.visible = screen.cursorVisible;
-    c.row = onGridRow(screen.cursorRow);
-    c.column = onGridColumn(screen.cursorColumn);
-    if (c.column > 1 && screen.cell(c.row, c.column - 1).printed)
-      c.colour = screen.cell(c.row, c.column - 1).colour;
-    return c;
-  }
-
   void copyFrame(const Screen& screen) {
     void* raw = nullptr;
     int pitch = 0;
@@ -179,7 +159,7 @@ class SdlFrontend : public Frontend {
   std::uint64_t shownGeneration_ = 0;
   const Screen* shownScreen_ = nullptr;
 
-  Cursor cursor_;
+  TextCursor cursor_;
 };
 
 }  // namespace

@@ -1,0 +1,110 @@
+# The browser edition, built by em++ under emcmake: the program compiled to WebAssembly with
+# the canvas front-end, in build-web/site/ (index.html, hydrodesign.js, .wasm, and .data with
+# the data files at /data), and on request one self-contained hydrodesign.html.
+include(ExternalProject)
+
+set(HYDRO_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(HYDRO_WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
+# emcc runs its JavaScript tools under node, which needs Debian's node modules (acorn).
+set(HYDRO_NODE_MODULES /usr/share/nodejs CACHE PATH "Where Debian installs its node modules")
+
+# --- the glyph table, made by a host build of the font converter ----------------------------
+find_file(HYDRO_CONSOLE_FONT NAMES Uni2-VGA16.psf.gz PATHS /usr/share/consolefonts
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT HYDRO_CONSOLE_FONT)
+  message(FATAL_ERROR "The VGA console font Uni2-VGA16.psf.gz was not found: install console-setup-linux")
+endif()
+set(HYDRO_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
+ExternalProject_Add(hydro_host_tools
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/host-tools
+  BINARY_DIR ${HYDRO_HOST_TOOLS}
+  CMAKE_ARGS -DHYDRO_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DCMAKE_BUILD_TYPE=Release
+             -DCMAKE_CXX_COMPILER=c++
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${HYDRO_HOST_TOOLS}/font_to_cpp)
+# The platform layer runs the converter by this name.
+add_executable(font_to_cpp IMPORTED)
+set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOLS}/font_to_cpp)
+
+# --- the layers, as in the native build -----------------------------------------------------
+# Exceptions are on (em++ would otherwise turn the printer-error handling into an abort); the
+# blocking console needs ASYNCIFY, which every indirect call must keep (waitKey is virtual).
+add_compile_options(-fexceptions -Os)
+add_link_options(-fexceptions -Os)
+set(HYDRO_WARNINGS -Wall -Wextra -Werror)
+# There is no libpng in the browser: the PNG writer (and the headless runs that use it) are left
+# out of the platform layer, and the library's name stands for nothing.
+add_library(PNG::PNG INTERFACE IMPORTED)
+include(cmake/Layers.cmake)
+add_subdirectory(src/platform)
+add_subdirectory(src/pictures)
+add_subdirectory(src/texts)
+add_subdirectory(src/hydraulics)
+add_subdirectory(src/electrical)
+add_subdirectory(src/turbine)
+add_subdirectory(src/shell)
+get_target_property(HYDRO_PLATFORM_SOURCES hydro_platform SOURCES)
+list(FILTER HYDRO_PLATFORM_SOURCES EXCLUDE REGEX "/png_writer\\.cpp$|/headless/")
+set_target_properties(hydro_platform PROPERTIES SOURCES "${HYDRO_PLATFORM_SOURCES}")
+add_dependencies(hydro_platform hydro_host_tools)
+
+# The canvas front-end, beside the other front-ends of the platform layer.
+add_library(hydro_web_frontend STATIC
+  src/platform/web/browser_keys.cpp
+  src/platform/web/browser_page.cpp
+  src/platform/web/web_frontend.cpp
+  src/platform/web/web_printers.cpp)
+hydro_layer_view(hydro_web_frontend platform)
+target_compile_options(hydro_web_frontend PRIVATE ${HYDRO_WARNINGS})
+target_link_libraries(hydro_web_frontend PUBLIC hydro_platform)
+
+set(HYDRO_WEB_LINK_OPTIONS
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js")
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HYDRO_NODE_MODULES})
+
+# The data files the installed program reads: the pictures and the texts.
+file(GLOB HYDRO_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.vkt ${CMAKE_SOURCE_DIR}/data/txt.txt)
+set(HYDRO_WEB_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+add_custom_command(
+  OUTPUT ${HYDRO_WEB_DATA_DIR}/txt.txt
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${HYDRO_WEB_DATA_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${HYDRO_WEB_DATA_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${HYDRO_WEB_DATA} ${HYDRO_WEB_DATA_DIR}
+  DEPENDS ${HYDRO_WEB_DATA}
+  COMMENT "Gathering the data files")
+add_custom_target(hydro_web_data DEPENDS ${HYDRO_WEB_DATA_DIR}/txt.txt)
+
+# Links one edition of the program: `data_option` is how the data files come with it.
+function(hydro_web_program target output_dir data_option)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
+  target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
+  hydro_layer_view(${target} platform pictures texts hydraulics turbine electrical shell)
+  target_link_libraries(${target} PRIVATE hydro_shell hydro_web_frontend)
+  target_link_options(${target} PRIVATE ${HYDRO_WEB_LINK_OPTIONS} ${ARGN}
+                      "SHELL:${data_option} ${HYDRO_WEB_DATA_DIR}@/data")
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME hydrodesign SUFFIX .js
+                        RUNTIME_OUTPUT_DIRECTORY ${output_dir}
+                        LINK_DEPENDS "${HYDRO_WEB_PAGE_DIR}/page.js;${HYDRO_WEB_DATA}")
+  add_dependencies(${target} hydro_web_data)
+endfunction()
+
+hydro_web_program(hydrodesign_web ${HYDRO_WEB_SITE} --preload-file)
+set(HYDRO_VERSION ${PROJECT_VERSION})
+configure_file(${HYDRO_WEB_PAGE_DIR}/index.html.in ${HYDRO_WEB_SITE}/index.html @ONLY)
+
+# One file that works opened from file:// (no fetches): the program, its WebAssembly and its
+# data inside the page.
+set(HYDRO_SINGLE_DIR ${CMAKE_BINARY_DIR}/single-file)
+hydro_web_program(hydrodesign_single_script ${HYDRO_SINGLE_DIR} --embed-file -sSINGLE_FILE=1)
+set_target_properties(hydrodesign_single_script PROPERTIES EXCLUDE_FROM_ALL ON)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/hydrodesign.html
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${HYDRO_WEB_SITE}/index.html
+          -DSCRIPT=${HYDRO_SINGLE_DIR}/hydrodesign.js -DOUTPUT=${CMAKE_BINARY_DIR}/hydrodesign.html
+          -P ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
+  DEPENDS hydrodesign_single_script ${HYDRO_WEB_SITE}/index.html
+          ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
+  COMMENT "Putting the program inside one page")
+add_custom_target(hydrodesign_single_file DEPENDS ${CMAKE_BINARY_DIR}/hydrodesign.html)

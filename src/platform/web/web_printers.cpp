@@ -1,0 +1,61 @@
+#include "platform/web/web_printers.hpp"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/printer/printer_channel.hpp"
+#include "platform/web/browser_page.hpp"
+
+namespace hydro::web {
+namespace {
+
+constexpr const char* kPrinterDirectory = "/printer";
+constexpr const char* kLineEnd = "\r\n";
+constexpr std::size_t kLineEndLength = 2;
+
+std::string readFrom(const std::string& path, std::size_t offset) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  in.seekg(static_cast<std::streamoff>(offset));
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+WebPrinters::WebPrinters()
+    : ports_{Port{"LPT1", std::string(kPrinterDirectory) + "/lpt1.prn"},
+             Port{"LPT2", std::string(kPrinterDirectory) + "/lpt2.prn"}} {
+  mkdir(kPrinterDirectory, 0777);
+}
+
+PortTable WebPrinters::portTable() const {
+  return {{PrinterSink::Kind::File, ports_[0].path}, {PrinterSink::Kind::File, ports_[1].path}};
+}
+
+void WebPrinters::handOverNewReports() {
+  for (Port& port : ports_) {
+    std::string added = readFrom(port.path, port.handedOverBytes);
+    if (added.empty()) continue;
+    port.handedOverBytes += added.size();
+    showReport(port.name, added, printerText(linesOfPrinterBytes(added)));
+  }
+}
+
+std::vector<std::string> linesOfPrinterBytes(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find(kLineEnd, start);
+    if (end == std::string::npos) {
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + kLineEndLength;
+  }
+  return lines;
+}
+
+}  // namespace hydro::web
