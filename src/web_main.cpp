@@ -23,8 +23,11 @@ constexpr const char* kProgramDirectory = "/";
 int main() {
   using namespace hydro;
   web::WebPrinters printers;
-  Services services{DataFiles({kDataDirectory}), {}, kProgramDirectory,
-                    PrinterPorts(printers.portTable()), runCommandInProcess};
+  Services services{DataFiles({kDataDirectory}),
+                    {},
+                    kProgramDirectory,
+                    PrinterPorts(printers.portTable()),
+                    runCommandInProcess};
   std::unique_ptr<Frontend> frontend =
       openWebFrontend([&printers] { printers.handOverNewReports(); });
   Screen screen;

@@ -20,11 +20,10 @@ EM_ASYNC_JS(int, jsWaitForKey, (double timeoutMs), {
 });
 EM_JS(void, jsNoteWait, (const char* kind, int pauseSeconds),
       { Module.hydro.noteWait(UTF8ToString(kind), pauseSeconds); });
-EM_JS(void, jsShowReport,
-      (const char* port, const char* bytes, int byteCount, const char* text), {
-        Module.hydro.showReport(UTF8ToString(port), HEAPU8.slice(bytes, bytes + byteCount),
-                                UTF8ToString(text));
-      });
+EM_JS(void, jsShowReport, (const char* port, const char* bytes, int byteCount, const char* text), {
+  Module.hydro.showReport(UTF8ToString(port), HEAPU8.slice(bytes, bytes + byteCount),
+                          UTF8ToString(text));
+});
 EM_JS(void, jsShowEnd, (const char* faultReport),
       { Module.hydro.showEnd(UTF8ToString(faultReport)); });
 
