@@ -243,6 +243,26 @@ describe('the browser edition', () => {
     await page.close();
   });
 
+  test('a fatal fault shows its report on the screen and in the page', async () => {
+    // The logo picture with a number beyond 16 bits, in place of the shipped one.
+    const script = readFileSync(join(SITE, 'hydrodesign.js'), 'utf8');
+    const logo = /"filename":"\/data\/LOGO\.vkt","start":(\d+),"end":(\d+)/.exec(script);
+    assert.ok(logo, 'the site holds LOGO.vkt');
+    const [start, end] = [Number(logo[1]), Number(logo[2])];
+    const damaged = Buffer.from('900 1 1 32768 2 15\n903\n'.padEnd(end - start, ' '));
+    const damagedSite = await serveSite(SITE, {
+      '/hydrodesign.data': (data) => Buffer.concat([data.subarray(0, start), damaged, data.subarray(end)]),
+    });
+    const page = await openProgram(browser, damagedSite.url);
+    await page.waitForSelector('#end:not([hidden])');
+    const report = 'Overflow (LOGO.vkt)';
+    assert.equal(await page.evaluate(() => document.body.dataset.run), 'fault');
+    assert.equal(await page.$eval('#end-message', (e) => e.textContent), `hydrodesign stopped: ${report}`);
+    assert.ok((await screenRows(page)).includes(report), 'the report is on the screen');
+    await page.close();
+    await damagedSite.close();
+  });
+
   test('the single-file page works opened from file://', async () => {
     const file = join(REPOSITORY, 'build-web/hydrodesign.html');
     const page = await openProgram(browser, pathToFileURL(file).href);

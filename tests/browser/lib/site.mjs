@@ -14,8 +14,9 @@ const TYPES = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files of `root`; resolves to {url, close}.
-export function serveSite(root = SITE) {
+// Serves the files of `root`, each through its function in `changes` (by path, e.g.
+// '/hydrodesign.data') when it has one; resolves to {url, close}.
+export function serveSite(root = SITE, changes = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(root, path === '/' ? '/index.html' : path));
@@ -24,7 +25,8 @@ export function serveSite(root = SITE) {
       return;
     }
     try {
-      const body = await readFile(file);
+      const original = await readFile(file);
+      const body = changes[path] ? changes[path](original) : original;
       response.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream'});
       response.end(body);
     } catch {
