@@ -36,14 +36,9 @@ set(HYDRO_WARNINGS -Wall -Wextra -Werror)
 # There is no libpng in the browser: the PNG writer (and the headless runs that use it) are left
 # out of the platform layer, and the library's name stands for nothing.
 add_library(PNG::PNG INTERFACE IMPORTED)
-include(cmake/Layers.cmake)
-add_subdirectory(src/platform)
-add_subdirectory(src/pictures)
-add_subdirectory(src/texts)
-add_subdirectory(src/hydraulics)
-add_subdirectory(src/electrical)
-add_subdirectory(src/turbine)
-add_subdirectory(src/shell)
+# Nor cairo: a report is printed to PDF through the browser's own print dialogue.
+set(HYDRO_PDF OFF)
+include(cmake/LayerLibraries.cmake)
 get_target_property(HYDRO_PLATFORM_SOURCES hydro_platform SOURCES)
 list(FILTER HYDRO_PLATFORM_SOURCES EXCLUDE REGEX "/png_writer\\.cpp$|/headless/")
 set_target_properties(hydro_platform PROPERTIES SOURCES "${HYDRO_PLATFORM_SOURCES}")
