@@ -19,6 +19,7 @@ const TO_MENU_ENGLISH = 'E\nxxx';
 const SMALL_DESIGN = '4\n20\n100\n9\nxy';  // head 20 m, flow 100 l/s, width 9, a key per drawing
 const SHOTS = join(REPOSITORY, 'build-web/screenshots');
 const CELL_WIDTH = 8, CELL_HEIGHT = 16;
+const BANNER_PAUSE_MS = 5000;
 const IDLE_SECONDS = 10;
 const IDLE_LIMIT_SHARE_OF_A_CORE = 0.01;
 
@@ -107,6 +108,10 @@ describe('the browser edition', () => {
          const page = await openProgram(browser, site.url);
          await waitForText(page, BANNER);
          assert.match(await page.$eval('footer', (f) => f.textContent), /hydrodesign \d+\.\d+/);
+         // The mirrored text is there for screen readers: hidden by clipping, announced.
+         const mirror = await page.$eval('#screen-text', (e) => ({
+           display: getComputedStyle(e).display, live: e.getAttribute('aria-live')}));
+         assert.deepEqual(mirror, {display: 'block', live: 'polite'});
          await waitForText(page, LANGUAGE_PROMPT);
          await typeKeys(page, 'E\n');
          await waitForText(page, 'Press any key to continue');
@@ -176,7 +181,22 @@ describe('the browser edition', () => {
     await page.close();
   });
 
-  test('Backspace edits an answer and F5 stays in the page', async () => {
+  test('a key that cuts a pause short leaves no stale wake-up behind', async () => {
+    const page = await openProgram(browser, site.url);
+    await waitForText(page, BANNER);
+    const bannerShownMs = Date.now();
+    // The banner's pause of 5 s ends at this key; the language question takes it and waits on.
+    await typeKeys(page, 'E');
+    await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('? E'));
+    // Past the time the banner's pause would have ended, the next key must still arrive.
+    await new Promise((later) => setTimeout(later, BANNER_PAUSE_MS + 500 - (Date.now() - bannerShownMs)));
+    await typeKeys(page, '\n');
+    await waitForText(page, 'Press any key to continue', 3000);
+    await page.close();
+  });
+
+  test('Backspace edits an answer; F5 stays in the page; Ctrl combinations stay with the browser',
+       async () => {
     const page = await openProgram(browser, site.url);
     await waitForText(page, BANNER);
     await typeKeys(page, TO_MENU_ENGLISH);
@@ -187,6 +207,9 @@ describe('the browser edition', () => {
     await page.keyboard.press('F5');
     await typeKeys(page, '1');
     await page.keyboard.press('Backspace');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
     await typeKeys(page, '5\n');
     await waitForText(page, 'Number of phases (1 or 3)');
     assert.equal(await page.evaluate(() => window.stillTheSamePage), true);

@@ -37,7 +37,11 @@ export function serveSite(root = SITE, changes = {}) {
     server.listen(0, '127.0.0.1', () => {
       done({
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((closed) => server.close(closed)),
+        // Kept-alive connections would hold the close up until they time out.
+        close: () => new Promise((closed) => {
+          server.close(closed);
+          server.closeAllConnections();
+        }),
       });
     });
   });
