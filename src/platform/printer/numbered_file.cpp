@@ -77,12 +77,14 @@ class TemporaryFile {
   // False when a file has the name already. Never replaces one: an exclusive rename where the
   // file system has it, else a hard link (which the temporary name then gives up).
   bool claimName(const std::string& name) {
+#ifdef RENAME_NOREPLACE  // not in every C library (the WebAssembly one lacks it)
     if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
       renamed_ = true;
       return true;
     }
     if (errno == EEXIST) return false;
     if (errno != EINVAL && errno != ENOSYS) throwWriteError(errno);
+#endif
     if (link(path_.c_str(), name.c_str()) == 0) return true;
     if (errno == EEXIST) return false;
     throwWriteError(errno);
