@@ -28,8 +28,7 @@ add_executable(font_to_cpp IMPORTED)
 set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOLS}/font_to_cpp)
 
 # --- the layers, as in the native build -----------------------------------------------------
-# Exceptions are on (em++ would otherwise turn the printer-error handling into an abort); the
-# blocking console needs ASYNCIFY, which every indirect call must keep (waitKey is virtual).
+# Exceptions are on: em++ would otherwise turn the printer-error handling into an abort.
 add_compile_options(-fexceptions -Os)
 add_link_options(-fexceptions -Os)
 set(HYDRO_WARNINGS -Wall -Wextra -Werror)
@@ -54,6 +53,8 @@ hydro_layer_view(hydro_web_frontend platform)
 target_compile_options(hydro_web_frontend PRIVATE ${HYDRO_WARNINGS})
 target_link_libraries(hydro_web_frontend PUBLIC hydro_platform)
 
+# The console blocks in its waits: ASYNCIFY lets them wait on a promise of the page, and it must
+# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT.
 set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js")
