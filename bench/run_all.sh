@@ -16,3 +16,9 @@ HYDRO_DEPTH_PASSES=${HYDRO_DEPTH_PASSES:-100000} build-bench/hydro_tests \
   --gtest_filter='MenuDepth.*' | grep '^menu depth' || { echo "the menu depth test failed" >&2; exit 1; }
 if [ -x bench/idle_cpu_sdl.sh ]; then bench/idle_cpu_sdl.sh --program="$program" | sed 's/^/window: /'; fi
 if [ -x bench/idle_cpu_terminal.sh ]; then bench/idle_cpu_terminal.sh "$program" | sed 's/^/terminal: /'; fi
+# The browser edition, when it is built (tools/web --single-file) and its test packages are there.
+if [ -f build-web/site/hydrodesign.wasm ] && [ -d tests/browser/node_modules ]; then
+  bench/web_size.sh
+  node bench/web_startup.mjs
+  node bench/web_idle_cpu.mjs
+fi

@@ -1,11 +1,12 @@
 // CPU used by the whole headless Chromium (every one of its processes, from the kernel's
-// accounting) while the program waits at the language prompt, over 10 seconds, as a share of
-// one core; and the same browser on an empty page, for comparison.
-//   node bench/web_idle_cpu.mjs   (build the site first with tools/web)
+// accounting) while the program waits at the language prompt, as a share of one core; and the
+// same browser on an empty page, for comparison. The accounting counts in hundredths of a
+// second, so a longer measure reads finer.
+//   node bench/web_idle_cpu.mjs [SECONDS]   (30 by default; build the site first with tools/web)
 import {browserCpuSeconds, launchBrowser} from '../tests/browser/lib/browser.mjs';
 import {serveSite} from '../tests/browser/lib/site.mjs';
 
-const SECONDS = 10;
+const SECONDS = Number(process.argv[2] || 30);
 const LANGUAGE_PROMPT = 'English : E';
 
 async function idleShare(browser) {
