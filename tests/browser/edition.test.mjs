@@ -205,6 +205,11 @@ describe('the browser edition', () => {
       window.stillTheSamePage = true;
     });
     await page.keyboard.press('F5');
+    // Typed characters go through code page 437: é is there, the euro sign is not.
+    await dispatchAtOnce(page, 'é€');
+    await waitForText(page, 'Your choice? é');
+    assert.ok((await screenRows(page)).every((row) => !row.includes('€')));
+    await page.keyboard.press('Backspace');
     await typeKeys(page, '1');
     await page.keyboard.press('Backspace');
     await page.keyboard.down('Control');
