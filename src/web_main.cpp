@@ -5,7 +5,9 @@
 #include "platform/command/command_runner.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/fault.hpp"
+#include "platform/last_resort.hpp"
 #include "platform/services.hpp"
 #include "platform/web/browser_page.hpp"
 #include "platform/web/web_frontend.hpp"
@@ -15,14 +17,13 @@
 
 namespace {
 
+using namespace hydro;
+
 constexpr const char* kDataDirectory = "/data";
 constexpr const char* kProgramDirectory = "/";
 
-}  // namespace
-
-int main() {
-  using namespace hydro;
-  web::WebPrinters printers;
+// Runs the program until its end and tells the page how it ended.
+int runInPage(web::WebPrinters& printers) {
   Services services{DataFiles({kDataDirectory}),
                     {},
                     kProgramDirectory,
@@ -40,9 +41,27 @@ int main() {
     console.present();
     printers.handOverNewReports();
     web::showEnd(fault.describe());
-    return 1;
+    return kExitFault;
   }
   printers.handOverNewReports();
+  if (!session->failedIntegrityTest.empty()) {
+    web::showEnd(session->failedIntegrityTest + ": integrity test failed");
+    return kExitFault;
+  }
   web::showEnd({});
-  return 0;
+  return kExitAfterQuit;
+}
+
+}  // namespace
+
+int main() {
+  web::WebPrinters printers;
+  bool toldThePage = false;
+  int status = withLastResort([&] {
+    int ended = runInPage(printers);
+    toldThePage = true;
+    return ended;
+  });
+  if (!toldThePage) web::showEnd("the run ended on an unexpected fault");
+  return status;
 }
