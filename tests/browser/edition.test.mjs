@@ -271,25 +271,35 @@ describe('the browser edition', () => {
     await page.close();
   });
 
-  test('a fatal fault shows its report on the screen and in the page', async () => {
-    // The logo picture with a number beyond 16 bits, in place of the shipped one.
-    const script = readFileSync(join(SITE, 'hydrodesign.js'), 'utf8');
-    const logo = /"filename":"\/data\/LOGO\.vkt","start":(\d+),"end":(\d+)/.exec(script);
-    assert.ok(logo, 'the site holds LOGO.vkt');
-    const [start, end] = [Number(logo[1]), Number(logo[2])];
-    const damaged = Buffer.from('900 1 1 32768 2 15\n903\n'.padEnd(end - start, ' '));
-    const damagedSite = await serveSite(SITE, {
-      '/hydrodesign.data': (data) => Buffer.concat([data.subarray(0, start), damaged, data.subarray(end)]),
+  // The logo picture replaced, in the served data, by one with a number beyond 16 bits (a
+  // fatal fault) or by another valid picture (the integrity test fails and the run ends).
+  for (const {name, picture, report} of [
+    {name: 'a fatal fault', picture: '900 1 1 32768 2 15\n903\n', report: 'Overflow (LOGO.vkt)'},
+    {name: 'a failed integrity test', picture: '900 1 1 2 2 15\n903\n',
+     report: '/data/LOGO.vkt: integrity test failed'},
+  ]) {
+    test(`${name} ends the run with its report in the page`, async () => {
+      const script = readFileSync(join(SITE, 'hydrodesign.js'), 'utf8');
+      const logo = /"filename":"\/data\/LOGO\.vkt","start":(\d+),"end":(\d+)/.exec(script);
+      assert.ok(logo, 'the site holds LOGO.vkt');
+      const [start, end] = [Number(logo[1]), Number(logo[2])];
+      const replaced = Buffer.from(picture.padEnd(end - start, ' '));
+      const damagedSite = await serveSite(SITE, {
+        '/hydrodesign.data': (data) =>
+            Buffer.concat([data.subarray(0, start), replaced, data.subarray(end)]),
+      });
+      const page = await openProgram(browser, damagedSite.url);
+      await page.waitForSelector('#end:not([hidden])', {timeout: 15000});
+      assert.equal(await page.evaluate(() => document.body.dataset.run), 'fault');
+      assert.equal(await page.$eval('#end-message', (e) => e.textContent),
+                   `hydrodesign stopped: ${report}`);
+      if (report.startsWith('Overflow')) {
+        assert.ok((await screenRows(page)).includes(report), 'the report is on the screen');
+      }
+      await page.close();
+      await damagedSite.close();
     });
-    const page = await openProgram(browser, damagedSite.url);
-    await page.waitForSelector('#end:not([hidden])');
-    const report = 'Overflow (LOGO.vkt)';
-    assert.equal(await page.evaluate(() => document.body.dataset.run), 'fault');
-    assert.equal(await page.$eval('#end-message', (e) => e.textContent), `hydrodesign stopped: ${report}`);
-    assert.ok((await screenRows(page)).includes(report), 'the report is on the screen');
-    await page.close();
-    await damagedSite.close();
-  });
+  }
 
   test('the single-file page works opened from file://', async () => {
     const file = join(REPOSITORY, 'build-web/hydrodesign.html');
