@@ -52,8 +52,8 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   }
   // Without a display server, SDL would fall back to an invisible off-screen window: the
   // automatic choice then goes to the terminal instead.
-  bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-                       std::getenv("SDL_VIDEODRIVER");
+  bool displayServer =
+      std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
   if (o.display == Display::Auto && !displayServer) error = "no DISPLAY or WAYLAND_DISPLAY is set";
   if (o.display == Display::Window || (o.display == Display::Auto && displayServer)) {
     if (auto fe = openSdlFrontend(o.scale, error)) return fe;

@@ -9,8 +9,8 @@ namespace hydro {
 
 // Where the program shows its screen.
 enum class Display {
-  Auto,      // a window when a display can be opened, else the terminal
-  Window,    // --display=sdl
+  Auto,    // a window when a display can be opened, else the terminal
+  Window,  // --display=sdl
   Terminal,
   Headless,  // no display: keys from a script
 };

@@ -6,31 +6,12 @@
 #include <sstream>
 
 #include "platform/printer/pdf/pdf_layout.hpp"
+#include "support/shell_command.hpp"
 
 namespace hydro::test {
-namespace {
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-}  // namespace
-
-std::string commandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 std::string pdfInfoField(const std::string& path, const std::string& field) {
-  std::istringstream info(commandOutput("pdfinfo " + quoted(path) + " 2>/dev/null"));
+  std::istringstream info(commandOutput("pdfinfo " + shellQuoted(path) + " 2>/dev/null"));
   for (std::string line; std::getline(info, line);) {
     if (line.rfind(field + ":", 0) != 0) continue;
     std::size_t value = line.find_first_not_of(' ', field.size() + 1);
@@ -62,7 +43,7 @@ std::vector<std::vector<std::string>> pdfTextPages(const std::string& path, int 
           << int(std::floor(pdf::kTextLeftPt)) << " -y 0 -W "
           << int(std::ceil(pdf::kColumns * pdf::kColumnPitchPt)) << " -H "
           << int(std::ceil(pdf::kTextBottomPt)) << " -l " << pages - drawingPages << " "
-          << quoted(path) << " - 2>/dev/null";
+          << shellQuoted(path) << " - 2>/dev/null";
   std::string text = commandOutput(command.str());
   std::vector<std::vector<std::string>> result;
   std::size_t start = 0;
@@ -73,12 +54,12 @@ std::vector<std::vector<std::string>> pdfTextPages(const std::string& path, int 
 
 std::string pdfPageText(const std::string& path, int page) {
   std::string p = std::to_string(page);
-  return commandOutput("pdftotext -layout -f " + p + " -l " + p + " " + quoted(path) +
+  return commandOutput("pdftotext -layout -f " + p + " -l " + p + " " + shellQuoted(path) +
                        " - 2>/dev/null");
 }
 
 bool pdfIsSound(const std::string& path) {
-  return std::system(("qpdf --check " + quoted(path) + " >/dev/null 2>&1").c_str()) == 0;
+  return std::system(("qpdf --check " + shellQuoted(path) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 }  // namespace hydro::test

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace hydro::test {
+#include "support/shell_command.hpp"
 
-// What the command wrote on its standard output.
-std::string commandOutput(const std::string& command);
+namespace hydro::test {
 
 // A field of pdfinfo ("Title", "Pages", "Page size", ...), "" when it is missing.
 std::string pdfInfoField(const std::string& path, const std::string& field);

@@ -19,24 +19,12 @@
 #include "platform/printer/printer_error.hpp"
 #include "platform/printer/printer_sink.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/scratch_files.hpp"
 
 namespace hydro {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string scratchDirectory() {
-  char pattern[] = "/tmp/hydro-pdf-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made ? made : "/tmp";
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> namesIn(const std::string& directory) {
   std::vector<std::string> names;
@@ -81,21 +69,21 @@ TEST(PdfSink, NumbersItsNamesBeforeTheExtension) {
 }
 
 TEST(PdfSink, TakesTheFirstFreeNameAndLeavesTheOthersAlone) {
-  std::string dir = scratchDirectory();
+  std::string dir = test::scratchDirectory("hydro-pdf");
   std::ofstream(dir + "/design.pdf") << "mine";
   std::ofstream(dir + "/design-3.pdf") << "also mine";
   EXPECT_EQ(writeNumberedFile(dir + "/design.pdf", "A"), dir + "/design-2.pdf");
   EXPECT_EQ(writeNumberedFile(dir + "/design.pdf", "B"), dir + "/design-4.pdf");
-  EXPECT_EQ(slurp(dir + "/design.pdf"), "mine");
-  EXPECT_EQ(slurp(dir + "/design-2.pdf"), "A");
-  EXPECT_EQ(slurp(dir + "/design-3.pdf"), "also mine");
-  EXPECT_EQ(slurp(dir + "/design-4.pdf"), "B");
+  EXPECT_EQ(test::fileBytes(dir + "/design.pdf"), "mine");
+  EXPECT_EQ(test::fileBytes(dir + "/design-2.pdf"), "A");
+  EXPECT_EQ(test::fileBytes(dir + "/design-3.pdf"), "also mine");
+  EXPECT_EQ(test::fileBytes(dir + "/design-4.pdf"), "B");
   EXPECT_EQ(namesIn(dir).size(), 4u) << "a temporary file is left";
   fs::remove_all(dir);
 }
 
 TEST(PdfSink, AFolderThatIsNotThereIsUnavailable) {
-  std::string dir = scratchDirectory();
+  std::string dir = test::scratchDirectory("hydro-pdf");
   EXPECT_EQ(deviceErrorOf([&] { writeNumberedFile(dir + "/missing/design.pdf", "A"); }),
             kDeviceUnavailable);
   EXPECT_EQ(namesIn(dir), std::vector<std::string>{});
@@ -104,7 +92,7 @@ TEST(PdfSink, AFolderThatIsNotThereIsUnavailable) {
 
 // The largest file this process may write is cut to a few bytes: the write fails half way.
 TEST(PdfSink, AWriteThatFailsHalfWayIsOutOfPaperAndLeavesNoFile) {
-  std::string dir = scratchDirectory();
+  std::string dir = test::scratchDirectory("hydro-pdf");
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -131,7 +119,7 @@ TEST(PdfDocument, BreaksThePageWhereAPrintedPageEndsAndKeepsEveryCharacter) {
   lines[67] = all.substr(0, 80);
   lines[68] = all.substr(80, 80);
   lines[69] = all.substr(160);
-  std::string dir = scratchDirectory();
+  std::string dir = test::scratchDirectory("hydro-pdf");
   sendJob({PrinterSink::Kind::File, dir + "/long.pdf"}, PrintJob{"T\x82te", lines, {}}, {});
   std::string path = dir + "/long.pdf";
   EXPECT_TRUE(test::pdfIsSound(path));
@@ -161,10 +149,10 @@ TEST(PdfDocument, DrawingsComeOnAPageOfTheirOwnOnlyWhenAPdfIsMade) {
                  d.labels.push_back({2, 30, " 610 ", Colour::Cyan});
                  return std::vector<VectorDrawing>{d};
                }};
-  std::string dir = scratchDirectory();
+  std::string dir = test::scratchDirectory("hydro-pdf");
   sendJob({PrinterSink::Kind::File, dir + "/lpt1.prn"}, job, {});
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(slurp(dir + "/lpt1.prn"), "report\r\n");
+  EXPECT_EQ(test::fileBytes(dir + "/lpt1.prn"), "report\r\n");
   sendJob({PrinterSink::Kind::File, dir + "/design.pdf"}, job, {});
   EXPECT_EQ(made, 1);
   EXPECT_EQ(test::pdfInfoField(dir + "/design.pdf", "Pages"), "2");
@@ -178,7 +166,7 @@ TEST(PdfDocument, DrawingsComeOnAPageOfTheirOwnOnlyWhenAPdfIsMade) {
 // the report font missing.
 TEST(PdfDocument, WithoutItsFontTheSinkIsUnavailableAndWritesNothing) {
   if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
-  std::string dir = scratchDirectory();
+  std::string dir = test::scratchDirectory("hydro-pdf");
   std::ofstream(dir + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
   const char* saved = std::getenv("FONTCONFIG_FILE");
   std::string savedValue = saved ? saved : "";

@@ -10,25 +10,13 @@
 #include <string>
 
 #include "platform/printer/printer_error.hpp"
+#include "support/scratch_files.hpp"
 
 namespace hydro {
 namespace {
 
 const std::vector<std::string> kReport{"", " TURBINE  T6 \xFD", "Hn= 12.5 M"};
 const std::string kBytes = "\r\n TURBINE  T6 \xFD\r\nHn= 12.5 M\r\n";
-
-std::string scratchDirectory() {
-  char pattern[] = "/tmp/hydro-printer-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made ? made : "/tmp";
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string deviceErrorOf(const PrinterSink& sink) {
   try {
@@ -40,19 +28,19 @@ std::string deviceErrorOf(const PrinterSink& sink) {
 }
 
 TEST(PrinterChannel, AFileGetsEachReportAppendedAsPrinterBytes) {
-  std::string path = scratchDirectory() + "/lpt1.prn";
+  std::string path = test::scratchDirectory("hydro-printer") + "/lpt1.prn";
   sendJob({PrinterSink::Kind::File, path}, kReport, {});
   sendJob({PrinterSink::Kind::File, path}, kReport, {});
-  EXPECT_EQ(slurp(path), kBytes + kBytes);
+  EXPECT_EQ(test::fileBytes(path), kBytes + kBytes);
 }
 
 TEST(PrinterChannel, ACommandGetsTheReportOnItsInputAsOneJob) {
-  std::string directory = scratchDirectory();
+  std::string directory = test::scratchDirectory("hydro-printer");
   std::string command = "cat > \"$DIR/job.$$\"; ls \"$DIR\" | grep -c job > \"$DIR/count\"";
   sendJob({PrinterSink::Kind::Command, command}, kReport, {"DIR=" + directory});
-  EXPECT_EQ(slurp(directory + "/count"), "1\n");
+  EXPECT_EQ(test::fileBytes(directory + "/count"), "1\n");
   sendJob({PrinterSink::Kind::Command, command}, kReport, {"DIR=" + directory});
-  EXPECT_EQ(slurp(directory + "/count"), "2\n");
+  EXPECT_EQ(test::fileBytes(directory + "/count"), "2\n");
 }
 
 TEST(PrinterChannel, SinksThatCannotTakeTheReportRaiseTheirDeviceError) {
@@ -89,7 +77,7 @@ class PathFor {
 };
 
 TEST(PrinterChannel, TheSpoolerGetsUtf8TextAndIsUnavailableWhenMissing) {
-  std::string directory = scratchDirectory();
+  std::string directory = test::scratchDirectory("hydro-printer");
   {
     PathFor path(directory);
     EXPECT_EQ(deviceErrorOf({PrinterSink::Kind::Spooler, {}}), "Device unavailable");
@@ -99,7 +87,7 @@ TEST(PrinterChannel, TheSpoolerGetsUtf8TextAndIsUnavailableWhenMissing) {
   chmod(lp.c_str(), 0755);
   PathFor path(directory);
   sendJob({PrinterSink::Kind::Spooler, {}}, kReport, {});
-  EXPECT_EQ(slurp(directory + "/job"), "\n TURBINE  T6 \xC2\xB2\nHn= 12.5 M\n");
+  EXPECT_EQ(test::fileBytes(directory + "/job"), "\n TURBINE  T6 \xC2\xB2\nHn= 12.5 M\n");
 }
 
 }  // namespace

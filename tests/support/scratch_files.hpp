@@ -1,0 +1,27 @@
+// Files a test makes and reads back: a fresh scratch folder and a file's whole bytes.
+#pragma once
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace hydro::test {
+
+// A new empty folder under /tmp whose name starts with `prefix`.
+inline std::string scratchDirectory(const std::string& prefix) {
+  std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+  const char* made = mkdtemp(pattern.data());
+  return made ? made : "/tmp";
+}
+
+// Every byte of the file, or nothing when it cannot be read.
+inline std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace hydro::test
