@@ -9,11 +9,7 @@ set(HYDRO_WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 set(HYDRO_NODE_MODULES /usr/share/nodejs CACHE PATH "Where Debian installs its node modules")
 
 # --- the glyph table, made by a host build of the font converter ----------------------------
-find_file(HYDRO_CONSOLE_FONT NAMES Uni2-VGA16.psf.gz PATHS /usr/share/consolefonts
-          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT HYDRO_CONSOLE_FONT)
-  message(FATAL_ERROR "The VGA console font Uni2-VGA16.psf.gz was not found: install console-setup-linux")
-endif()
+include(cmake/ConsoleFont.cmake)
 set(HYDRO_HOST_TOOLS ${CMAKE_BINARY_DIR}/host-tools)
 ExternalProject_Add(hydro_host_tools
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/host-tools
@@ -31,7 +27,7 @@ set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOL
 # Exceptions are on: em++ would otherwise turn the printer-error handling into an abort.
 add_compile_options(-fexceptions -Os)
 add_link_options(-fexceptions -Os)
-set(HYDRO_WARNINGS -Wall -Wextra -Werror)
+include(cmake/DeveloperOptions.cmake)
 # There is no libpng in the browser: the PNG writer (and the headless runs that use it) are left
 # out of the platform layer, and the library's name stands for nothing.
 add_library(PNG::PNG INTERFACE IMPORTED)

@@ -107,7 +107,7 @@ int runFromCommandLine(int argc, char** argv) {
   try {
     runProgram(*session, console);
     if (!session->failedIntegrityTest.empty()) {
-      std::cerr << "hydrodesign: " << session->failedIntegrityTest << ": integrity test failed\n";
+      std::cerr << "hydrodesign: " << session->integrityTestReport() << "\n";
       return kExitFault;
     }
     return kExitAfterQuit;

@@ -45,7 +45,7 @@ int runInPage(web::WebPrinters& printers) {
   }
   printers.handOverNewReports();
   if (!session->failedIntegrityTest.empty()) {
-    web::showEnd(session->failedIntegrityTest + ": integrity test failed");
+    web::showEnd(session->integrityTestReport());
     return kExitFault;
   }
   web::showEnd({});

@@ -50,7 +50,7 @@ HydraulicsOutcome measureWeirFlow(HydraulicsContext& context, Console& console) 
   console.colour(Colour::Yellow);
   drawPicture(context.pictures.debit, console);
 
-  // The colour is left at 15 by the prompt, so a repeated instruction line shows in white.
+  // The colour is left white by the prompt, so a repeated instruction line shows in white.
   AnswerPlace lengthPlace(16, 22);
   auto crestLength = askWithinAt(console, kWeirCrestLengthM, lengthPlace, "L", [&] {
     console.locate(2, 2);

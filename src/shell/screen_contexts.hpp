@@ -23,8 +23,7 @@ inline TurbineContext turbineContext(Session& s) {
           s.report,
           s.services,
           s.settings.answerText,
-          s.settings.englishFlag == 1,
-          s.settings.language};
+          languageOf(s.settings)};
 }
 
 inline LineContext lineContext(Session& s) {

@@ -33,6 +33,10 @@ struct Session {
   // The path of the data file whose start-up integrity test failed; the run then ends through
   // the quit screen with a fault status.
   std::string failedIntegrityTest;
+  // How the end of such a run is reported: "./txt.txt: integrity test failed".
+  std::string integrityTestReport() const {
+    return failedIntegrityTest + ": integrity test failed";
+  }
 };
 
 }  // namespace hydro

@@ -16,7 +16,20 @@ struct Settings {
   Single blockCounter = 0;
   Single blockLimit = 0;
   Integer textChecksum = 0;
-  Language language = Language::French;  // the block the texts were loaded from
 };
+
+// The text file is read block by block until the block counter, which starts at 10, reaches
+// the limit: the last block read is the language's.
+constexpr Single kBlockCounterStart = 10;
+constexpr Single kFrenchBlockLimit = 11;
+constexpr Single kEnglishBlockLimit = 12;
+constexpr Single kSpanishBlockLimit = 13;
+
+// The language whose texts the run loaded.
+inline Language languageOf(const Settings& settings) {
+  if (settings.blockLimit == kEnglishBlockLimit) return Language::English;
+  if (settings.blockLimit == kSpanishBlockLimit) return Language::Spanish;
+  return Language::French;
+}
 
 }  // namespace hydro

@@ -14,18 +14,14 @@ constexpr const char* kLanguagePrompt =
 bool acceptLanguage(Settings& settings, TurbineSettings& turbine) {
   const std::string& a = settings.answerText;
   if (a == "S" || a == "s") {
-    settings.blockLimit = 13;
-    settings.language = Language::Spanish;
+    settings.blockLimit = kSpanishBlockLimit;
   } else if (a == "E" || a == "e") {
-    settings.blockLimit = 12;
+    settings.blockLimit = kEnglishBlockLimit;
     settings.englishFlag = 1;
-    settings.language = Language::English;
   } else if (a == "F" || a == "f") {
-    settings.blockLimit = 11;
-    settings.language = Language::French;
+    settings.blockLimit = kFrenchBlockLimit;
   } else if (a == "X" || a == "x") {
-    settings.blockLimit = 11;
-    settings.language = Language::French;
+    settings.blockLimit = kFrenchBlockLimit;
     turbine.expertMode = 1;
   } else {
     return false;
@@ -49,7 +45,7 @@ ScreenId startUp(Session& session, Console& console) {
   }
   if (!showStartupBanner(session, console)) return ScreenId::Quit;
 
-  settings.blockCounter = 10;
+  settings.blockCounter = kBlockCounterStart;
   console.colour(Colour::LightRed);
   console.locate(29, 5);
   console.print(kLanguagePrompt);

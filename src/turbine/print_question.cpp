@@ -5,7 +5,7 @@
 // Mended fault: a printer that cannot take the report (no spooler, a file that cannot be
 // written, a command that fails or exits non-zero) does not end the run. Its device error is
 // shown on a line of its own, a key is awaited, swapport is run again if it ran before (so the
-// ports are never left exchanged), and the main menu comes; the context goes on. When swapport
+// ports are never left exchanged), and the main menu comes; the session goes on. When swapport
 // cannot be run or fails, nothing is printed: a line says that the second printer could not be
 // selected, a key is awaited, and the main menu comes.
 #include "platform/console/answers.hpp"
@@ -15,8 +15,6 @@
 
 namespace hydro {
 namespace {
-
-constexpr int kCommandSucceeded = 0;
 
 const InEachLanguage kSecondPrinterNotSelected{
     "La seconde imprimante (LPT2) n'a pas pu \x88tre choisie : rien n'est imprim\x82",

@@ -26,12 +26,11 @@ struct TurbineContext {
   ReportAnswers& report;
   Services& services;
   std::string& lastAnswer;
-  bool englishTexts;
   Language language;  // for the fixed lines that follow the run's language
 
   // The same run's values as the penstock screen sees them, to size the penstock again.
   HydraulicsContext penstockContext() const {
-    return {texts, pictures, hydraulics, lastAnswer, englishTexts};
+    return {texts, pictures, hydraulics, lastAnswer, language == Language::English};
   }
 };
 

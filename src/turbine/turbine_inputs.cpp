@@ -1,7 +1,6 @@
 #include "turbine/turbine_inputs.hpp"
 
 #include "platform/console/answers.hpp"
-#include "platform/console/number_input.hpp"
 #include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_messages.hpp"
 #include "turbine/turbine_screens.hpp"

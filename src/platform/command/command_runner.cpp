@@ -6,7 +6,7 @@
 namespace hydro {
 namespace {
 
-constexpr int kCommandSucceeded = 0, kCommandFailed = 1, kNoSuchCommand = -1;
+constexpr int kCommandFailed = 1, kNoSuchCommand = -1;
 
 }  // namespace
 

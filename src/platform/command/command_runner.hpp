@@ -11,6 +11,9 @@
 
 namespace hydro {
 
+// The exit status of a command that did its work.
+constexpr int kCommandSucceeded = 0;
+
 // Returns the command's exit status, or -1 when there is no such command or it cannot start.
 using CommandRunner = std::function<int(const std::string& name,
                                         const std::string& programDirectory, PrinterPorts& ports)>;

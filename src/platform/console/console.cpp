@@ -77,16 +77,15 @@ Key Console::nextKey() {
 }
 
 std::string Console::readLine(bool stayOnLine) {
-  std::vector<std::pair<int, int>> prompt;
-  for (char c : std::string_view("? ")) {
-    if (column_ > kTextColumns) endLine();
-    prompt.emplace_back(row_, column_);
-    putByte(static_cast<std::uint8_t>(c));
-  }
+  std::vector<std::pair<int, int>> cells;  // where the "? " and each typed character stand
+  auto putRemembered = [&](std::uint8_t byte) {
+    putByte(byte);
+    cells.emplace_back(row_, column_ - 1);
+  };
+  for (char c : std::string_view("? ")) putRemembered(static_cast<std::uint8_t>(c));
   present();
   frontend_.beforeWait(screen_, WaitKind::Line, 0);
   std::string line;
-  std::vector<std::pair<int, int>> cells;  // where each typed character stands
   screen_.cursorVisible = true;
   for (;;) {
     screen_.cursorRow = row_;
@@ -105,14 +104,11 @@ std::string Console::readLine(bool stayOnLine) {
       continue;
     }
     if (k.kind != Key::Kind::Character || k.code < 32 || line.size() >= kLineInputLimit) continue;
-    if (column_ > kTextColumns) endLine();
-    putByte(k.code);
-    cells.emplace_back(row_, column_ - 1);
+    putRemembered(k.code);
     line += static_cast<char>(k.code);
   }
   screen_.cursorVisible = false;
-  lastAnswerCells_ = std::move(prompt);
-  lastAnswerCells_.insert(lastAnswerCells_.end(), cells.begin(), cells.end());
+  lastAnswerCells_ = std::move(cells);
   if (!stayOnLine) endLine();
   present();
   return line;

@@ -51,13 +51,7 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   void write(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throwWriteError(n < 0 ? errno : EIO);
-      done += static_cast<std::size_t>(n);
-    }
+    writeAllOrThrow(fd_, bytes);
     if (fsync(fd_) != 0) throwWriteError(errno);
     int closing = close(fd_);
     fd_ = -1;

@@ -19,16 +19,11 @@ namespace {
 void appendToFile(const std::string& path, const std::string& bytes) {
   int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw PrinterError(kDeviceUnavailable, path);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int error = n < 0 ? errno : EIO;
-      close(fd);
-      throwWriteError(error);
-    }
-    done += static_cast<std::size_t>(n);
+  try {
+    writeAllOrThrow(fd, bytes);
+  } catch (const PrinterError&) {
+    close(fd);
+    throw;
   }
   if (close(fd) != 0) throwWriteError(errno);
 }
