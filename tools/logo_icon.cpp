@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "pictures/picture_io.hpp"
-#include "platform/headless/headless_frontend.hpp"
 #include "platform/screen/colour.hpp"
 #include "platform/screen/png_writer.hpp"
 
@@ -46,12 +45,6 @@ Extent drawnExtent(const Screen& screen) {
         e.bottom = std::max(e.bottom, y);
       }
   return e;
-}
-
-void draw(const Picture& picture, Screen& screen) {
-  HeadlessFrontend frontend({}, HeadlessFrontend::Outputs{});
-  Console console(frontend, screen);
-  drawPicture(picture, console);
 }
 
 // Moves and scales every record of the picture so that a point at (fromX, fromY) lands at
@@ -114,7 +107,7 @@ int main(int argc, char** argv) {
     PictureSet pictures;
     loadPictureFromText(pictures.logo, text);
     Screen whole;
-    draw(pictures.logo, whole);
+    drawPictureRecords(pictures.logo, whole);
     const Extent logo = drawnExtent(whole);
     if (logo.empty()) {
       std::fprintf(stderr, "logo_icon: the logo draws nothing\n");
@@ -125,7 +118,7 @@ int main(int argc, char** argv) {
     const double middle = (size - 1) / 2.0;
     transform(pictures.logo, logo.centreX(), logo.centreY(), middle, middle, scale);
     Screen scaled;
-    draw(pictures.logo, scaled);
+    drawPictureRecords(pictures.logo, scaled);
     const double ringRadius = logo.side() * scale / 2.0;
     if (!writeRgbaPng(iconPixels(scaled, size, ringRadius + 0.5), size, size, argv[3])) {
       std::fprintf(stderr, "logo_icon: cannot write %s\n", argv[3]);

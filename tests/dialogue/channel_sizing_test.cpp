@@ -11,7 +11,6 @@
 namespace hydro::test {
 namespace {
 
-constexpr const char* kMenuQuitLine = "QUIT    :      Q";
 const std::string kToChannelEnglish = std::string(kToMenuEnglish) + "2\n";
 const std::string kToChannelFrench = std::string(kToMenuFrench) + "2\n";
 // K 40, 300 L/s, 100 m; then H .5, b .5, B 1.
@@ -106,17 +105,17 @@ TEST(ChannelSizingDialogue, AWholeQuitLetterAtAnyAnswerGoesBackToTheMenu) {
     SCOPED_TRACE(keys);
     DialogueResult r = runDialogue(kToChannelFrench + keys);
     EXPECT_EQ(r.exitStatus, 3);
-    EXPECT_TRUE(r.last().contains(kMenuQuitLine)) << r.last().text();
+    EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
     EXPECT_FALSE(r.anyShows("m/s."));
   }
   // "Q1" is a number (0) and is refused, not a quit.
   DialogueResult r = runDialogue(kToChannelFrench + "Q1\n");
-  EXPECT_FALSE(r.last().contains(kMenuQuitLine));
+  EXPECT_FALSE(r.last().contains(kMainMenuQuitLine));
 }
 
 TEST(ChannelSizingDialogue, TheKeyAfterTheResultReturnsToTheMainMenu) {
   DialogueResult r = runDialogue(kToChannelEnglish + kWorkedData + kWorkedSection + "x");
-  EXPECT_TRUE(r.last().contains(kMenuQuitLine)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 // The screens with marker texts.

@@ -11,8 +11,6 @@
 namespace hydro::test {
 namespace {
 
-const std::string kQuitChoice = "QUIT    :      Q";
-
 TEST(DecimalComma, AnAnswerWithADecimalCommaIsAskedAgain) {
   struct Case {
     const char* question;
@@ -61,7 +59,7 @@ TEST(DecimalComma, TheTurbineHeadAndTheLineSpacingAreAskedAgain) {
     const Wait& again = r.last();
     const Wait& first = r.waits[r.waits.size() - 2];
     EXPECT_EQ(again.kind, "line");
-    EXPECT_FALSE(again.contains(kQuitChoice)) << again.text();
+    EXPECT_FALSE(again.contains(kMainMenuQuitLine)) << again.text();
     // The last row with a question is the one the comma answer was typed at.
     auto lastQuestion = [](const Wait& w) {
       int r = 30;

@@ -42,8 +42,6 @@ std::string textFileOfLines(std::size_t count) {
   return text;
 }
 
-const char* const kQuitChoice = "QUIT    :      Q";
-
 TEST(FaultInjection, ATextFileShorterThanTheChosenBlockStopsWithInputPastEndOfFile) {
   struct Case {
     std::size_t lines;
@@ -63,13 +61,13 @@ TEST(FaultInjection, ATextFileShorterThanTheChosenBlockStopsWithInputPastEndOfFi
     ASSERT_FALSE(r.waits.empty()) << which;
     if (c.reachesMenu) {
       EXPECT_EQ(r.exitStatus, 3) << which;
-      EXPECT_TRUE(r.last().contains(kQuitChoice)) << which;
+      EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << which;
     } else {
       EXPECT_EQ(r.exitStatus, 1) << which;
       EXPECT_NE(r.standardError.find("Input past end of file (txt.txt)"), std::string::npos)
           << which << ": " << r.standardError;
       EXPECT_TRUE(r.last().contains("Input past end of file")) << which;
-      EXPECT_FALSE(r.anyShows(kQuitChoice)) << which;
+      EXPECT_FALSE(r.anyShows(kMainMenuQuitLine)) << which;
     }
   }
 }
@@ -79,14 +77,14 @@ TEST(FaultInjection, LinesAfterTheThirdBlockTakePartInTheIntegrityTest) {
   // "AA" adds nothing to the XOR; "AB" does.
   DialogueResult same = runDialogue("E\nxxx", {{}, {{"txt.txt", shipped + "AA\r\n"}}, false});
   EXPECT_EQ(same.exitStatus, 3);
-  EXPECT_TRUE(same.last().contains(kQuitChoice));
+  EXPECT_TRUE(same.last().contains(kMainMenuQuitLine));
 
   DialogueResult altered = runDialogue("E\nxxx", {{}, {{"txt.txt", shipped + "AB\r\n"}}, false});
   ASSERT_FALSE(altered.waits.empty());
   EXPECT_EQ(altered.waits[0].row(1), "TXT.TXT  ?????????????????????????????????");
   EXPECT_EQ(altered.exitStatus, 1);
   EXPECT_EQ(altered.standardError, "hydrodesign: ./txt.txt: integrity test failed\n");
-  EXPECT_FALSE(altered.anyShows(kQuitChoice));
+  EXPECT_FALSE(altered.anyShows(kMainMenuQuitLine));
 }
 
 // The pictures in the order the program loads them, with the capacities of their stores.
@@ -114,7 +112,7 @@ void expectPictureFault(const PictureCase& p, const std::string& content,
   EXPECT_NE(r.standardError.find(expected), std::string::npos) << p.file << ": " << r.standardError;
   ASSERT_FALSE(r.waits.empty()) << p.file;
   EXPECT_TRUE(r.last().contains(expected)) << p.file;
-  EXPECT_FALSE(r.anyShows(kQuitChoice)) << p.file;
+  EXPECT_FALSE(r.anyShows(kMainMenuQuitLine)) << p.file;
 }
 
 TEST(FaultInjection, APictureFileEndingInsideARecordStops) {
@@ -151,7 +149,7 @@ TEST(FaultInjection, APictureThatFillsItsStoreExactlyLoads) {
     DialogueResult r = runDialogue(kToMenuEnglish, {{}, {{p.file, full}}, false});
     EXPECT_EQ(r.exitStatus, 3) << p.file << ": " << r.standardError;
     ASSERT_FALSE(r.waits.empty());
-    EXPECT_TRUE(r.last().contains(kQuitChoice)) << p.file;
+    EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << p.file;
   }
 }
 
@@ -168,7 +166,7 @@ TEST(FaultInjection, AMissingPictureOfTheIntroductionStopsWhenItIsLoaded) {
         << missing << ": " << r.standardError;
     // The introduction has begun: the language was asked, the menu never comes.
     EXPECT_GE(r.waits.size(), 2u) << missing;
-    EXPECT_FALSE(r.anyShows(kQuitChoice)) << missing;
+    EXPECT_FALSE(r.anyShows(kMainMenuQuitLine)) << missing;
   }
 }
 
@@ -216,8 +214,8 @@ TEST(FaultInjection, APrinterThatCannotTakeTheReportGivesItsMessageAndTheRunGoes
     EXPECT_EQ(r.exitStatus, 3) << which << ": " << r.standardError;
     EXPECT_EQ(r.firstShowing(c.message).kind, "key") << which;
     ASSERT_GE(r.waits.size(), 3u);
-    EXPECT_TRUE(r.waits[r.waits.size() - 2].contains(kQuitChoice)) << which;
-    EXPECT_FALSE(r.last().contains(kQuitChoice)) << which;
+    EXPECT_TRUE(r.waits[r.waits.size() - 2].contains(kMainMenuQuitLine)) << which;
+    EXPECT_FALSE(r.last().contains(kMainMenuQuitLine)) << which;
     EXPECT_TRUE(r.file("lpt1.prn").empty() && r.file("lpt2.prn").empty()) << which;
   }
 }

@@ -11,7 +11,6 @@
 namespace hydro::test {
 namespace {
 
-constexpr const char* kMenuQuitLine = "QUIT    :      Q";
 const std::string kToPenstock = std::string(kToMenuEnglish) + "3\n";
 // Q 100 L/s, H 50 m, D 250 mm, L 200 m, K 90.
 const std::string kWorkedPipe = "100\n50\n250\n200\n90\n";
@@ -99,10 +98,10 @@ TEST(PenstockSizingDialogue, QAtTheHeadIsNotANumber) {
   const Wait& w = r.last();
   EXPECT_EQ(w.row(6), "Redo from start");
   EXPECT_EQ(w.row(7), "?");
-  EXPECT_FALSE(w.contains(kMenuQuitLine));
+  EXPECT_FALSE(w.contains(kMainMenuQuitLine));
   DialogueResult d = runDialogue(kToPenstock + "100\n50\nq\n");
   EXPECT_TRUE(d.last().contains("Redo from start"));
-  EXPECT_FALSE(d.last().contains(kMenuQuitLine));
+  EXPECT_FALSE(d.last().contains(kMainMenuQuitLine));
 }
 
 TEST(PenstockSizingDialogue, QuitAtEachTextQuestionAndAnEndingAnswerGoBackToTheMenu) {
@@ -116,7 +115,7 @@ TEST(PenstockSizingDialogue, QuitAtEachTextQuestionAndAnEndingAnswerGoBackToTheM
     SCOPED_TRACE(k);
     DialogueResult r = runDialogue(kToPenstock + k);
     EXPECT_EQ(r.exitStatus, 3);
-    EXPECT_TRUE(r.last().contains(kMenuQuitLine)) << r.last().text();
+    EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
   }
 }
 

@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "support/dialogue.hpp"
+#include "support/scratch_files.hpp"
 
 namespace hydro::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kQuitChoice = "QUIT    :      Q";
-
 // A copy of the program in a folder of its own, with or without a swapport beside it.
 class ProgramCopy {
  public:
   explicit ProgramCopy(const std::string& swapport) {
-    char pattern[] = "/tmp/hydro-program-XXXXXX";
-    folder_ = mkdtemp(pattern);
+    folder_ = scratchDirectory("hydro-program");
     fs::copy_file(HYDRO_BINARY, program());
     if (!swapport.empty()) {
       std::ofstream(folder_ + "/swapport") << swapport;
@@ -73,7 +71,7 @@ TEST(SecondPrinter, WhenItCannotBeSelectedNothingIsPrintedAndTheMenuComesBack) {
       EXPECT_EQ(message.kind, "key");
       EXPECT_TRUE(message.contains(language.line)) << message.text();
       EXPECT_FALSE(r.anyShows("imprime sur  LPT2"));
-      EXPECT_TRUE(r.last().contains(kQuitChoice)) << r.last().text();
+      EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
       EXPECT_EQ(r.file("lpt1.prn"), "");
       EXPECT_EQ(r.file("lpt2.prn"), "");
     }

@@ -13,7 +13,6 @@ namespace {
 const std::string kToLine = std::string(kToMenuEnglish) + "5\n";
 const std::string kSinglePhase = "1\n5\n.8\n230\n500\n";
 const std::string kSinglePhaseConductor = ".3\n1\n5\n95\n";
-const std::string kMenuMark = "QUIT    :      Q";
 
 // The row holding the answer, searched upwards from the bottom of the screen.
 int rowOfAnswer(const Wait& w, const std::string& answer) {
@@ -42,7 +41,7 @@ TEST(TransmissionLine, SinglePhaseFiveKilowatts) {
         "\nInd.Reac.:    .258736       OHM\n", "\nImped.total: .3182244       OHM\n", " 238 V\n",
         " 136 W\n", "\n\n Q = Quit\n"})
     EXPECT_NE(screen.find(figure), std::string::npos) << figure << "\n" << screen;
-  EXPECT_TRUE(r.last().contains(kMenuMark));
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine));
 }
 
 TEST(TransmissionLine, ThreePhaseTwentyKilowatts) {
@@ -54,7 +53,7 @@ TEST(TransmissionLine, ThreePhaseTwentyKilowatts) {
         "\nInd.Reac.:    .269098       OHM\n", "\nImped.total: .7077798       OHM\n",
         " 441  /  254 V\n", " 2265 W\n"})
     EXPECT_NE(screen.find(figure), std::string::npos) << figure << "\n" << screen;
-  EXPECT_TRUE(r.last().contains(kMenuMark));
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine));
 }
 
 TEST(TransmissionLine, TheCurrentRuleWinsForAShortLightLine) {
@@ -156,7 +155,7 @@ TEST_P(TransmissionLineQuits, GoBackToTheMainMenu) {
   DialogueResult r = runDialogue(kToLine + GetParam());
   EXPECT_EQ(r.exitStatus, 3);
   ASSERT_FALSE(r.waits.empty());
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
   EXPECT_FALSE(r.last().contains("*****************************")) << r.last().text();
 }
 

@@ -2,6 +2,9 @@
 // design from the main menu, and the screens to look at.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +39,23 @@ inline std::string slot(int n, Language language = Language::English) {
 inline std::string design(const std::string& head, const std::string& flow,
                           const std::string& width) {
   return "4\n" + head + "\n" + flow + "\n" + width + "\nxy";
+}
+
+// Head 20 m, flow 100 l/s, width 9: no divided runner (divisor 2).
+inline const std::string kSmallDesign = design("20", "100", "9");
+
+// A penstock of 450 mm and 60 m taken into the design, then head 5 m, flow 300 l/s, width 56:
+// a divided runner (divisor 4); the penstock is kept ("N") at the result screen.
+inline const std::string kPenstockThenDividedDesign =
+    "3\n300\n5\n450\n60\n90\nY\n" + design("5", "300", "56") + "N\n";
+
+// The bytes of an expected printer file of tests/dialogue/expected/.
+inline std::string expectedPrinterFile(const std::string& name) {
+  std::ifstream in(std::string(HYDRO_TEST_DIR) + "/dialogue/expected/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << "no expected file " << name;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 // The result screen, as it stands at the print question.

@@ -15,23 +15,15 @@
 #include "platform/console/cp437.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "support/dialogue.hpp"
+#include "support/scratch_files.hpp"
 #include "support/pdf_tools.hpp"
 
 namespace hydro::test {
 namespace {
 
-const std::string kMenuMark = "QUIT    :      Q";
-const std::string kSmallDesign = design("20", "100", "9");
-const std::string kPenstockThenDividedDesign =
-    "3\n300\n5\n450\n60\n90\nY\n" + design("5", "300", "56") + "N\n";
-
 // The expected printer file's lines, decoded from code page 437.
 std::vector<std::string> expectedLines(const std::string& name) {
-  std::ifstream in(std::string(HYDRO_TEST_DIR) + "/dialogue/expected/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << "no expected file " << name;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return printedLines(cp437ToUtf8(bytes.str()));
+  return printedLines(cp437ToUtf8(expectedPrinterFile(name)));
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -81,7 +73,7 @@ TEST_P(TurbineReportPdf, GivesThePrintedLinesOnA4AndThenTheDrawings) {
   DialogueResult r = runDialogue(c.keys, {c.arguments, {}, false});
   EXPECT_EQ(r.exitStatus, 3) << r.standardError;
   expectPdfReport(r, "design.pdf", c.expectedFile, c.designation, c.drawingPages);
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 // Expert mode skips the introduction that loads the drawings: its report has none.
@@ -156,8 +148,7 @@ TEST(TurbineReportPdfNames, NeverReplaceAFileAndNumberTheNextReports) {
 class LockedFolder {
  public:
   LockedFolder() {
-    char pattern[] = "/tmp/hydro-locked-XXXXXX";
-    if (mkdtemp(pattern)) path_ = pattern;
+    path_ = scratchDirectory("hydro-locked");
     chmod(path_.c_str(), 0555);
     if (!refusesFiles())
       immutable_ = std::system(("chattr +i " + path_ + " 2>/dev/null").c_str()) == 0;
@@ -190,7 +181,7 @@ TEST(TurbineReportPdfFailure, AnUnwritableFolderShowsTheDeviceErrorAndLeavesNoFi
   EXPECT_EQ(r.exitStatus, 3) << r.standardError;
   const Wait& error = r.firstShowing("Device unavailable");
   EXPECT_EQ(error.kind, "key");
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
@@ -199,7 +190,7 @@ TEST(TurbineReportPdfFailure, WithoutPdfOutputBuiltInAPdfSinkIsUnavailable) {
   DialogueResult r = runDialogue(std::string(kToMenuEnglish) + kSmallDesign + "o\n\nk",
                                  {{"--lpt1=design.pdf"}, {}, false});
   EXPECT_EQ(r.firstShowing("Device unavailable").kind, "key");
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
   EXPECT_FALSE(std::filesystem::exists(r.directory + "/design.pdf"));
 }
 

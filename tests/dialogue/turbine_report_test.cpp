@@ -17,27 +17,11 @@
 namespace hydro::test {
 namespace {
 
-const std::string kMenuMark = "QUIT    :      Q";
 const DialogueOptions kFileSinks{{"--lpt1=lpt1.prn", "--lpt2=lpt2.prn"}, {}, false};
-
-// Head 20 m, flow 100 l/s, width 9: no divided runner (divisor 2).
-const std::string kSmallDesign = design("20", "100", "9");
-// A penstock of 450 mm and 60 m taken into the design, then head 5 m, flow 300 l/s, width 56:
-// a divided runner (divisor 4); the penstock is kept ("N") at the result screen.
-const std::string kPenstockThenDividedDesign =
-    "3\n300\n5\n450\n60\n90\nY\n" + design("5", "300", "56") + "N\n";
-
-std::string expectedReport(const std::string& name) {
-  std::ifstream in(std::string(HYDRO_TEST_DIR) + "/dialogue/expected/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << "no expected file " << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Compares byte for byte and names the first line that differs.
 void expectReport(const std::string& actual, const std::string& expectedName, int copies = 1) {
-  std::string one = expectedReport(expectedName), expected;
+  std::string one = expectedPrinterFile(expectedName), expected;
   for (int i = 0; i < copies; ++i) expected += one;
   if (actual == expected) return;
   std::istringstream a(actual), e(expected);
@@ -57,7 +41,7 @@ TEST(TurbineReport, NoPenstockAndAnUndividedRunner) {
   const Wait& message = r.firstShowing("imprime sur  LPT1");
   EXPECT_EQ(message.kind, "pause");
   EXPECT_EQ(message.pauseSeconds, 1);
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 TEST(TurbineReport, APenstockAndADividedRunner) {
@@ -65,7 +49,7 @@ TEST(TurbineReport, APenstockAndADividedRunner) {
       runDialogue(std::string(kToMenuEnglish) + kPenstockThenDividedDesign + "O\n1\n", kFileSinks);
   EXPECT_EQ(r.exitStatus, 3);
   expectReport(r.file("lpt1.prn"), "report_penstock_divisor_4.prn");
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 TEST(TurbineReport, ExpertModeLeavesOutTheClosingNotesAndTheLetterhead) {
@@ -77,7 +61,7 @@ TEST(TurbineReport, ExpertModeLeavesOutTheClosingNotesAndTheLetterhead) {
       kFileSinks);
   EXPECT_EQ(r.exitStatus, 3);
   expectReport(r.file("lpt1.prn"), "report_expert.prn");
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 TEST(TurbineReport, ACommandSinkTakesTheSameBytes) {
@@ -131,7 +115,7 @@ TEST_P(TurbineReportDeclined, GoesBackToTheMainMenuWithoutPrinting) {
       runDialogue(std::string(kToMenuEnglish) + kSmallDesign + GetParam() + "\n", kFileSinks);
   EXPECT_EQ(r.exitStatus, 3);
   EXPECT_FALSE(r.anyShows(" LPT1  / LPT2  ?"));
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
   EXPECT_EQ(r.file("lpt1.prn"), "");
   EXPECT_EQ(r.file("lpt2.prn"), "");
 }
@@ -167,7 +151,7 @@ TEST_P(TurbineReportFailures, ShowTheDeviceErrorAndGoOn) {
   while (row > 1 && error.row(row).empty()) --row;
   EXPECT_EQ(error.row(row), c.error) << error.text();
   expectReport(r.file("lpt1.prn"), "report_no_penstock_divisor_2.prn");
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +169,7 @@ TEST(TurbineReport, AFailingFirstPrinterLeavesTheRunGoing) {
                                  {{"--lpt1=missing/lpt1.prn"}, {}, false});
   EXPECT_EQ(r.exitStatus, 3) << r.standardError;
   EXPECT_EQ(r.firstShowing("Device unavailable").kind, "key");
-  EXPECT_TRUE(r.last().contains(kMenuMark)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace hydro::test {
 namespace {
 
-constexpr const char* kMenuQuitLine = "QUIT    :      Q";
 const std::string kToWeir = std::string(kToMenuEnglish) + "1\nx";  // the key ends the explanation
 
 // The flow line stands at row 28 from column 12: slot 33, the floored flow, slot 34.
@@ -44,7 +43,7 @@ TEST(WeirFlowDialogue, TheKeyAfterTheFlowReturnsToTheMainMenu) {
   DialogueResult r = runDialogue(kToWeir + "1\n0.1\nx");
   EXPECT_EQ(r.exitStatus, 3);
   EXPECT_EQ(r.last().kind, "line");
-  EXPECT_TRUE(r.last().contains(kMenuQuitLine)) << r.last().text();
+  EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
 TEST(WeirFlowDialogue, AWholeQuitLetterAtEitherQuestionLeavesWithoutAResult) {
@@ -52,12 +51,12 @@ TEST(WeirFlowDialogue, AWholeQuitLetterAtEitherQuestionLeavesWithoutAResult) {
     SCOPED_TRACE(keys);
     DialogueResult r = runDialogue(kToWeir + keys);
     EXPECT_EQ(r.exitStatus, 3);
-    EXPECT_TRUE(r.last().contains(kMenuQuitLine)) << r.last().text();
+    EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
     // From the first question on, row 28 stays empty until the menu comes.
     bool measuring = false;
     for (const Wait& w : r.waits) {
       measuring = measuring || w.row(16).rfind(std::string(21, ' ') + "L?", 0) == 0;
-      if (measuring && !w.contains(kMenuQuitLine)) {
+      if (measuring && !w.contains(kMainMenuQuitLine)) {
         EXPECT_EQ(w.row(28), "") << w.text();
       }
     }

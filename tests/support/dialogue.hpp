@@ -16,6 +16,9 @@ inline constexpr const char* kToMenuFrench = "F\nxxx";
 inline constexpr const char* kToMenuEnglish = "E\nxxx";
 inline constexpr const char* kToMenuSpanish = "S\nxxx";
 
+// The quit line of the main menu, in every language: a screen showing it is the menu.
+inline constexpr const char* kMainMenuQuitLine = "QUIT    :      Q";
+
 struct Wait {
   std::string kind;  // "line", "key" or "pause"
   int pauseSeconds = 0;

@@ -5,15 +5,17 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace hydro::test {
 
-// A new empty folder under /tmp whose name starts with `prefix`.
+// A new empty folder under /tmp whose name starts with `prefix`. Throws when none can be made,
+// so that no test goes on in (and cleans up) a folder that is not its own.
 inline std::string scratchDirectory(const std::string& prefix) {
   std::string pattern = "/tmp/" + prefix + "-XXXXXX";
-  const char* made = mkdtemp(pattern.data());
-  return made ? made : "/tmp";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder " + pattern);
+  return pattern;
 }
 
 // Every byte of the file, or nothing when it cannot be read.
