@@ -741,7 +741,6 @@ def cpp_list(name, numbers, comment):
 def text_ids_header(table):
     """The names of the lines and the layout lists, for the screens and the text tests."""
     names = "\n".join(f"  {text_name(n)} = {n}," for n in range(1, SLOT_COUNT + 1))
-    rooms = cpp_items(str(table[n].room or 0) for n in range(1, SLOT_COUNT + 1))
     lists = "\n".join([
         cpp_list("kMenuLabels", MENU_LABELS, "The main menu's labels, each followed by its digit."),
         cpp_list("kZoneTexts", ZONE_TEXTS,
@@ -756,7 +755,7 @@ def text_ids_header(table):
         cpp_list("kReferenceIntroduction", REFERENCE_INTRODUCTION,
                  "The reference screen's introduction."),
     ])
-    return TEXT_IDS_HEADER.format(count=SLOT_COUNT, names=names, rooms=rooms, lists=lists,
+    return TEXT_IDS_HEADER.format(count=SLOT_COUNT, names=names, lists=lists,
                                   menu=MENU_LABEL_LENGTH, zone_min=ZONE_TEXT_MIN,
                                   zone_max=ZONE_TEXT_MAX)
 
@@ -775,11 +774,6 @@ constexpr int kTextSlotCount = {count};
 enum class Text : int {{
 {names}
 }};
-
-// The longest text that fits each line's place (0: the line is shown nowhere), by line number
-// less one.
-inline constexpr std::array<int, {count}> kTextRoom{{
-{rooms}}};
 
 constexpr int kMenuLabelLength = {menu};
 constexpr int kZoneTextMinLength = {zone_min};

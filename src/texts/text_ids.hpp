@@ -135,16 +135,6 @@ enum class Text : int {
   ReferenceIntroduction4 = 124,
 };
 
-// The longest text that fits each line's place (0: the line is shown nowhere), by line number
-// less one.
-inline constexpr std::array<int, 124> kTextRoom{
-    79, 69, 69, 69, 69, 69, 0,  69, 69, 55, 55, 0,  0,  55, 0,  69, 69, 58, 70, 77, 79,
-    73, 0,  79, 79, 79, 79, 79, 79, 79, 79, 79, 60, 57, 70, 70, 79, 69, 69, 70, 70, 71,
-    79, 79, 79, 79, 70, 55, 69, 77, 0,  0,  77, 69, 79, 70, 65, 67, 77, 0,  79, 0,  40,
-    68, 68, 17, 18, 18, 38, 67, 74, 42, 15, 68, 79, 79, 79, 79, 79, 79, 0,  79, 79, 79,
-    79, 79, 77, 79, 79, 0,  79, 30, 80, 77, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79,
-    70, 50, 79, 79, 79, 76, 55, 70, 41, 38, 70, 70, 56, 69, 67, 79, 79, 79, 79};
-
 constexpr int kMenuLabelLength = 41;
 constexpr int kZoneTextMinLength = 15;
 constexpr int kZoneTextMaxLength = 27;

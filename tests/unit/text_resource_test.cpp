@@ -175,14 +175,14 @@ TEST_P(LanguageBlock, EveryByteIsAPrintableCharacterOfTheCodePage) {
 }
 
 TEST_P(LanguageBlock, MenuLabelsPutTheirDigitsInOneColumnOverTheQuitLetter) {
-  for (Text n : kMenuLabels) EXPECT_EQ(length(slot(n)), 41) << "line " << n;
+  for (Text n : kMenuLabels) EXPECT_EQ(length(slot(n)), kMenuLabelLength) << "line " << n;
   EXPECT_LE(visibleLength(slot(1)), 29) << "the transmission-line heading outruns its rule";
 }
 
 TEST_P(LanguageBlock, TransmissionLineAnswersAndValuesStandInColumn29) {
   for (Text n : kZoneTexts) {
-    EXPECT_GE(length(slot(n)), 15) << "line " << n << ": \"" << slot(n) << "\"";
-    EXPECT_LE(length(slot(n)), 27) << "line " << n << ": \"" << slot(n) << "\"";
+    EXPECT_GE(length(slot(n)), kZoneTextMinLength) << "line " << n << ": \"" << slot(n) << "\"";
+    EXPECT_LE(length(slot(n)), kZoneTextMaxLength) << "line " << n << ": \"" << slot(n) << "\"";
   }
 }
 
