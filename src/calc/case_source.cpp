@@ -9,10 +9,10 @@ std::string onLine(long line, const std::string& why) {
   return "line " + std::to_string(line) + ": " + why;
 }
 
-// nlohmann's message without its "[json.exception.parse_error.101] " prefix, and without the
-// line of a text that is one line anyway.
-std::string parseErrorWithoutPrefix(const char* what) {
-  std::string text = what;
+}  // namespace
+
+std::string jsonParseError(const nlohmann::json::exception& error) {
+  std::string text = error.what();
   if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != text.npos)
     text.erase(0, close + 2);
   const std::string_view firstLine = "at line 1, column ";
@@ -20,6 +20,8 @@ std::string parseErrorWithoutPrefix(const char* what) {
     text.replace(at, firstLine.size(), "at column ");
   return text;
 }
+
+namespace {
 
 std::string cells(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " cell" : " cells");
@@ -52,7 +54,7 @@ class JsonLinesSource : public CaseSource {
       else
         rawCase.object = std::move(value);
     } catch (const nlohmann::json::exception& e) {
-      rawCase.fault = onLine(lineNumber_, "not JSON: " + parseErrorWithoutPrefix(e.what()));
+      rawCase.fault = onLine(lineNumber_, "not JSON: " + jsonParseError(e));
     }
     return true;
   }
