@@ -49,10 +49,8 @@ CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
   LineResult r = computeLine(in);
   inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
   CaseOutcome outcome;
-  if (r.refusal != LineRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results =
       resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
   return outcome;

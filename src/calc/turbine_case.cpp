@@ -122,10 +122,8 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   if (!in.runnerWidthCm && r.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
   CaseOutcome outcome;
-  if (r.refusal != TurbineRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
   return outcome;
 }
