@@ -70,7 +70,7 @@ std::unique_ptr<HeadlessFrontend> openHeadlessFrontend(const Options& options, s
         parseKeyScript(script),
         HeadlessFrontend::Outputs{options.transcriptPath.value_or(""), screenshotDir});
   } catch (const KeyScriptError& e) {
-    error = e.message;
+    error = "--keys=" + options.keysFile.value_or("") + ": " + e.message;
   } catch (const OutputLost& e) {
     error = e.what();
   }

@@ -50,7 +50,7 @@ TEST(PdfSink, IsAFilePathEndingInPdfInAnyCase) {
   };
   for (Case c : {Case{"design.pdf", true}, Case{"out/DESIGN.PDF", true}, Case{"a.Pdf", true},
                  Case{"design.pdf.prn", false}, Case{"designpdf", false}, Case{"lpt1.prn", false},
-                 Case{"pdf", false}}) {
+                 Case{"pdf", false}, Case{".pdf", true}, Case{"out/.PDF", true}}) {
     EXPECT_EQ(isPdfPath(c.path), c.pdf) << c.path;
   }
 }
