@@ -15,8 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "platform/fault.hpp"
+#include "platform/terminal/enlarge_request.hpp"
 #include "platform/terminal/terminal_cell.hpp"
 #include "platform/terminal/terminal_exit_guard.hpp"
 #include "platform/terminal/terminal_keys.hpp"
@@ -227,10 +230,9 @@ void TerminalFrontend::paint() {
 
 void TerminalFrontend::showEnlargeRequest() {
   werase(stdscr);
-  std::string request = "Please enlarge the terminal to 80 x 30 (it is " + std::to_string(COLS) +
-                        " x " + std::to_string(LINES) + ").";
-  if (static_cast<int>(request.size()) > COLS) request.resize(static_cast<std::size_t>(COLS));
-  mvaddstr(0, 0, request.c_str());
+  std::vector<std::string> request = enlargeRequest(COLS, LINES);
+  for (std::size_t row = 0; row < request.size(); ++row)
+    mvaddstr(static_cast<int>(row), 0, request[row].c_str());
   curs_set(0);
   refresh();
   shownValid_ = false;
