@@ -17,8 +17,6 @@ constexpr Integer kCircleCode = 901;
 constexpr Integer kArcCode = 902;
 constexpr Integer kEndCode = 903;
 
-constexpr const char* kBadFileFormat = "Bad file format";
-
 // Numbers one after another, whatever separates them: commas, blanks and line ends in any
 // mix. An item is read the way a numeric file read of the old console reads it: by the
 // leading-number rule, so an item of letters only reads as 0 and "7.5" reads as 7.5, which

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/process_state.hpp"
 #include "support/scratch_files.hpp"
 
 extern char** environ;
@@ -85,17 +86,6 @@ std::string firstLineOf(const std::string& path) {
   std::string line;
   std::getline(in, line);
   return line;
-}
-
-// True once the process is gone or only a zombie waiting for its reaper.
-bool processEnded(pid_t pid) {
-  for (int tries = 0; tries < 200; ++tries) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string pidField, name, state;
-    if (!(stat >> pidField >> name >> state) || state == "Z") return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 // A print command that never ends: the signal ends the run with its status, the command's

@@ -17,6 +17,7 @@
 
 #include "platform/console/cp437.hpp"
 #include "support/dialogue.hpp"
+#include "support/process_state.hpp"
 #include "support/shell_command.hpp"
 
 namespace hydro::test {
@@ -300,16 +301,7 @@ TEST_F(TerminalFrontendTest, CtrlCDuringAPrintThatNeverEndsEndsTheRunAndTheComma
   ASSERT_TRUE(run.ended(status)) << run.text();
   EXPECT_EQ(status, 128 + SIGINT);
   run.expectTerminalGivenBack();
-  std::string state;
-  for (int tries = 0; tries < 100; ++tries) {
-    std::istringstream stat(slurp("/proc/" + std::to_string(std::stoi(commandPid)) + "/stat"));
-    std::string pid, name;
-    state.clear();
-    stat >> pid >> name >> state;
-    if (state.empty() || state == "Z") break;
-    std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_TRUE(state.empty() || state == "Z") << "the print command outlived the run";
+  EXPECT_TRUE(processEnded(std::stoi(commandPid))) << "the print command outlived the run";
   kill(std::stoi(commandPid), SIGKILL);
   for (const auto& entry : std::filesystem::directory_iterator(run.directory()))
     EXPECT_EQ(entry.path().filename().string().rfind("hydrodesign-ports-", 0), std::string::npos)

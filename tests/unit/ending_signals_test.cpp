@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "support/process_state.hpp"
 #include "support/scratch_files.hpp"
 
 extern char** environ;
@@ -38,17 +39,6 @@ int signalEndingChild(const std::function<void()>& step) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-}
-
-// True once the process is gone or only a zombie waiting for its reaper.
-bool processEnded(pid_t pid) {
-  for (int tries = 0; tries < 100; ++tries) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string pidField, name, state;
-    if (!(stat >> pidField >> name >> state) || state == "Z") return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 pid_t sleeperInItsOwnGroup() {
@@ -87,7 +77,7 @@ TEST(EndingSignals, RemoveTheRecordedFilesAndEndTheRecordedGroupsThenEndTheProgr
     EXPECT_EQ(ended, signal);
     EXPECT_FALSE(fs::exists(dir + "/temporary"));
     EXPECT_TRUE(fs::exists(dir + "/kept"));
-    EXPECT_TRUE(processEnded(sleeper)) << "the child's group outlived the program";
+    EXPECT_TRUE(test::processEnded(sleeper)) << "the child's group outlived the program";
     kill(sleeper, SIGKILL);
     fs::remove_all(dir);
   }

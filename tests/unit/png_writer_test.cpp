@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  return names;
-}
-
 // A screen of many colours, so that its picture does not compress to a few bytes.
 Screen busyScreen() {
   Screen screen;
@@ -50,7 +43,7 @@ TEST(ScreenPng, AWriteThatFailsHalfWayLeavesNoFileAndACompleteOneOnlyItsName) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedSignal);
     EXPECT_EQ(written, c.written);
-    EXPECT_EQ(namesIn(dir),
+    EXPECT_EQ(test::namesIn(dir),
               c.written ? std::vector<std::string>{"0001.png"} : std::vector<std::string>{});
     fs::remove_all(dir);
   }

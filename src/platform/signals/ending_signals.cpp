@@ -38,6 +38,26 @@ struct Record {
 
 Record record;
 
+// Fills the first free slot and returns its number; -1 when every slot is taken.
+template <typename Slot, std::size_t N, typename Fill>
+int claimSlot(std::array<Slot, N>& slots, const Fill& fill) {
+  EndingSignalsHeld held;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (slots[i].used) continue;
+    fill(slots[i]);
+    slots[i].used = 1;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+template <typename Slot, std::size_t N>
+void releaseSlot(std::array<Slot, N>& slots, int number) {
+  if (number < 0) return;
+  EndingSignalsHeld held;
+  slots[static_cast<std::size_t>(number)].used = 0;
+}
+
 extern "C" void tidyUpAndEnd(int signal) {
   endAsTheSignalWould(signal);
 }
@@ -91,21 +111,12 @@ EndingSignalsHeld::~EndingSignalsHeld() {
 
 RemovedOnSignal::RemovedOnSignal(const std::string& path) {
   if (path.size() >= kPathBytes) return;
-  EndingSignalsHeld held;
-  for (std::size_t i = 0; i < kFileSlots; ++i) {
-    FileSlot& slot = record.files[i];
-    if (slot.used) continue;
-    std::memcpy(slot.path, path.c_str(), path.size() + 1);
-    slot.used = 1;
-    slot_ = static_cast<int>(i);
-    return;
-  }
+  slot_ = claimSlot(record.files,
+                    [&](FileSlot& slot) { std::memcpy(slot.path, path.c_str(), path.size() + 1); });
 }
 
 RemovedOnSignal::~RemovedOnSignal() {
-  if (slot_ < 0) return;
-  EndingSignalsHeld held;
-  record.files[static_cast<std::size_t>(slot_)].used = 0;
+  releaseSlot(record.files, slot_);
 }
 
 RemovedOnSignal::RemovedOnSignal(RemovedOnSignal&& other) noexcept
@@ -120,21 +131,11 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
 }
 
 EndedOnSignal::EndedOnSignal(pid_t group) {
-  EndingSignalsHeld held;
-  for (std::size_t i = 0; i < kGroupSlots; ++i) {
-    GroupSlot& slot = record.groups[i];
-    if (slot.used) continue;
-    slot.group = group;
-    slot.used = 1;
-    slot_ = static_cast<int>(i);
-    return;
-  }
+  slot_ = claimSlot(record.groups, [&](GroupSlot& slot) { slot.group = group; });
 }
 
 EndedOnSignal::~EndedOnSignal() {
-  if (slot_ < 0) return;
-  EndingSignalsHeld held;
-  record.groups[static_cast<std::size_t>(slot_)].used = 0;
+  releaseSlot(record.groups, slot_);
 }
 
 }  // namespace hydro
