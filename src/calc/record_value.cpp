@@ -8,43 +8,48 @@ constexpr std::size_t kMembersAtFirst = 16;
 
 }  // namespace
 
+RecordValue::RecordValue(Value value) : value_(std::move(value)) {}
+
+RecordValue RecordValue::null() {
+  return RecordValue(std::monostate{});
+}
 RecordValue RecordValue::number(Single value) {
-  RecordValue v(Kind::Number);
-  v.number_ = value;
-  return v;
+  return RecordValue(value);
 }
-
 RecordValue RecordValue::whole(long long value) {
-  RecordValue v(Kind::Whole);
-  v.whole_ = value;
-  return v;
+  return RecordValue(value);
 }
-
 RecordValue RecordValue::boolean(bool value) {
-  RecordValue v(Kind::Boolean);
-  v.whole_ = value ? 1 : 0;
-  return v;
+  return RecordValue(value);
+}
+RecordValue RecordValue::text(std::string value) {
+  return RecordValue(std::move(value));
+}
+RecordValue RecordValue::object() {
+  return RecordValue(Members{});
+}
+RecordValue RecordValue::list() {
+  return RecordValue(Items{});
 }
 
-RecordValue RecordValue::text(std::string value) {
-  RecordValue v(Kind::Text);
-  v.text_ = std::move(value);
-  return v;
+RecordValue&& RecordValue::set(std::string_view key, RecordValue value) && {
+  return std::move(set(key, std::move(value)));
 }
 
 RecordValue& RecordValue::set(std::string_view key, RecordValue value) & {
-  if (members_.empty()) members_.reserve(kMembersAtFirst);
-  members_.push_back({key, std::move(value)});
+  auto& members = std::get<Members>(value_);
+  if (members.empty()) members.reserve(kMembersAtFirst);
+  members.push_back({key, std::move(value)});
   return *this;
 }
 
 RecordValue& RecordValue::append(RecordValue value) {
-  items_.push_back(std::move(value));
+  std::get<Items>(value_).push_back(std::move(value));
   return *this;
 }
 
 const RecordValue* RecordValue::find(std::string_view key) const {
-  for (const Member& m : members_)
+  for (const Member& m : members())
     if (m.key == key) return &m.value;
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/console/numbers.hpp"
@@ -19,44 +20,41 @@ class RecordValue {
   enum class Kind { Null, Number, Whole, Boolean, Text, Object, List };
   struct Member;
 
-  static RecordValue null() { return RecordValue(Kind::Null); }
+  // Made out of line, where Member is complete, as the variant's alternatives must be.
+  static RecordValue null();
   static RecordValue number(Single value);
   static RecordValue whole(long long value);
   static RecordValue boolean(bool value);
   static RecordValue text(std::string value);
-  static RecordValue object() { return RecordValue(Kind::Object); }
-  static RecordValue list() { return RecordValue(Kind::List); }
+  static RecordValue object();
+  static RecordValue list();
 
   // Adds a member to an object; returns the object, so that members chain (a temporary's chain
   // moves, never copies).
   RecordValue& set(std::string_view key, RecordValue value) &;
-  RecordValue&& set(std::string_view key, RecordValue value) && {
-    return std::move(set(key, std::move(value)));
-  }
+  RecordValue&& set(std::string_view key, RecordValue value) &&;
   // Adds an item to a list.
   RecordValue& append(RecordValue value);
 
-  Kind kind() const { return kind_; }
-  Single asNumber() const { return number_; }
-  long long asWhole() const { return whole_; }
-  bool asBoolean() const { return whole_ != 0; }
-  const std::string& asText() const { return text_; }
-  const std::vector<Member>& members() const { return members_; }
-  const std::vector<RecordValue>& items() const { return items_; }
+  Kind kind() const { return static_cast<Kind>(value_.index()); }
+  Single asNumber() const { return std::get<Single>(value_); }
+  long long asWhole() const { return std::get<long long>(value_); }
+  bool asBoolean() const { return std::get<bool>(value_); }
+  const std::string& asText() const { return std::get<std::string>(value_); }
+  const std::vector<Member>& members() const { return std::get<Members>(value_); }
+  const std::vector<RecordValue>& items() const { return std::get<Items>(value_); }
   // The member of an object with this key, or null.
   const RecordValue* find(std::string_view key) const;
 
  private:
-  explicit RecordValue(Kind kind) : kind_(kind) {}
+  using Members = std::vector<Member>;
+  using Items = std::vector<RecordValue>;
+  // In the order of Kind.
+  using Value = std::variant<std::monostate, Single, long long, bool, std::string, Members, Items>;
 
-  // Plain members rather than a variant: the vectors may name the member type before it is
-  // complete, a variant's alternatives may not.
-  Kind kind_;
-  Single number_ = 0;
-  long long whole_ = 0;  // also a yes/no
-  std::string text_;
-  std::vector<Member> members_;
-  std::vector<RecordValue> items_;
+  explicit RecordValue(Value value);
+
+  Value value_;
 };
 
 struct RecordValue::Member {
