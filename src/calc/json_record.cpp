@@ -6,6 +6,20 @@
 #include "platform/console/cp437.hpp"
 
 namespace hydro::calc {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Whether a decoded sequence is a character in its one UTF-8 form: not an overlong form (which
+// could hide a quote or a control character), not a surrogate, not beyond U+10FFFF.
+bool shortestFormOf(char32_t codePoint, std::size_t length) {
+  constexpr char32_t kLowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (length < 2 || length > 4) return codePoint == kReplacement;
+  return codePoint >= kLowestOfLength[length] && codePoint <= 0x10FFFF &&
+         !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+}
+
+}  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
   // Most texts (every key) need no escape: they are copied whole.
@@ -29,7 +43,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     if (byte >= 0x80) {
       std::size_t length = 1;
       char32_t codePoint = decodeUtf8(text.substr(i), length);
-      appendUtf8(out, codePoint);
+      appendUtf8(out, shortestFormOf(codePoint, length) ? codePoint : kReplacement);
       i += length;
       continue;
     }
