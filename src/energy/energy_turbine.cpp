@@ -2,27 +2,23 @@
 
 #include <algorithm>
 
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
-
 namespace hydro {
 
-EnergyTurbine energyTurbineOf(const TurbineDesign& design, const TurbineSettings& settings) {
+EnergyTurbine energyTurbineOf(const TurbineResult& design) {
   EnergyTurbine turbine;
-  for (int row : partLoadRowsFor(design.minFlowDivisor)) {
-    const PartLoadRow& stored = design.rows[row];
-    turbine.rows.push_back({double(stored.flowLps), double(stored.electricKw)});
+  for (const NumberedPartLoadRow& row : design.partLoadRows) {
+    turbine.rows.push_back({double(row.values.flowLps), double(row.values.electricKw)});
+    if (row.row == 1) {
+      turbine.ratedElectricKw = double(row.values.electricKw);
+      turbine.turbineFlowLps = double(row.values.flowLps);
+    }
   }
-  const PartLoadRow& first = design.rows[1];
-  turbine.ratedElectricKw = double(first.electricKw);
-  turbine.turbineFlowLps = double(first.flowLps);
-  // Rows of equal flow keep the greater power, which the stable sort leaves last.
-  std::stable_sort(turbine.rows.begin(), turbine.rows.end(),
-                   [](const PowerPoint& a, const PowerPoint& b) {
-                     if (a.flowLps != b.flowLps) return a.flowLps < b.flowLps;
-                     return a.electricKw < b.electricKw;
-                   });
-  turbine.turbinePriceEur = double(turbinePriceEur(design, settings));
+  // Rows of equal flow keep the greater power, which the sort leaves last.
+  std::sort(turbine.rows.begin(), turbine.rows.end(), [](const PowerPoint& a, const PowerPoint& b) {
+    if (a.flowLps != b.flowLps) return a.flowLps < b.flowLps;
+    return a.electricKw < b.electricKw;
+  });
+  turbine.turbinePriceEur = double(design.turbinePriceEur);
   return turbine;
 }
 

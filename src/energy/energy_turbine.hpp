@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "turbine/turbine_design.hpp"
-#include "turbine/turbine_settings.hpp"
+#include "turbine/turbine_calculation.hpp"
 
 namespace hydro {
 
@@ -24,8 +23,8 @@ struct EnergyTurbine {
   double turbinePriceEur = 0;  // the price in whole euros, by the price rule of the report
 };
 
-// The rows and price of a finished design (its part-load table built).
-EnergyTurbine energyTurbineOf(const TurbineDesign& design, const TurbineSettings& settings);
+// The rows and price of a design the core accepted.
+EnergyTurbine energyTurbineOf(const TurbineResult& design);
 
 // The electric power, kW, at a turbine flow: 0 below the smallest row's flow, else linear in
 // flow between the two neighbouring rows; the flow is at most row 1's.
