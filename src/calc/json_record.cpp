@@ -47,6 +47,11 @@ void appendJson(std::string& out, const RecordValue& value) {
       out += digits.empty() ? "null" : digits;
       return;
     }
+    case Kind::Decimal: {
+      std::string digits = shortestDecimalText(value.asDecimal());
+      out += digits.empty() ? "null" : digits;
+      return;
+    }
     case Kind::Whole:
       out += std::to_string(value.asWhole());
       return;

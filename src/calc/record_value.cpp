@@ -8,6 +8,12 @@ RecordValue RecordValue::number(Single value) {
   return v;
 }
 
+RecordValue RecordValue::decimal(double value) {
+  RecordValue v(Kind::Decimal);
+  v.decimal_ = value;
+  return v;
+}
+
 RecordValue RecordValue::whole(long long value) {
   RecordValue v(Kind::Whole);
   v.whole_ = value;

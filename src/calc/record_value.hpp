@@ -11,15 +11,16 @@
 
 namespace hydro::calc {
 
-// A stored number (a single), a whole number, a yes/no, a text, no value, or an object (named
-// members in order) or a list of values.
+// A stored number (a single), a figure computed in double (a decimal), a whole number, a
+// yes/no, a text, no value, or an object (named members in order) or a list of values.
 class RecordValue {
  public:
-  enum class Kind { Null, Number, Whole, Boolean, Text, Object, List };
+  enum class Kind { Null, Number, Decimal, Whole, Boolean, Text, Object, List };
   struct Member;
 
   static RecordValue null() { return RecordValue(Kind::Null); }
   static RecordValue number(Single value);
+  static RecordValue decimal(double value);
   static RecordValue whole(long long value);
   static RecordValue boolean(bool value);
   static RecordValue text(std::string value);
@@ -33,6 +34,7 @@ class RecordValue {
 
   Kind kind() const { return kind_; }
   Single asNumber() const { return number_; }
+  double asDecimal() const { return decimal_; }
   long long asWhole() const { return whole_; }
   bool asBoolean() const { return whole_ != 0; }
   const std::string& asText() const { return text_; }
@@ -46,6 +48,7 @@ class RecordValue {
 
   Kind kind_;
   Single number_ = 0;
+  double decimal_ = 0;
   long long whole_ = 0;
   std::string text_;
   std::vector<Member> members_;

@@ -12,4 +12,11 @@ std::string shortestText(Single value) {
   return std::string(digits.data(), end);
 }
 
+std::string shortestDecimalText(double value) {
+  std::array<char, 32> digits{};
+  auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc()) return {};
+  return std::string(digits.data(), end);
+}
+
 }  // namespace hydro::calc

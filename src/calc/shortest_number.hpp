@@ -11,5 +11,7 @@ namespace hydro::calc {
 // The shortest text that reads back (as a single) to exactly this value: "0.1", "1e+20",
 // "-3.5". Infinities and NaN, which no calculation stores, have no text.
 std::string shortestText(Single value);
+// The same for a figure computed in double, read back as a double.
+std::string shortestDecimalText(double value);
 
 }  // namespace hydro::calc

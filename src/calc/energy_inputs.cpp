@@ -1,0 +1,209 @@
+#include "calc/energy_inputs.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "energy/flow_record_reader.hpp"
+
+namespace hydro::calc {
+namespace {
+
+constexpr std::string_view kFlowRecord = "flowRecord";
+constexpr std::string_view kFlowRecordName = "flowRecordName";
+constexpr std::string_view kFlowRecordText = "flowRecordText";
+constexpr std::string_view kResidualFlow = "residualFlowLps";
+constexpr std::string_view kDowntime = "downtimePercent";
+constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
+// The name of a record given as text without one.
+constexpr std::string_view kUnnamedRecord = "flowRecordText";
+// A record file larger than this is refused before it is read: a century of days is 2 MB.
+constexpr std::streamoff kLargestRecordBytes = 64 << 20;
+constexpr Bounds kDowntimePercent{0, 100};
+
+bool notNegative(Single value) {
+  return value >= 0;
+}
+
+// The whole file, or the system's reason it cannot be read.
+std::variant<std::string, std::string> fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in)
+    return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
+  std::streamoff size = in.tellg();
+  if (size > kLargestRecordBytes)
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  "larger than 64 MiB, more than any record");
+  in.seekg(0);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad())
+    return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
+  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+}
+
+std::variant<FlowRecord, CaseError> readRecord(std::string_view text, std::string_view name,
+                                               std::string_view field) {
+  RecordReading reading = readFlowRecord(text, name);
+  if (auto* refusal = std::get_if<RecordRefusal>(&reading))
+    return CaseError{std::string(field), refusal->message()};
+  return std::get<FlowRecord>(std::move(reading));
+}
+
+RecordValue optionalDecimal(const std::optional<double>& value) {
+  return value ? RecordValue::decimal(*value) : RecordValue::null();
+}
+
+RecordValue dateValue(const std::optional<CalendarDate>& date) {
+  return date ? RecordValue::text(isoDate(*date)) : RecordValue::null();
+}
+
+}  // namespace
+
+std::vector<InputField> energyInputFields() {
+  return {
+      {.key = kFlowRecord, .kind = FieldKind::Text, .required = false, .acceptedValues = "FILE"},
+      {.key = kFlowRecordName, .kind = FieldKind::Text, .required = false},
+      {.key = kFlowRecordText, .kind = FieldKind::Text, .required = false, .echoed = false},
+      {.key = kResidualFlow,
+       .required = false,
+       .accepts = notNegative,
+       .acceptedValues = "0 or more"},
+      {.key = kDowntime, .required = false, .bounds = kDowntimePercent},
+      {.key = kElectricityPrice,
+       .required = false,
+       .accepts = notNegative,
+       .acceptedValues = "0 or more"}};
+}
+
+std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
+  bool hasFile = inputs.has(kFlowRecord), hasText = inputs.has(kFlowRecordText);
+  if (hasFile && hasText)
+    return CaseError{std::string(kFlowRecordText),
+                     "flowRecordText and flowRecord are both given: give the record once"};
+  if (hasText) {
+    std::string_view name = inputs.has(kFlowRecordName)
+                                ? std::string_view(inputs.text(kFlowRecordName))
+                                : kUnnamedRecord;
+    return readRecord(inputs.text(kFlowRecordText), name, kFlowRecordText);
+  }
+  if (!hasFile)
+    return CaseError{std::string(kFlowRecord),
+                     "flowRecord is missing: give the record's file (or its content as "
+                     "flowRecordText)"};
+  const std::string& path = inputs.text(kFlowRecord);
+  auto text = fileText(path);
+  if (text.index() == 1)
+    return CaseError{std::string(kFlowRecord), path + ": " + std::get<1>(text)};
+  return readRecord(std::get<0>(text), path, kFlowRecord);
+}
+
+EnergyOptions energyOptionsOf(CaseInputs& inputs) {
+  if (!inputs.has(kResidualFlow)) inputs.setNumber(kResidualFlow, 0);
+  if (!inputs.has(kDowntime)) inputs.setNumber(kDowntime, 0);
+  EnergyOptions options;
+  options.residualFlowLps = double(inputs.number(kResidualFlow));
+  options.downtimePercent = double(inputs.number(kDowntime));
+  if (inputs.has(kElectricityPrice))
+    options.electricityPriceEurPerKwh = double(inputs.number(kElectricityPrice));
+  return options;
+}
+
+void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, bool withPrice) {
+  auto decimal = RecordValue::decimal;
+  results.set("meanAnnualEnergyKwh", decimal(f.meanAnnualEnergyKwh))
+      .set("capacityFactor", decimal(f.capacityFactor))
+      .set("fullLoadHours", decimal(f.fullLoadHours))
+      .set("runningSharePercent", decimal(f.runningSharePercent))
+      .set("turbinedVolumeSharePercent", decimal(f.turbinedVolumeSharePercent))
+      .set("q30Lps", optionalDecimal(f.q30Lps))
+      .set("q50Lps", optionalDecimal(f.q50Lps))
+      .set("q95Lps", optionalDecimal(f.q95Lps))
+      .set("eurPerAnnualKwh", optionalDecimal(f.eurPerAnnualKwh));
+  if (withPrice)
+    results.set("yearlyRevenueEur", optionalDecimal(f.yearlyRevenueEur))
+        .set("simplePaybackYears", optionalDecimal(f.simplePaybackYears));
+  if (!daily) return;
+  RecordValue years = RecordValue::list();
+  for (const YearlyEnergy& y : f.yearlyEnergyKwh)
+    years.append(RecordValue::object()
+                     .set("year", RecordValue::whole(y.year))
+                     .set("energyKwh", decimal(y.energyKwh))
+                     .set("coverage", decimal(y.coverage)));
+  RecordValue months = RecordValue::list();
+  if (f.monthlyMeanEnergyKwh)
+    for (const std::optional<double>& month : *f.monthlyMeanEnergyKwh)
+      months.append(optionalDecimal(month));
+  results.set("yearlyEnergyKwh", std::move(years)).set("monthlyMeanEnergyKwh", std::move(months));
+}
+
+RecordValue recordSummary(const RecordSummary& s) {
+  RecordValue record = RecordValue::object()
+                           .set("name", RecordValue::text(s.name))
+                           .set("format", RecordValue::text(formatName(s.format)));
+  if (s.daily)
+    return record.set("firstDay", dateValue(s.firstDay))
+        .set("lastDay", dateValue(s.lastDay))
+        .set("daysPresent", RecordValue::whole(s.daysPresent))
+        .set("daysInSpan", RecordValue::whole(s.daysInSpan));
+  return record.set("points", RecordValue::whole(s.points));
+}
+
+void addEnergyCharts(RecordValue& results, const EnergyCharts& charts) {
+  auto decimal = RecordValue::decimal;
+  results.set(
+      "workingRange",
+      RecordValue::object()
+          .set("standStillRiverFlowLps", decimal(charts.workingRange.standStillRiverFlowLps))
+          .set("fullLoadRiverFlowLps", decimal(charts.workingRange.fullLoadRiverFlowLps)));
+  RecordValue power = RecordValue::list();
+  for (const PowerCurvePoint& p : charts.powerCurve)
+    power.append(RecordValue::object()
+                     .set("riverFlowLps", decimal(p.riverFlowLps))
+                     .set("electricKw", decimal(p.electricKw)));
+  RecordValue duration = RecordValue::list();
+  for (const DurationCurvePoint& p : charts.durationCurve)
+    duration.append(RecordValue::object()
+                        .set("exceedancePercent", decimal(p.exceedancePercent))
+                        .set("flowLps", decimal(p.flowLps))
+                        .set("electricKw", decimal(p.electricKw)));
+  results.set("powerCurve", std::move(power)).set("durationCurve", std::move(duration));
+}
+
+std::vector<std::string> energyFigureColumns() {
+  return {"meanAnnualEnergyKwh",
+          "capacityFactor",
+          "fullLoadHours",
+          "runningSharePercent",
+          "turbinedVolumeSharePercent",
+          "q30Lps",
+          "q50Lps",
+          "q95Lps",
+          "eurPerAnnualKwh",
+          "yearlyRevenueEur",
+          "simplePaybackYears"};
+}
+
+std::vector<std::string> recordSummaryColumns() {
+  return {"record.name",        "record.format",     "record.firstDay", "record.lastDay",
+          "record.daysPresent", "record.daysInSpan", "record.points"};
+}
+
+std::vector<std::string> chartColumns() {
+  return {"workingRange.standStillRiverFlowLps",
+          "workingRange.fullLoadRiverFlowLps",
+          "riverFlowLps",
+          "exceedancePercent",
+          "flowLps",
+          "electricKw"};
+}
+
+std::vector<CsvRowList> yearlyAndMonthlyRows() {
+  return {{.key = "yearlyEnergyKwh", .row = "year"},
+          {.key = "monthlyMeanEnergyKwh",
+           .row = "month",
+           .placeColumn = "month",
+           .valueColumn = "energyKwh"}};
+}
+
+}  // namespace hydro::calc
