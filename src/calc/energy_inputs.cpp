@@ -1,9 +1,11 @@
 #include "calc/energy_inputs.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "energy/flow_record_reader.hpp"
 
@@ -19,27 +21,45 @@ constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 // The name of a record given as text without one.
 constexpr std::string_view kUnnamedRecord = "flowRecordText";
 // A record file larger than this is refused before it is read: a century of days is 2 MB.
-constexpr std::streamoff kLargestRecordBytes = 64 << 20;
+constexpr off_t kLargestRecordBytes = off_t(64) << 20;
 constexpr Bounds kDowntimePercent{0, 100};
 
 bool notNegative(Single value) {
   return value >= 0;
 }
 
-// The whole file, or the system's reason it cannot be read.
-std::variant<std::string, std::string> fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in)
-    return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
-  std::streamoff size = in.tellg();
-  if (size > kLargestRecordBytes)
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  "larger than 64 MiB, more than any record");
-  in.seekg(0);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
-    return std::variant<std::string, std::string>(std::in_place_index<1>, std::strerror(errno));
-  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+// The whole file, or the reason it cannot be read (the system's, or that it is not a plain
+// file: a device or a pipe could give no end).
+struct FileText {
+  std::string text;
+  std::string fault;
+};
+
+FileText fileText(const std::string& path) {
+  FileText file;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {{}, std::strerror(errno)};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    file.fault = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a plain file";
+  } else if (status.st_size > kLargestRecordBytes) {
+    file.fault = "larger than 64 MiB, more than any record";
+  } else {
+    char buffer[1 << 16];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) file.fault = std::strerror(errno);
+      if (n <= 0) break;
+      file.text.append(buffer, static_cast<std::size_t>(n));
+      if (file.text.size() > std::size_t(kLargestRecordBytes)) {
+        file.fault = "larger than 64 MiB, more than any record";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return file;
 }
 
 std::variant<FlowRecord, CaseError> readRecord(std::string_view text, std::string_view name,
@@ -92,10 +112,9 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
                      "flowRecord is missing: give the record's file (or its content as "
                      "flowRecordText)"};
   const std::string& path = inputs.text(kFlowRecord);
-  auto text = fileText(path);
-  if (text.index() == 1)
-    return CaseError{std::string(kFlowRecord), path + ": " + std::get<1>(text)};
-  return readRecord(std::get<0>(text), path, kFlowRecord);
+  FileText file = fileText(path);
+  if (!file.fault.empty()) return CaseError{std::string(kFlowRecord), path + ": " + file.fault};
+  return readRecord(file.text, path, kFlowRecord);
 }
 
 EnergyOptions energyOptionsOf(CaseInputs& inputs) {

@@ -115,14 +115,15 @@ TEST(EnergyCommand, ARecordThatCannotBeUsedIsAnErrorAndTheOtherCasesGoOn) {
       "{\"grossHeadM\": 20, \"designFlowLps\": 100}\n"
       "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"river.csv\", "
       "\"flowRecordText\": \"date,flowLps\"}\n"
-      "{\"grossHeadM\": 2, \"designFlowLps\": 100, \"flowRecord\": \"river.csv\"}\n";
+      "{\"grossHeadM\": 2, \"designFlowLps\": 100, \"flowRecord\": \"river.csv\"}\n"
+      "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"/dev/zero\"}\n";
   CalcSetup setup{.files = {{"cases.jsonl", cases},
                             {"river.csv", kFourDays},
                             {"leap.csv", "date,flowLps\n2021-02-28,1\n2021-02-29,1\n"}}};
   CalcRun run = runCalc({"energy", "--input=cases.jsonl"}, setup);
   EXPECT_EQ(run.exitStatus, 4);
   std::vector<std::string> lines = linesOf(run.out);
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 7u);
   auto error = [&](int i) { return nlohmann::json::parse(lines[i])["error"]; };
   EXPECT_TRUE(nlohmann::json::parse(lines[0]).contains("results"));
   EXPECT_EQ(error(1)["field"], "flowRecord");
@@ -134,6 +135,8 @@ TEST(EnergyCommand, ARecordThatCannotBeUsedIsAnErrorAndTheOtherCasesGoOn) {
   EXPECT_EQ(error(4)["field"], "flowRecordText");
   // A site the design refuses is a refusal, as for the turbine alone.
   EXPECT_EQ(nlohmann::json::parse(lines[5])["refusal"]["code"], "headTooLow");
+  // A device could be read for ever: a record is a plain file.
+  EXPECT_EQ(error(6)["message"], "line 7: /dev/zero: not a plain file");
 }
 
 TEST(EnergyCommand, InCsvTheYearsMonthsAndChartPointsAreRowsOfTheirOwn) {
