@@ -9,18 +9,14 @@ namespace {
 
 CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
-  auto site = turbineInputsOf(inputs);
-  if (auto* error = std::get_if<CaseError>(&site)) {
+  auto read = energyCaseOf(inputs);
+  if (auto* error = std::get_if<CaseError>(&read)) {
     outcome.error = std::move(*error);
     return outcome;
   }
-  EnergyOptions options = energyOptionsOf(inputs);
-  auto record = flowRecordOf(inputs);
-  if (auto* error = std::get_if<CaseError>(&record)) {
-    outcome.error = std::move(*error);
-    return outcome;
-  }
-  const TurbineInputs& in = std::get<TurbineInputs>(site);
+  const EnergyCase& energyCase = std::get<EnergyCase>(read);
+  const TurbineInputs& in = energyCase.site;
+  const EnergyOptions& options = energyCase.options;
   TurbineResult design = designTurbine(in);
   if (!in.runnerWidthCm && design.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", design.proposedWidthCm);
@@ -28,8 +24,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
     outcome.refusal = turbineRefusal(design.refusal, texts);
     return outcome;
   }
-  EnergyOutcome energy =
-      computeEnergy(energyTurbineOf(design), std::get<FlowRecord>(record), options);
+  EnergyOutcome energy = computeEnergy(energyTurbineOf(design), energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
     outcome.error = CaseError{std::nullopt, refusal->reason};
     return outcome;

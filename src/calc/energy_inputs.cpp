@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "calc/adapters.hpp"
 #include "energy/flow_record_reader.hpp"
 
 namespace hydro::calc {
@@ -78,24 +79,8 @@ RecordValue dateValue(const std::optional<CalendarDate>& date) {
   return date ? RecordValue::text(isoDate(*date)) : RecordValue::null();
 }
 
-}  // namespace
-
-std::vector<InputField> energyInputFields() {
-  return {
-      {.key = kFlowRecord, .kind = FieldKind::Text, .required = false, .acceptedValues = "FILE"},
-      {.key = kFlowRecordName, .kind = FieldKind::Text, .required = false},
-      {.key = kFlowRecordText, .kind = FieldKind::Text, .required = false, .echoed = false},
-      {.key = kResidualFlow,
-       .required = false,
-       .accepts = notNegative,
-       .acceptedValues = "0 or more"},
-      {.key = kDowntime, .required = false, .bounds = kDowntimePercent},
-      {.key = kElectricityPrice,
-       .required = false,
-       .accepts = notNegative,
-       .acceptedValues = "0 or more"}};
-}
-
+// The record of the case, read from its file or its text; an error naming the field, with the
+// file's own reason and line, when it cannot be used.
 std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
   bool hasFile = inputs.has(kFlowRecord), hasText = inputs.has(kFlowRecordText);
   if (hasFile && hasText)
@@ -117,6 +102,7 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
   return readRecord(file.text, path, kFlowRecord);
 }
 
+// The options of the case, with their defaults filled in: no residual flow, no downtime.
 EnergyOptions energyOptionsOf(CaseInputs& inputs) {
   if (!inputs.has(kResidualFlow)) inputs.setNumber(kResidualFlow, 0);
   if (!inputs.has(kDowntime)) inputs.setNumber(kDowntime, 0);
@@ -126,6 +112,34 @@ EnergyOptions energyOptionsOf(CaseInputs& inputs) {
   if (inputs.has(kElectricityPrice))
     options.electricityPriceEurPerKwh = double(inputs.number(kElectricityPrice));
   return options;
+}
+
+}  // namespace
+
+std::vector<InputField> energyInputFields() {
+  return {
+      {.key = kFlowRecord, .kind = FieldKind::Text, .required = false, .acceptedValues = "FILE"},
+      {.key = kFlowRecordName, .kind = FieldKind::Text, .required = false},
+      {.key = kFlowRecordText, .kind = FieldKind::Text, .required = false, .echoed = false},
+      {.key = kResidualFlow,
+       .required = false,
+       .accepts = notNegative,
+       .acceptedValues = "0 or more"},
+      {.key = kDowntime, .required = false, .bounds = kDowntimePercent},
+      {.key = kElectricityPrice,
+       .required = false,
+       .accepts = notNegative,
+       .acceptedValues = "0 or more"}};
+}
+
+std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs) {
+  auto site = turbineInputsOf(inputs);
+  if (auto* error = std::get_if<CaseError>(&site)) return std::move(*error);
+  EnergyOptions options = energyOptionsOf(inputs);
+  auto record = flowRecordOf(inputs);
+  if (auto* error = std::get_if<CaseError>(&record)) return std::move(*error);
+  return EnergyCase{std::get<TurbineInputs>(site), options,
+                    std::get<FlowRecord>(std::move(record))};
 }
 
 void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, bool withPrice) {

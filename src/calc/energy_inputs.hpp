@@ -11,18 +11,23 @@
 #include "energy/energy_options.hpp"
 #include "energy/energy_result.hpp"
 #include "energy/flow_record.hpp"
+#include "turbine/turbine_calculation.hpp"
 
 namespace hydro::calc {
 
+// What both energy calculations read of a case: the site, the options and the record.
+struct EnergyCase {
+  TurbineInputs site;
+  EnergyOptions options;
+  FlowRecord record;
+};
+
+// The case's site (with the turbine's defaults), options (with theirs) and record, or the
+// error of the first that cannot be used.
+std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
+
 // flowRecord, flowRecordName, flowRecordText and the three energy options.
 std::vector<InputField> energyInputFields();
-
-// The record of the case, read from its file or its text; an error naming the field, with the
-// file's own reason and line, when it cannot be used.
-std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs);
-
-// The options of the case, with their defaults filled in (no residual flow, no downtime).
-EnergyOptions energyOptionsOf(CaseInputs& inputs);
 
 // The figures under their keys, added to `results`.
 void addEnergyFigures(RecordValue& results, const EnergyFigures& figures, bool daily,

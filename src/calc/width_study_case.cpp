@@ -34,19 +34,14 @@ RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily
 
 CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
-  auto site = turbineInputsOf(inputs);
-  if (auto* error = std::get_if<CaseError>(&site)) {
+  auto read = energyCaseOf(inputs);
+  if (auto* error = std::get_if<CaseError>(&read)) {
     outcome.error = std::move(*error);
     return outcome;
   }
-  EnergyOptions options = energyOptionsOf(inputs);
-  auto record = flowRecordOf(inputs);
-  if (auto* error = std::get_if<CaseError>(&record)) {
-    outcome.error = std::move(*error);
-    return outcome;
-  }
-  WidthStudyOutcome study =
-      studyWidths(std::get<TurbineInputs>(site), std::get<FlowRecord>(record), options);
+  const EnergyCase& energyCase = std::get<EnergyCase>(read);
+  const EnergyOptions& options = energyCase.options;
+  WidthStudyOutcome study = studyWidths(energyCase.site, energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&study)) {
     outcome.error = CaseError{std::nullopt, refusal->reason};
     return outcome;
