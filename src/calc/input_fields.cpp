@@ -299,7 +299,7 @@ RecordValue CaseInputs::echo() const {
   for (const InputField& f : fields) {
     if (!has(f.key) || !f.echoed) continue;
     if (f.group.empty()) {
-      record.set(std::string(f.key), fieldValue(f, *this));
+      record.set(f.key, fieldValue(f, *this));
       continue;
     }
     if (std::find(groupsDone.begin(), groupsDone.end(), f.group) != groupsDone.end()) continue;
@@ -307,8 +307,8 @@ RecordValue CaseInputs::echo() const {
     RecordValue group = RecordValue::object();
     for (const InputField& member : fields)
       if (member.group == f.group && has(member.key) && member.echoed)
-        group.set(std::string(member.key), fieldValue(member, *this));
-    record.set(std::string(f.group), std::move(group));
+        group.set(member.key, fieldValue(member, *this));
+    record.set(f.group, std::move(group));
   }
   return record;
 }
