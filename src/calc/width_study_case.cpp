@@ -15,7 +15,7 @@ RecordValue optionalWidth(const std::optional<Integer>& width) {
 RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily,
                         const TextSlots& texts) {
   RecordValue width = RecordValue::object().set("widthCm", RecordValue::whole(entry.widthCm));
-  if (!entry.figures) {
+  if (entry.design.refusal != TurbineRefusal::None) {
     Refusal refusal = turbineRefusal(entry.design.refusal, texts);
     return width.set("refusal", RecordValue::object()
                                     .set("code", RecordValue::text(refusal.code))
@@ -27,7 +27,8 @@ RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily
       .set("ratedPowerKw", RecordValue::number(store(entry.ratedPowerKw)))
       .set("turbinePrice", RecordValue::number(design.turbinePrice))
       .set("turbinePriceEur", RecordValue::number(design.turbinePriceEur));
-  addEnergyFigures(width, *entry.figures, daily, withPrice);
+  // An accepted design always has its figures: the options and the record were checked first.
+  if (entry.figures) addEnergyFigures(width, *entry.figures, daily, withPrice);
   return width.set("lowestPricePerKwh", RecordValue::boolean(entry.lowestPricePerKwh))
       .set("mostEnergy", RecordValue::boolean(entry.mostEnergy));
 }

@@ -154,6 +154,19 @@ EnergyCharts chartsOf(const EnergyTurbine& turbine, const RecordProfile& profile
 
 }  // namespace
 
+std::optional<std::string> recordProblem(const FlowRecord& record) {
+  if (const auto* series = std::get_if<DailySeries>(&record.flows)) {
+    if (series->days.empty()) return "the record has no day with a flow";
+    return std::nullopt;
+  }
+  const std::vector<DurationPoint>& points = std::get<FlowDurationTable>(record.flows).points;
+  if (points.size() < 2) return "a flow-duration table needs at least two points";
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (!(points[i].exceedancePercent > points[i - 1].exceedancePercent))
+      return "the exceedances of a flow-duration table must rise";
+  return std::nullopt;
+}
+
 double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLps,
                              double riverFlowLps) {
   return operatingPointAt(turbine, residualFlowLps, riverFlowLps).electricKw;
@@ -163,8 +176,10 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
                             const EnergyOptions& options) {
   if (std::optional<std::string> reason = checkEnergyOptions(options))
     return EnergyRefusal{*reason};
-  if (turbine.rows.empty() || turbine.ratedElectricKw <= 0)
+  if (turbine.rows.empty())
     return EnergyRefusal{"the turbine has no part-load table to take the power from"};
+  if (std::optional<std::string> reason = recordProblem(*profile.record))
+    return EnergyRefusal{*reason};
   const double availability = 1 - options.downtimePercent / 100;
   const FlowRecord& record = *profile.record;
 
@@ -185,7 +200,7 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
   }
 
   figures.meanAnnualEnergyKwh = roundedTo(annualKwh, kEnergyDecimals);
-  double fullLoadHours = annualKwh / turbine.ratedElectricKw;
+  double fullLoadHours = turbine.ratedElectricKw > 0 ? annualKwh / turbine.ratedElectricKw : 0;
   figures.capacityFactor = roundedTo(fullLoadHours / kHoursPerYear, kFactorDecimals);
   figures.fullLoadHours = roundedTo(fullLoadHours, kHoursDecimals);
   figures.runningSharePercent = roundedTo(totals.runningShare * availability * 100, kShareDecimals);

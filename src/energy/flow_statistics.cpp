@@ -35,6 +35,8 @@ long dayNumber(const CalendarDate& date) {
 }
 
 void profileSeries(const DailySeries& series, RecordProfile& profile) {
+  profile.summary.daily = true;
+  if (series.days.empty()) return;
   std::vector<double> flows;
   flows.reserve(series.days.size());
   for (const DailyFlow& day : series.days) flows.push_back(day.flowLps);
@@ -59,6 +61,8 @@ void profileSeries(const DailySeries& series, RecordProfile& profile) {
 }
 
 void profileTable(const FlowDurationTable& table, RecordProfile& profile) {
+  profile.summary.daily = false;
+  if (table.points.empty()) return;
   auto at = [&](double percent) -> std::optional<double> {
     std::optional<double> flow = flowExceededInTable(table, percent);
     if (flow) return roundedTo(*flow, kFlowDecimals);

@@ -32,7 +32,8 @@ struct RecordProfile {
   RecordSummary summary;
 };
 
-// The profile of a record; the record must outlive it.
+// The profile of a record; the record must outlive it. A record without a day or a point has
+// an empty profile.
 RecordProfile profileOf(const FlowRecord& record);
 
 // The flow reached or exceeded `percent` of the time in a daily series whose flows are given
