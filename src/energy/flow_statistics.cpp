@@ -4,10 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "energy/figure_rounding.hpp"
+
 namespace hydro {
 namespace {
 
-constexpr int kFlowDecimals = 1;
 constexpr int kCurveSteps = 100;  // a daily series' curve at every whole percent
 
 // The days of a series by calendar month (or, with `byMonth` false, by calendar year).
@@ -79,11 +80,6 @@ void profileTable(const FlowDurationTable& table, RecordProfile& profile) {
 }
 
 }  // namespace
-
-double roundedTo(double value, int decimals) {
-  double scale = std::pow(10.0, decimals);
-  return std::nearbyint(value * scale) / scale + 0.0;
-}
 
 double flowExceededInSeries(const std::vector<double>& flowsDescending, double percent) {
   const std::size_t n = flowsDescending.size();

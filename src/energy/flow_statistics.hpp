@@ -46,7 +46,4 @@ double flowExceededInSeries(const std::vector<double>& flowsDescending, double p
 // the exceedances the table spans.
 std::optional<double> flowExceededInTable(const FlowDurationTable& table, double percent);
 
-// The value rounded half to even to `decimals` decimal places.
-double roundedTo(double value, int decimals);
-
 }  // namespace hydro
