@@ -36,10 +36,8 @@ CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
                                                              : ChannelShape::Symmetric;
   ChannelResult r = computeChannel(in);
   CaseOutcome outcome;
-  if (r.refusal != ChannelRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results = resultRecord<ChannelResult>(r, kResults);
   return outcome;
 }

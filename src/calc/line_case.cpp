@@ -7,8 +7,6 @@
 namespace hydro::calc {
 namespace {
 
-constexpr std::string_view kAboveZero = "above 0";
-
 // The voltage to neutral is a three-phase figure only.
 constexpr std::string_view kNeutralVoltage = "sendingEndNeutralVoltageV";
 
@@ -49,10 +47,8 @@ CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
   LineResult r = computeLine(in);
   inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
   CaseOutcome outcome;
-  if (r.refusal != LineRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results =
       resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
   return outcome;
@@ -65,22 +61,16 @@ Calculation lineCalculation() {
       .name = "line",
       .summary = "the low-voltage transmission line to the consumers",
       .inputs = {{.key = "phaseCount", .accepts = phaseCountAccepted, .acceptedValues = "1 or 3"},
-                 {.key = "loadPowerKw", .accepts = positiveAccepted, .acceptedValues = kAboveZero},
-                 {.key = "powerFactor",
-                  .accepts = powerFactorAccepted,
-                  .acceptedValues = "above 0 and at most 1"},
-                 {.key = "lineVoltageV", .accepts = positiveAccepted, .acceptedValues = kAboveZero},
-                 {.key = "lineLengthM", .accepts = positiveAccepted, .acceptedValues = kAboveZero},
-                 {.key = "conductorSpacingM",
-                  .accepts = positiveAccepted,
-                  .acceptedValues = kAboveZero},
+                 {.key = "loadPowerKw", .bounds = kLoadPowerKw},
+                 {.key = "powerFactor", .bounds = kPowerFactor},
+                 {.key = "lineVoltageV", .bounds = kLineVoltageV},
+                 {.key = "lineLengthM", .bounds = kLineLengthM},
+                 {.key = "conductorSpacingM", .bounds = kConductorSpacingM},
                  {.key = "conductorCode",
                   .kind = FieldKind::Code,
                   .codes = {{"0", "aluminium"}, {"1", "copper"}}},
-                 {.key = "allowedDropPercent",
-                  .accepts = allowedDropAccepted,
-                  .acceptedValues = "above 0 and at most 20"},
-                 {.key = "conductorSectionMm2", .required = false}},
+                 {.key = "allowedDropPercent", .bounds = kAllowedDropPercent},
+                 {.key = "conductorSectionMm2", .required = false, .bounds = kConductorSectionMm2}},
       .resultColumns = columnsOf<LineResult>(kResults),
       .labels = {{"phaseCount", Text::PhasesQuestion},
                  {"loadPowerKw", Text::LinePowerQuestion},

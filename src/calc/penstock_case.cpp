@@ -26,10 +26,8 @@ CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
                        inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
                        inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
-  if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results = resultRecord<PenstockResult>(r, kResults);
   return outcome;
 }
@@ -41,9 +39,7 @@ Calculation penstockCalculation() {
       .name = "penstock",
       .summary = "the penstock: advised diameters, friction head loss, wall thickness",
       .inputs = {{.key = "designFlowLps", .bounds = kPenstockFlowLps},
-                 {.key = "grossHeadM",
-                  .accepts = penstockHeadAccepted,
-                  .acceptedValues = "above 0"},
+                 {.key = "grossHeadM", .bounds = kPenstockGrossHeadM},
                  {.key = "penstockDiameterMm"},
                  {.key = "penstockLengthM", .bounds = kPenstockLengthM},
                  {.key = "penstockStricklerK", .bounds = kPipeStricklerK}},

@@ -20,6 +20,7 @@ class RecordValue {
   enum class Kind { Null, Number, Decimal, Whole, Boolean, Text, Object, List };
   struct Member;
 
+  // Made out of line, where Member is complete, as the variant's alternatives must be.
   static RecordValue null();
   static RecordValue number(Single value);
   static RecordValue decimal(double value);
@@ -63,36 +64,6 @@ struct RecordValue::Member {
   std::string_view key;
   RecordValue value;
 };
-
-// Defined here, where a member is a complete type, as building the value's variant needs.
-inline RecordValue::RecordValue(Value value) : value_(std::move(value)) {}
-inline RecordValue RecordValue::null() {
-  return RecordValue(std::monostate{});
-}
-inline RecordValue RecordValue::number(Single value) {
-  return RecordValue(value);
-}
-inline RecordValue RecordValue::decimal(double value) {
-  return RecordValue(value);
-}
-inline RecordValue RecordValue::whole(long long value) {
-  return RecordValue(value);
-}
-inline RecordValue RecordValue::boolean(bool value) {
-  return RecordValue(value);
-}
-inline RecordValue RecordValue::text(std::string value) {
-  return RecordValue(std::move(value));
-}
-inline RecordValue RecordValue::object() {
-  return RecordValue(Members{});
-}
-inline RecordValue RecordValue::list() {
-  return RecordValue(Items{});
-}
-inline RecordValue&& RecordValue::set(std::string_view key, RecordValue value) && {
-  return std::move(set(key, std::move(value)));
-}
 
 // A calculation's refusal: its stable code and its message in the chosen language.
 struct Refusal {

@@ -155,10 +155,6 @@ std::vector<FigureLabel> turbineLabels() {
           {"spareRotorPrice", Text::SpareRotorPriceLabel}};
 }
 
-Refusal turbineRefusal(TurbineRefusal refusal, const TextSlots& texts) {
-  return refusalOf(refusalCode(refusal), *refusalText(refusal), texts);
-}
-
 namespace {
 
 CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
@@ -172,10 +168,8 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   TurbineResult r = designTurbine(in);
   if (!in.runnerWidthCm && r.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
-  if (r.refusal != TurbineRefusal::None) {
-    outcome.refusal = turbineRefusal(r.refusal, texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
   return outcome;
 }

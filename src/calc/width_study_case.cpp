@@ -15,12 +15,10 @@ RecordValue optionalWidth(const std::optional<Integer>& width) {
 RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily,
                         const TextSlots& texts) {
   RecordValue width = RecordValue::object().set("widthCm", RecordValue::whole(entry.widthCm));
-  if (entry.design.refusal != TurbineRefusal::None) {
-    Refusal refusal = turbineRefusal(entry.design.refusal, texts);
+  if (std::optional<Refusal> refusal = refusalOf(entry.design.refusal, texts))
     return width.set("refusal", RecordValue::object()
-                                    .set("code", RecordValue::text(refusal.code))
-                                    .set("message", RecordValue::text(refusal.message)));
-  }
+                                    .set("code", RecordValue::text(refusal->code))
+                                    .set("message", RecordValue::text(refusal->message)));
   const TurbineResult& design = entry.design;
   width.set("runnerWidthCm", RecordValue::whole(design.runnerWidthCm))
       .set("modelName", RecordValue::text(design.modelName))
