@@ -13,6 +13,7 @@ program=$PWD/build-bench/hydrodesign
 bench/session_time.sh "$program"
 bench/peak_memory.sh "$program"
 bench/pdf_report.sh "$program"
+bench/energy.sh build-bench
 bench/calc_batch.sh "$program"
 HYDRO_DEPTH_PASSES=${HYDRO_DEPTH_PASSES:-100000} build-bench/hydro_tests \
   --gtest_filter='MenuDepth.*' | grep '^menu depth' || { echo "the menu depth test failed" >&2; exit 1; }

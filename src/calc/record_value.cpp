@@ -16,6 +16,9 @@ RecordValue RecordValue::null() {
 RecordValue RecordValue::number(Single value) {
   return RecordValue(value);
 }
+RecordValue RecordValue::decimal(double value) {
+  return RecordValue(value);
+}
 RecordValue RecordValue::whole(long long value) {
   return RecordValue(value);
 }
