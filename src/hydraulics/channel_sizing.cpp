@@ -1,10 +1,12 @@
 // Menu choice 2: the trapezoidal headrace channel, tried section by section on its drawing.
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_formulas.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
+#include "hydraulics/velocity_figures.hpp"
 #include "pictures/picture_io.hpp"
 #include "platform/console/number_format.hpp"
 
@@ -69,7 +71,7 @@ bool askChannelData(HydraulicsContext& context, Console& console) {
   if (!stricklerK) return false;
   c.channelStricklerK = *stricklerK;
   c.guideVelocityDmps = guideVelocityDmps(c.channelStricklerK);
-  auto flow = askDataValue(console, t[Text::FlowQuestion], kChannelFlowLps);
+  auto flow = askDataValue(console, t[Text::ChannelFlowQuestion], kChannelFlowLps);
   if (!flow) return false;
   c.channelFlowLps = *flow;
   auto length = askDataValue(console, t[Text::ChannelLengthQuestion], kChannelLengthM);
@@ -108,6 +110,19 @@ void showDrawing(HydraulicsContext& context, Console& console) {
   console.colour(Colour::White);
 }
 
+// A section too fast for its lining: row 2 says why, until the next section tried blanks it,
+// and the drawing keeps no answer of the section refused.
+void refuseSection(HydraulicsContext& context, Console& console,
+                   std::initializer_list<AnswerPlace*> places) {
+  const ChannelSection& c = context.hydraulics.channel;
+  console.colour(Colour::LightRed);
+  console.locate(2, 2);
+  console.print(velocityFigures(c.meanVelocityMps, velocityLimitMps(c.channelStricklerK)));
+  console.print(context.texts[Text::VelocityAdvice]);
+  console.colour(Colour::White);
+  for (AnswerPlace* place : places) place->clear(console);
+}
+
 // Sections are tried until the mean velocity stays within K / 30. False on a quit letter.
 bool trySections(HydraulicsContext& context, Console& console) {
   const TextSlots& t = context.texts;
@@ -116,7 +131,7 @@ bool trySections(HydraulicsContext& context, Console& console) {
   // The wet section of the section tried, beside the estimate; a long value starts further
   // left so that its unit stays on the row.
   AnswerPlace wetAreaPlace(3, 70);
-  do {
+  for (;;) {
     showInstruction(console, t[Text::WaterDepthInstruction]);
     auto depth = askDimension(console, depthPlace, "H", kWaterDepthM);
     if (!depth) return false;
@@ -140,8 +155,9 @@ bool trySections(HydraulicsContext& context, Console& console) {
     console.endLine();
     c.meanVelocityMps = meanVelocityMps(c.channelFlowM3s, c.wetAreaM2);
     console.colour(Colour::White);
-  } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));
-  return true;
+    if (!velocityTooHigh(c.channelStricklerK, c.meanVelocityMps)) return true;
+    refuseSection(context, console, {&depthPlace, &bottomPlace, &topPlace, &wetAreaPlace});
+  }
 }
 
 // The shape question, then the bed slope, the drop, the area and the velocity until a key.
