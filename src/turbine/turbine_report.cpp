@@ -35,6 +35,16 @@ class PrinterLine {
   std::string text_;
 };
 
+// A document's language and its word for a page.
+const InEachLanguage kLanguageTag{"fr", "en", "es"};
+const InEachLanguage kPageWord{"page", "page", "p\xA0gina"};
+
+std::string withoutEndBlanks(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 class Report {
  public:
   void line(const PrinterLine& l) { lines_.push_back(l.text()); }
@@ -125,6 +135,18 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   return r.take();
 }
 
+DocumentInfo reportDocumentInfo(const TurbineDesign& design, const HydraulicValues& hydraulics,
+                                const TextSlots& texts, Language language) {
+  DocumentInfo info;
+  info.subject = withoutEndBlanks(texts[Text::GrossHeadQuestion]) +
+                 numberAsText(hydraulics.grossHeadM) + ", " +
+                 withoutEndBlanks(texts[Text::FlowQuestion]) + numberAsText(design.ratedFlowLps);
+  info.keywords = withoutEndBlanks(texts[Text::DrawingTitle]) + ", " + design.modelName;
+  info.language = kLanguageTag.in(language);
+  info.pageWord = kPageWord.in(language);
+  return info;
+}
+
 void printTurbineReport(TurbineContext& context) {
   HydraulicValues& hydraulics = context.hydraulics.shared;
   setOperatingPoint(hydraulics, context.turbine.enteredHeadM, context.turbine.ratedFlowLps);
@@ -133,9 +155,10 @@ void printTurbineReport(TurbineContext& context) {
       turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
                          context.texts, letterheadLines(context.maker)),
       [&context] {
-        return printedDrawings(context.pictures, context.turbine,
-                               context.texts[Text::DrawingTitle]);
-      }};
+        return printedDrawings(context.pictures, context.services.files, context.turbine,
+                               context.texts);
+      },
+      reportDocumentInfo(context.turbine, hydraulics, context.texts, context.language)};
   printOnFirstChannel(context.services.ports, job);
 }
 

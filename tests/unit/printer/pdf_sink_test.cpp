@@ -162,6 +162,31 @@ TEST(PdfDocument, DrawingsComeOnAPageOfTheirOwnOnlyWhenAPdfIsMade) {
   fs::remove_all(dir);
 }
 
+// Its subject, keywords and language in the document information and the catalog, and the
+// footer in that language; a tag that is no language tag leaves the catalog without one, and
+// the document sound either way.
+TEST(PdfDocument, SaysWhatItIsInItsOwnLanguage) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  std::string dir = test::scratchDirectory("hydro-pdf");
+  struct Case {
+    const char* tag;
+    const char* language;  // as the catalog gives it
+  };
+  for (Case c : {Case{"es", "es"}, Case{"pt-BR", "pt-BR"}, Case{"es) /Evil (x", ""}}) {
+    SCOPED_TRACE(c.tag);
+    PrintJob job{"T", {"report"}, {}, {"Salto 20", "Turbina, 9-5AH", c.tag, "p\xA0gina"}};
+    std::string path = dir + "/design.pdf";
+    sendJob({PrinterSink::Kind::File, path}, job, {});
+    EXPECT_TRUE(test::pdfIsSound(path));
+    EXPECT_EQ(test::pdfInfoField(path, "Subject"), "Salto 20");
+    EXPECT_EQ(test::pdfInfoField(path, "Keywords"), "Turbina, 9-5AH");
+    EXPECT_EQ(test::pdfLanguage(path), c.language);
+    EXPECT_NE(test::pdfPageText(path, 1).find("p\u00e1gina 1 / 1"), std::string::npos);
+    fs::remove(path);
+  }
+  fs::remove_all(dir);
+}
+
 // Fontconfig reads its configuration afresh for every document: one that knows no font leaves
 // the report font missing.
 TEST(PdfDocument, WithoutItsFontTheSinkIsUnavailableAndWritesNothing) {

@@ -54,8 +54,9 @@ void useFontAtAdvance(cairo_t* cr, const ReportFont& font, double advance) {
   cairo_set_font_size(cr, advance / cell.x_advance);
 }
 
-void drawPageFooter(cairo_t* cr, const ReportFont& font, int page, int pageCount) {
-  std::string footer = "page " + std::to_string(page) + " / " + std::to_string(pageCount);
+void drawPageFooter(cairo_t* cr, const ReportFont& font, const std::string& pageWord, int page,
+                    int pageCount) {
+  std::string footer = pageWord + " " + std::to_string(page) + " / " + std::to_string(pageCount);
   cairo_save(cr);
   cairo_set_font_face(cr, font.face());
   cairo_set_font_size(cr, kFooterSizePt);

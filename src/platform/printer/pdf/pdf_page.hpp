@@ -24,7 +24,8 @@ class ReportFont {
 // Sets the font at the size where one character advances `advance` (in user units).
 void useFontAtAdvance(cairo_t* cr, const ReportFont& font, double advance);
 
-// "page N / M", centred on the footer line.
-void drawPageFooter(cairo_t* cr, const ReportFont& font, int page, int pageCount);
+// "page N / M" with the document's word for a page, centred on the footer line.
+void drawPageFooter(cairo_t* cr, const ReportFont& font, const std::string& pageWord, int page,
+                    int pageCount);
 
 }  // namespace hydro::pdf
