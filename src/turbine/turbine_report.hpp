@@ -25,14 +25,16 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead);
 
+// The penstock's values with the operating point of the rated flow, as the report prints them.
+HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock);
+
 // What the report's document says of itself, in the run's language: the site (gross head and
 // rated flow) as its subject, the turbine and its designation as keywords, the language and
 // the footer's word for a page.
 DocumentInfo reportDocumentInfo(const TurbineDesign& design, const HydraulicValues& hydraulics,
                                 const TextSlots& texts, Language language);
 
-// Sets the net head at the rated flow and the entered head (they keep these values
-// afterwards), then prints the report on the first printer channel. Throws PrinterError.
+// Prints the report, at the rated flow, on the first printer channel. Throws PrinterError.
 void printTurbineReport(TurbineContext& context);
 
 }  // namespace hydro
