@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_frontend.hpp"
 #include "platform/services.hpp"
 #include "platform/terminal/terminal_frontend.hpp"
+#include "sheet/record_energy.hpp"
 #include "shell/dispatcher.hpp"
 #include "shell/session.hpp"
 
@@ -77,13 +78,22 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
 
 int runFromCommandLine(int argc, char** argv) {
   Options options;
-  if (auto error = parseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
-    std::cerr << "hydrodesign: " << *error << "\n" << usage();
+  SheetOptions sheetOptions;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto error = takeSheetOptions(args, sheetOptions);
+  if (!error) error = parseOptions(args, options);
+  if (error) {
+    std::cerr << "hydrodesign: " << *error << "\n" << usage() << kSheetUsage;
     return kExitUnusableOptions;
   }
   if (options.help) {
-    std::cout << usage();
+    std::cout << usage() << kSheetUsage;
     return 0;
+  }
+  std::optional<SheetRecord> record;
+  if (auto unusable = readSheetRecord(sheetOptions, record)) {
+    std::cerr << "hydrodesign: " << *unusable << "\n";
+    return kExitUnusableOptions;
   }
   std::string here = programDirectory(argv[0]);
   std::string dataFolder = chooseDataFolder(options.dataDir, here, HYDRO_SOURCE_DATA_DIR);
@@ -104,6 +114,11 @@ int runFromCommandLine(int argc, char** argv) {
   Screen screen;
   Console console(*frontend, screen);
   auto session = std::make_unique<Session>(services);
+  if (record)
+    session->reportChartPages = [&record](const TurbineDesign& design,
+                                          const TurbineSettings& settings, Language language) {
+      return performancePages(design, settings, *record, language);
+    };
   try {
     runProgram(*session, console);
     if (!session->failedIntegrityTest.empty()) {

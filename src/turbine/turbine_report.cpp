@@ -166,7 +166,11 @@ void printTurbineReport(TurbineContext& context) {
         return printedDrawings(context.pictures, context.services.files, context.turbine,
                                context.texts);
       },
-      reportDocumentInfo(context.turbine, hydraulics, context.texts, context.language)};
+      reportDocumentInfo(context.turbine, hydraulics, context.texts, context.language),
+      [&context] {
+        if (!context.reportChartPages) return std::vector<ChartPage>{};
+        return context.reportChartPages(context.turbine, context.settings, context.language);
+      }};
   printOnFirstChannel(context.services.ports, job);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer/chart.hpp"
 #include "platform/screen/colour.hpp"
 
 namespace hydro {
@@ -53,6 +54,8 @@ struct PrintJob {
   // Made only for a sink that shows drawings; none when the job has no drawings.
   std::function<std::vector<VectorDrawing>()> drawings;
   DocumentInfo document{};
+  // Made only for a sink that draws charts; they follow the drawings.
+  std::function<std::vector<ChartPage>()> chartPages{};
 };
 
 }  // namespace hydro

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/console/cp437.hpp"
+#include "platform/printer/pdf/pdf_charts.hpp"
 #include "platform/printer/pdf/pdf_drawing.hpp"
 #include "platform/printer/pdf/pdf_language.hpp"
 #include "platform/printer/pdf/pdf_page.hpp"
@@ -62,7 +63,9 @@ std::string pdfDocument(const PrintJob& job) {
       job.drawings ? job.drawings() : std::vector<VectorDrawing>{};
   std::size_t textPages =
       std::max<std::size_t>(1, (job.lines.size() + kLinesPerPage - 1) / kLinesPerPage);
-  int pageCount = int(textPages) + (drawings.empty() ? 0 : 1);
+  std::vector<ChartPage> chartPages =
+      laidOutChartPages(job.chartPages ? job.chartPages() : std::vector<ChartPage>{});
+  int pageCount = int(textPages) + (drawings.empty() ? 0 : 1) + int(chartPages.size());
 
   std::string bytes;
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
@@ -90,7 +93,12 @@ std::string pdfDocument(const PrintJob& job) {
   }
   if (!drawings.empty()) {
     drawDrawingsPage(cr, font, drawings);
-    drawPageFooter(cr, font, pageWord, page, pageCount);
+    drawPageFooter(cr, font, pageWord, page++, pageCount);
+    cairo_show_page(cr);
+  }
+  for (const ChartPage& chartPage : chartPages) {
+    drawChartPage(cr, font, chartPage);
+    drawPageFooter(cr, font, pageWord, page++, pageCount);
     cairo_show_page(cr);
   }
   check(cairo_status(cr));
