@@ -25,9 +25,6 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead);
 
-// The penstock's values with the operating point of the rated flow, as the report prints them.
-HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock);
-
 // What the report's document says of itself, in the run's language: the site (gross head and
 // rated flow) as its subject, the turbine and its designation as keywords, the language and
 // the footer's word for a page.
