@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -24,17 +23,10 @@
 namespace hydro {
 namespace {
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The English block of the shipped text file.
 TextSlots englishTexts() {
   TextSlots texts;
-  std::istringstream in(fileText(std::string(HYDRO_DATA_DIR) + "/txt.txt"));
+  std::istringstream in(test::fileBytes(std::string(HYDRO_DATA_DIR) + "/txt.txt"));
   std::string line;
   for (int n = 1; n <= 2 * kTextSlotCount && std::getline(in, line); ++n) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -86,7 +78,7 @@ TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePag
   std::vector<std::vector<std::string>> report = test::pdfTextPages(path, 2);
   ASSERT_EQ(report.size(), 1u);
   std::string expected =
-      fileText(std::string(HYDRO_TEST_DIR) + "/dialogue/expected/" + c.expectedReport);
+      test::fileBytes(std::string(HYDRO_TEST_DIR) + "/dialogue/expected/" + c.expectedReport);
   EXPECT_EQ(report[0], test::printedLines(cp437ToUtf8(expected)));
 
   std::string drawings = test::pdfPageText(path, 2);

@@ -129,17 +129,8 @@ void drawOne(cairo_t* cr, const ReportFont& font, const VectorDrawing& drawing, 
 
 // The caption centred under the frame that ends at `bottomPt`.
 void drawCaption(cairo_t* cr, const ReportFont& font, const std::string& caption, double bottomPt) {
-  if (caption.empty()) return;
-  std::string text = cp437ToUtf8(caption);
-  cairo_save(cr);
-  cairo_set_font_face(cr, font.face());
-  cairo_set_font_size(cr, kCaptionSizePt);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
-  cairo_move_to(cr, (kPageWidthPt - extents.x_advance) / 2, bottomPt + kCaptionBaselinePt);
-  cairo_show_text(cr, text.c_str());
-  cairo_restore(cr);
+  if (!caption.empty())
+    drawCentredLine(cr, font, kCaptionSizePt, cp437ToUtf8(caption), bottomPt + kCaptionBaselinePt);
 }
 
 }  // namespace
