@@ -5,7 +5,7 @@
 #
 #   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell
 #                                  <-  electrical  <-----------/
-#                                                     turbine  <-  energy
+#                                                     turbine  <-  energy  <-  sheet
 set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 
 # hydro_layer_view(<target> <folder>...): <target> compiles against src/<folder> only.
