@@ -47,7 +47,7 @@ DISCARDED_LINE = 62  # read with its block and thrown away
 # Questions that share their words with a label of the results and the report, asked where
 # the program bounds the answer: each has a line of its own that states the range.
 PENSTOCK_FLOW_QUESTION, PIPE_K_QUESTION, TURBINE_HEAD_QUESTION, CHANNEL_FLOW_QUESTION = (
-    51, 52, 60, 90)
+    51, 52, 60, 23)
 # The advice after a too-fast channel section follows the figures the program prints,
 # "V = 18.75 m/s > K/30 = 2.66 m/s" at the longest, on the row the next section blanks from
 # column 2 to VELOCITY_ROW_LAST.
@@ -200,7 +200,11 @@ slot(WEIR_TITLE, "title of the weir explanation screen",
      " JAUGEAGE PAR DÉVERSOIR", " WEIR FLOW MEASUREMENT", " AFORO CON VERTEDERO",
      f"starts with a blank; at most {WEIR_UNDERLINE + 1} characters so that the underline "
      "covers it")
-unused(23)
+slot(CHANNEL_FLOW_QUESTION, "question: the flow the channel carries in l/s (Q leaves)",
+     "channel data screen, colour 15 (nominal row 13)", 70,
+     "Débit Q (l/s, 50 à 750)", "Flow Q (l/s, 50 to 750)", "¿Caudal Q (l/s, 50 a 750)",
+     "the flow question of line 36 with the range the channel accepts; a flow outside it is "
+     "asked again with a bare \"? \"")
 slot(24, "explanation, line 1: what the weir gives", EXPLAIN + " (row 4)", 79,
      "Un déversoir en mince paroi donne le débit du cours d'eau à partir de L et H.",
      "A sharp-crested weir gives the flow of the stream from two readings, L and H.",
@@ -535,11 +539,13 @@ slot(89, "heading of the penstock result screen", "penstock result screen row 1,
      79, "CONDUITE FORCÉE - PERTE DE CHARGE ET ÉPAISSEUR",
      "PENSTOCK - HEAD LOSS AND WALL THICKNESS",
      "Tubería forzada: pérdida de carga y espesor de pared")
-slot(CHANNEL_FLOW_QUESTION, "question: the flow the channel carries in l/s (Q leaves)",
-     "channel data screen, colour 15 (nominal row 13)", 70,
-     "Débit Q (l/s, 50 à 750)", "Flow Q (l/s, 50 to 750)", "¿Caudal Q (l/s, 50 a 750)",
-     "the flow question of line 36 with the range the channel accepts; a flow outside it is "
-     "asked again with a bare \"? \"")
+# A message of the hardened design.
+slot(90, "message: the penstock loses more head than the site has",
+     MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
+     "La conduite perd plus de chute que le site n'en a : redimensionnez-la.",
+     "The penstock loses more head than the site has: size the penstock again.",
+     "La tubería pierde más salto del que tiene el sitio: vuelva a dimensionarla.",
+     "names the cause and the remedy: the penstock screen (choice 3) sizes it again")
 slot(91, "message: the answer is none of the accepted letters",
      "penstock result screen, colour 15, on a line of its own; turbine width screen, colour 3; "
      "the yes/no question then comes again", 79,
@@ -707,8 +713,8 @@ slot(124, "reference screen: introduction, line 4 of 4", INTRO + " (row 5)", 79,
 # --- layout rules that tie several lines together --------------------------------------------
 MENU_LABELS = (21, 100, 37, 88, 1)
 ZONE_TEXTS = (5, 3, 4, 8, 2, 9, 6, 16, 17, 14, 10, 11, 18)
-QUESTIONS = (2, 3, 4, 5, 6, 8, 9, 16, 17, 35, 36, 40, 41, 47, 50, 51, 52, 53, 56, 59, 60, 87,
-             90, 106, 111)
+QUESTIONS = (2, 3, 4, 5, 6, 8, 9, 16, 17, 23, 35, 36, 40, 41, 47, 50, 51, 52, 53, 56, 59, 60,
+             87, 106, 111)
 LABELS_BEFORE_NUMBER = (10, 11, 14, 18, 19, 33, 38, 42, 48, 49, 54, 57, 58, 63, 64, 65, 66,
                         67, 69, 70, 72, 74, 107, 112, 113, 118, 119, 120)
 FOLLOWED_BY_TEXT = (68, 71, 73, 92, 115)
@@ -739,7 +745,8 @@ NAMES = {
     20: "ProgramDescription", 21: "WeirHeading", 22: "WeirTitle",
     24: "WeirExplanation1", 25: "WeirExplanation2", 26: "WeirExplanation3",
     27: "WeirExplanation4", 28: "WeirExplanation5", 29: "WeirExplanation6",
-    30: "WeirExplanation7", 31: "CrestLengthInstruction", 32: "WeirHeadInstruction",
+    CHANNEL_FLOW_QUESTION: "ChannelFlowQuestion", 30: "WeirExplanation7",
+    31: "CrestLengthInstruction", 32: "WeirHeadInstruction",
     33: "WeirFlowLabel", 34: "WeirFlowUnit", 35: "GrossHeadQuestion", 36: "FlowQuestion",
     37: "PenstockHeading", 38: "MinDiameterLabel", 39: "MaxDiameterLabel",
     40: "DiameterQuestion", 41: "PenstockLengthQuestion", 42: "PipeStricklerHeading",
@@ -761,8 +768,7 @@ NAMES = {
     83: "HeadAbove75Message",
     84: "WidthBelow3Message", 85: "PowerBelow3Message", 86: "IndexAboveMessage",
     87: "PrintReportQuestion", 88: "TurbineHeading", 89: "PenstockResultHeading",
-    CHANNEL_FLOW_QUESTION: "ChannelFlowQuestion", 91: "YesNoReminder", 92: "DesignationLabel",
-    93: "TurbineTitle",
+    90: "PenstockLossMessage", 91: "YesNoReminder", 92: "DesignationLabel", 93: "TurbineTitle",
     94: "ManualsHeading", 95: "ClosingAdvice1", 96: "ClosingAdvice2",
     97: "HeadBelow3Message", 98: "MenuTitle", 99: "MenuInstruction",
     100: "ChannelHeading", 101: "LiningStricklerHeading", 102: "LiningStricklerLine1",

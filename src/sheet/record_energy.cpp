@@ -6,6 +6,7 @@
 #include "energy/annual_energy.hpp"
 #include "energy/energy_turbine.hpp"
 #include "energy/flow_record_reader.hpp"
+#include "platform/files/input_limits.hpp"
 #include "platform/files/whole_file.hpp"
 #include "sheet/performance_page.hpp"
 #include "turbine/part_load_table.hpp"
@@ -85,7 +86,7 @@ std::optional<std::string> readSheetRecord(const SheetOptions& options,
   const std::string& path = *options.flowRecordPath;
   if (auto refused = checkEnergyOptions(options.energy)) return *refused;
   std::string reason;
-  std::optional<std::string> text = readWholeFile(path, reason);
+  std::optional<std::string> text = readWholeFile(path, kFlowRecordLimitBytes, reason);
   if (!text) return "--flow-record=" + path + ": " + reason;
   RecordReading reading = readFlowRecord(*text, path);
   if (const auto* refusal = std::get_if<RecordRefusal>(&reading))

@@ -138,7 +138,7 @@ TEST(ChannelSizingScreens, DataScreenRowsColoursAndBarePromptAfterARefusal) {
     expectPrinted(data, slot - 95, 1, "<" + std::to_string(slot) + ">", 2);
   expectPrinted(data, 12, 1, "<47>? 5", 15);
   EXPECT_EQ(rowOf(data, 13), "? 40");
-  expectPrinted(data, 14, 1, "<90>? ", 15);
+  expectPrinted(data, 14, 1, "<23>? ", 15);
   for (int row : {2, 3, 4, 6, 11}) EXPECT_EQ(rowOf(data, row), "");
 }
 

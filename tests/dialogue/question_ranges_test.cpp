@@ -83,7 +83,7 @@ std::vector<Question> questions() {
   return {
       bounded("WeirCrestLength", "1\nx", kWeirCrestLengthM, slotText(32)),
       bounded("WeirHead", "1\nx2\n", kWeirHeadM, slotText(33)),
-      bounded("ChannelStricklerK", "2\n", kLiningStricklerK, slotText(90)),
+      bounded("ChannelStricklerK", "2\n", kLiningStricklerK, slotText(23)),
       bounded("ChannelFlow", "2\n40\n", kChannelFlowLps, slotText(106)),
       bounded("ChannelLength", "2\n40\n300\n", kChannelLengthM, slotText(107)),
       bounded("ChannelWaterDepth", kChannelData, kWaterDepthM, slotText(109)),
