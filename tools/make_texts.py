@@ -1017,7 +1017,11 @@ def guide(table):
         "rule of this guide, writes `data/txt.txt` and this guide, and recomputes the "
         "checksum. Do not edit `txt.txt` by hand.\n"
         "- Commas, quotes and blanks are ordinary characters; trailing blanks count and are "
-        "often needed (see below).\n")
+        "often needed (see below).\n"
+        "- Paper alone has a few words of its own that are not in this file, in the three "
+        "languages beside the code that prints them: the PDF footer's word for a page "
+        "(`src/turbine/turbine_report.cpp`) and the words of the design sheet's performance "
+        "page (`src/sheet/sheet_words.hpp`).\n")
     out.append("## Rules that hold for every language\n")
     yes_no = ", ".join(f"({YES_NO_LETTERS[lang]}) in {LANGUAGE_NAMES[lang]}" for lang in LANGUAGES)
     never_shown = [n for n in range(1, SLOT_COUNT + 1) if table[n].room is None]
