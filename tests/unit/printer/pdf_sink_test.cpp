@@ -179,6 +179,44 @@ TEST(PdfDocument, SaysWhatItIsInItsOwnLanguage) {
   fs::remove_all(dir);
 }
 
+// Chart pages after the report (and its drawings): axes marked at round numbers with their titles, the legend,
+// the bars' categories and the table's values as text; what does not fit on a page goes on the
+// next, with the page's title again.
+TEST(PdfDocument, ChartPagesFollowTheReportAndBreakWhereTheyDoNotFit) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  LineChart curve{
+      "Curve",
+      {"Flow (l/s)"},
+      {"Power (kW)"},
+      ChartAxis{"Share (%)", false, 0.0, 100.0},
+      {{"Power", {{28, 2.4}, {95, 11.44}}, LineStyle::Solid, MarkStyle::FilledCircle},
+       {"Share", {{28, 43}, {95, 61}}, LineStyle::Dashed, MarkStyle::OpenSquare, ChartSide::Right}},
+      {{ChartDirection::AlongY, 4, 6, "Band"}},
+      {{ChartDirection::AlongY, 8, "Level"}}};
+  LineChart logCurve{"Log curve", {"Time (%)"}, {"River (l/s)", true}};
+  logCurve.series.push_back({"River", {{0, 2000}, {50, 300}, {100, 0}}});
+  BarChart bars{"Bars", {"Energy (kWh)"}, {"Jan", "Feb"}, {8000, std::nullopt}};
+  ValueTable table{"Table", {{"Mean annual energy", "96118 kWh"}}};
+  PrintJob job{"T", {"report"}, {}, {}, [&] {
+                 return std::vector<ChartPage>{
+                     {"Performance", {curve, logCurve, bars, table, curve, curve}}};
+               }};
+  std::string dir = test::scratchDirectory("hydro-pdf");
+  std::string path = dir + "/design.pdf";
+  sendJob({PrinterSink::Kind::File, path}, job, {});
+  EXPECT_TRUE(test::pdfIsSound(path));
+  ASSERT_EQ(test::pdfInfoField(path, "Pages"), "3");
+  std::string first = test::pdfPageText(path, 2);
+  for (const char* text : {"Performance", "Curve", "Flow (l/s)", "12.5", "Power", "Share", "Band",
+                           "Level", "Log curve", "10000", "Bars", "Jan", "Feb", "8000",
+                           "Mean annual energy", "96118 kWh", "page 2 / 3"})
+    EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
+  std::string second = test::pdfPageText(path, 3);
+  EXPECT_NE(second.find("Performance"), std::string::npos) << second;
+  EXPECT_NE(second.find("page 3 / 3"), std::string::npos) << second;
+  fs::remove_all(dir);
+}
+
 // Fontconfig reads its configuration afresh for every document: one that knows no font leaves
 // the report font missing.
 TEST(PdfDocument, WithoutItsFontTheSinkIsUnavailableAndWritesNothing) {
