@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/console/cp437.hpp"
+#include "platform/printer/pdf/pdf_chart_scale.hpp"
 
 namespace hydro::pdf {
 namespace {
@@ -69,72 +70,7 @@ void sideways(cairo_t* cr, const ReportFont& font, const std::string& cp437, dou
   cairo_restore(cr);
 }
 
-// A tick value as written on an axis: no trailing zeros, no exponent below a million.
-std::string tickText(double value) {
-  char out[32];
-  if (std::abs(value - std::round(value)) < 1e-9 * std::max(1.0, std::abs(value)))
-    std::snprintf(out, sizeof out, "%.0f", value);
-  else
-    std::snprintf(out, sizeof out, "%.6g", value);
-  return out;
-}
-
 // --- axes ---------------------------------------------------------------------------------
-
-// An axis laid along the page between two coordinates, with its ticks.
-class Scale {
- public:
-  Scale(const ChartAxis& axis, double dataLow, double dataHigh, double from, double to)
-      : log_(axis.logarithmic), from_(from), to_(to) {
-    double low = axis.low.value_or(log_ ? dataLow : 0);
-    double high = axis.high.value_or(dataHigh);
-    if (log_ && !(low > 0)) low = high > 0 ? high / 10 : 1;
-    ticks_ = axisTicks(low, std::max(high, low), log_);
-    if (ticks_.empty()) ticks_ = {0, 1};
-    low_ = axis.low.value_or(ticks_.front());
-    high_ = axis.high.value_or(ticks_.back());
-    if (log_) low_ = std::pow(10, std::floor(std::log10(low_)));
-    if (!(high_ > low_)) high_ = low_ + 1;
-    std::erase_if(ticks_,
-                  [this](double t) { return t < low_ * (1 - 1e-9) || t > high_ * (1 + 1e-9); });
-  }
-  // The page coordinate of a value; values off the axis stay at its ends.
-  double at(double value) const {
-    double share;
-    if (log_) {
-      double v = value > 0 ? value : low_;
-      share = (std::log10(v) - std::log10(low_)) / (std::log10(high_) - std::log10(low_));
-    } else {
-      share = (value - low_) / (high_ - low_);
-    }
-    share = std::clamp(share, 0.0, 1.0);
-    return from_ + share * (to_ - from_);
-  }
-  const std::vector<double>& ticks() const { return ticks_; }
-  // Log axes label their powers of ten and their 2s and 5s only where there is room.
-  bool labelled(double tick) const {
-    if (!log_) return true;
-    double mantissa = tick / std::pow(10, std::floor(std::log10(tick) + 1e-9));
-    return std::abs(mantissa - 1) < 1e-6 || std::abs(to_ - from_) > 60 * kMm;
-  }
-
- private:
-  bool log_;
-  double from_, to_;
-  double low_ = 0, high_ = 1;
-  std::vector<double> ticks_;
-};
-
-struct Range {
-  double low = INFINITY, high = -INFINITY;
-  void take(double v, bool positiveOnly) {
-    if (!std::isfinite(v) || (positiveOnly && !(v > 0))) return;
-    low = std::min(low, v);
-    high = std::max(high, v);
-  }
-  double lowOr(double fallback) const { return std::isfinite(low) ? low : fallback; }
-  double highOr(double fallback) const { return std::isfinite(high) ? high : fallback; }
-};
 
 struct Plot {
   double left, top, right, bottom;
