@@ -97,14 +97,14 @@ int runFromCommandLine(int argc, char** argv) {
   auto error = takeSheetOptions(args, sheetOptions);
   if (!error) error = parseOptions(args, options);
   if (error) {
-    std::cerr << "hydrodesign: " << *error << "\n" << usage() << kSheetUsage;
+    std::cerr << "hydrodesign: " << *error << "\n" << usage();
     return kExitUnusableOptions;
   }
   if (auto unusable = unusableOptionValue(options)) {
     std::cerr << "hydrodesign: " << *unusable << "\n";
     return kExitUnusableOptions;
   }
-  if (options.help) return writeOut(usage() + kSheetUsage);
+  if (options.help) return writeOut(usage());
   std::optional<SheetRecord> record;
   if (auto unusable = readSheetRecord(sheetOptions, record)) {
     std::cerr << "hydrodesign: " << *unusable << "\n";

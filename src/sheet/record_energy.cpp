@@ -33,14 +33,6 @@ std::vector<NumberedPartLoadRow> tableRows(const TurbineDesign& design) {
 
 }  // namespace
 
-const char* const kSheetUsage =
-    "  --flow-record=FILE  adds a performance page to every PDF report: the part-load curve\n"
-    "                      and the energy of the design over the river's flow record (a daily\n"
-    "                      series or a flow-duration table: CSV, USGS RDB or GRDC day file)\n"
-    "  --residual-flow-lps=X, --downtime-percent=X, --electricity-price-eur-per-kwh=X\n"
-    "                      the flow left in the river, the plant's downtime and the price of\n"
-    "                      a kWh for that page (0, 0 and none by default)\n";
-
 std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, SheetOptions& options) {
   std::vector<std::string> rest;
   for (const std::string& arg : args) {

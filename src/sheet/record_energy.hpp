@@ -28,9 +28,6 @@ struct SheetOptions {
   bool energyOptionGiven = false;
 };
 
-// Their lines in the usage text.
-extern const char* const kSheetUsage;
-
 // Takes the sheet's options out of `args` into `options`, leaving the others. An error message
 // for a value that is not a number.
 std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, SheetOptions& options);
