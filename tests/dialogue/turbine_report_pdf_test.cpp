@@ -50,6 +50,10 @@ void expectPdfReport(const DialogueResult& r, const std::string& name,
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(joined(pages[0]), joined(expectedLines(expectedName)));
   EXPECT_NE(pdfPageText(path, 1).find("page 1 / " + pageCount), std::string::npos);
+  if (drawingPages > 0) {
+    std::string drawings = pdfPageText(path, 2);
+    EXPECT_NE(drawings.find(designation), std::string::npos) << drawings;
+  }
 }
 
 struct PdfReportCase {
