@@ -3,9 +3,10 @@
 # folders, so an include in the wrong direction does not compile, and the link order follows
 # the same picture.
 #
-#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell
-#                                  <-  electrical  <-----------/
-#                                                     turbine  <-  energy  <-  sheet
+#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc
+#                                  <-  electrical  <-----------/           /
+#                                                     turbine  <-  energy  <-/
+#                                                                  energy  <-  sheet
 set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 
 # hydro_layer_view(<target> <folder>...): <target> compiles against src/<folder> only.

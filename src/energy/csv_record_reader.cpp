@@ -65,7 +65,7 @@ bool isBlankLine(std::string_view line) {
 // header's.
 bool rowFields(std::string_view line, const CsvColumns& columns,
                std::vector<std::string_view>& fields, std::string& reason) {
-  fields = splitFields(line, kSeparator);
+  splitFields(line, kSeparator, fields);
   if (fields.size() == columns.count) return true;
   reason = std::to_string(fields.size()) + " fields where the header has " +
            std::to_string(columns.count);

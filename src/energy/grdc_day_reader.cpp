@@ -64,7 +64,7 @@ RecordReading readGrdcDay(std::string_view text, std::string_view name) {
   while (!series.refused() && lines.next(line)) {
     int at = lines.lineNumber();
     if (trimmed(line).empty()) continue;
-    fields = splitFields(line, kSeparator);
+    splitFields(line, kSeparator, fields);
     if (fields.size() != names.size()) {
       series.refuse(at, std::to_string(fields.size()) + " fields where the column row has " +
                             std::to_string(names.size()));

@@ -1,6 +1,7 @@
 #include "energy/record_text.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace hydro {
@@ -31,6 +32,32 @@ std::string_view trimmedOf(std::string_view text, char separator) {
   return text.substr(begin, end - begin);
 }
 
+// A number without an exponent and with at most 15 digits, the way most records write their
+// flows: its digits as a whole number are exact in a double, and so is the power of ten, so one
+// division gives the correctly rounded value, the same as strtod's, without its cost.
+std::optional<double> exactDecimal(std::string_view text) {
+  constexpr int kMostDigits = 15;
+  constexpr double kPowersOfTen[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  std::int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool inFraction = false;
+  for (char c : text) {
+    if (c == '.') {
+      inFraction = true;
+      continue;
+    }
+    if (!isDigit(c)) return std::nullopt;
+    if (++count > kMostDigits) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    decimals += inFraction ? 1 : 0;
+  }
+  double value = double(digits) / kPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 RecordLines::RecordLines(std::string_view text) : rest_(text) {
@@ -57,13 +84,19 @@ bool RecordLines::next(std::string_view& line) {
 
 std::vector<std::string_view> splitFields(std::string_view line, char separator) {
   std::vector<std::string_view> fields;
+  splitFields(line, separator, fields);
+  return fields;
+}
+
+void splitFields(std::string_view line, char separator, std::vector<std::string_view>& fields) {
+  fields.clear();
   for (;;) {
     std::size_t end = line.find(separator);
     std::string_view field = trimmedOf(line.substr(0, end), separator);
     if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
       field = field.substr(1, field.size() - 2);
     fields.push_back(field);
-    if (end == std::string_view::npos) return fields;
+    if (end == std::string_view::npos) return;
     line.remove_prefix(end + 1);
   }
 }
@@ -91,6 +124,7 @@ std::optional<double> readDecimal(std::string_view text) {
     i = j + exponent;
   }
   if (i != text.size()) return std::nullopt;
+  if (std::optional<double> exact = exactDecimal(text)) return exact;
   // The shape is checked above, so strtod reads exactly this text (the C locale's point).
   std::string number(text);
   double value = std::strtod(number.c_str(), nullptr);

@@ -29,6 +29,8 @@ class RecordLines {
 // The fields of a line between separators, without the blanks (spaces, and tabs unless the tab
 // separates) around them, and without the double quotes around a field.
 std::vector<std::string_view> splitFields(std::string_view line, char separator);
+// The same into `fields`, whose room is kept from line to line.
+void splitFields(std::string_view line, char separator, std::vector<std::string_view>& fields);
 
 // The text without blanks at either end.
 std::string_view trimmed(std::string_view text);

@@ -94,7 +94,7 @@ RecordReading readUsgsRdb(std::string_view text, std::string_view name) {
   std::vector<std::string_view> fields;
   bool typed = nextDataLine(lines, line);
   if (typed) {
-    fields = splitFields(line, kSeparator);
+    splitFields(line, kSeparator, fields);
     for (std::string_view field : fields) typed = typed && isColumnType(field);
   }
   if (!typed || fields.size() != columns.count) {
@@ -107,7 +107,7 @@ RecordReading readUsgsRdb(std::string_view text, std::string_view name) {
   while (!series.refused() && nextDataLine(lines, line)) {
     int at = lines.lineNumber();
     if (trimmed(line).empty()) continue;
-    fields = splitFields(line, kSeparator);
+    splitFields(line, kSeparator, fields);
     if (fields.size() != columns.count) {
       series.refuse(at, std::to_string(fields.size()) + " fields where the header has " +
                             std::to_string(columns.count));

@@ -24,6 +24,8 @@ const char* const kUsage =
     "                   [--scale=N] [--data-dir=DIR] [--flow-record=FILE [--residual-flow-lps=X]\n"
     "                   [--downtime-percent=X] [--electricity-price-eur-per-kwh=X]]\n"
     "                   [--help] [--version]\n"
+    "       hydrodesign calc CALCULATION ...  (the calculations without the dialogue:\n"
+    "                   hydrodesign calc --help)\n"
     "\n"
     "  --display=auto      a window when a display can be opened, else the terminal (default)\n"
     "  --display=sdl       a desktop window of the 640 x 480 screen\n"

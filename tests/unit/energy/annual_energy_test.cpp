@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "energy/flow_record_reader.hpp"
+#include "unit/energy/record_fixture.hpp"
 
 namespace hydro::test {
 namespace {
@@ -18,15 +18,6 @@ EnergyTurbine roundTurbine() {
   turbine.turbineFlowLps = 100;
   turbine.turbinePriceEur = 12000;
   return turbine;
-}
-
-FlowRecord record(const std::string& text) {
-  RecordReading reading = readFlowRecord(text, "test.csv");
-  if (const auto* refusal = std::get_if<RecordRefusal>(&reading)) {
-    ADD_FAILURE() << refusal->message();
-    return {};
-  }
-  return std::get<FlowRecord>(reading);
 }
 
 EnergyResult energyOf(const std::string& text, EnergyOptions options = {}) {
@@ -227,6 +218,30 @@ TEST(AnnualEnergy, OptionsOutOfTheirRangeAreRefused) {
   }
   EnergyOutcome all = computeEnergy(roundTurbine(), flows, {0, 100, {}});
   EXPECT_EQ(std::get<EnergyResult>(all).figures.meanAnnualEnergyKwh, 0);
+}
+
+TEST(AnnualEnergy, ARecordMadeByHandThatCannotGiveFiguresIsRefused) {
+  struct Case {
+    const char* what;
+    FlowRecord record;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a series without a day",
+       {"x", RecordFormat::DailyCsv, DailySeries{}},
+       "the record has no day with a flow"},
+      {"a table of one point",
+       {"x", RecordFormat::DurationCsv, FlowDurationTable{{{50, 10}}}},
+       "a flow-duration table needs at least two points"},
+      {"a table whose exceedance stands still",
+       {"x", RecordFormat::DurationCsv, FlowDurationTable{{{50, 10}, {50, 8}}}},
+       "the exceedances of a flow-duration table must rise"},
+  };
+  for (const Case& c : cases) {
+    EnergyOutcome outcome = computeEnergy(roundTurbine(), c.record, {});
+    ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome)) << c.what;
+    EXPECT_EQ(std::get<EnergyRefusal>(outcome).reason, c.reason) << c.what;
+  }
 }
 
 TEST(AnnualEnergy, ExceedanceFlowsOfASeriesFollowTheirPlottingPositions) {
