@@ -45,10 +45,11 @@ HydraulicValues reportedHydraulics(const TurbineInputs& inputs, const TurbineRes
 
 }  // namespace
 
-PrintJob designSheetJob(const TurbineInputs& inputs, const TurbineResult& result,
-                        const std::optional<SheetEnergy>& energy, const TextSlots& texts,
-                        Language language, const DataFiles& files,
-                        const std::string& priceListDate) {
+PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
+                        const DataFiles& files, const std::string& priceListDate) {
+  const TurbineInputs& inputs = sheet.inputs;
+  const TurbineResult& result = sheet.result;
+  const std::optional<SheetEnergy>& energy = sheet.energy;
   TurbineDesign design = reportedDesign(inputs, result);
   HydraulicValues hydraulics = reportedHydraulics(inputs, result);
   const TurbineSettings settings;

@@ -15,11 +15,20 @@
 
 namespace hydro {
 
-// The job of the sheet: the texts of the language, the pictures read from the data files, and
-// the energy over a record where there is one. `priceListDate` is the report's price-list date.
-PrintJob designSheetJob(const TurbineInputs& inputs, const TurbineResult& result,
-                        const std::optional<SheetEnergy>& energy, const TextSlots& texts,
-                        Language language, const DataFiles& files,
-                        const std::string& priceListDate);
+// What a sheet is made of: the design's inputs and result, and its energy over a record where
+// there is one.
+struct DesignSheetCase {
+  TurbineInputs inputs;
+  TurbineResult result;
+  std::optional<SheetEnergy> energy;
+};
+
+// The report's price-list date on a sheet, as the dialogue's start value gives it.
+inline constexpr const char* kSheetPriceListDate = "2/2000";
+
+// The job of the sheet: the texts of the language and the pictures read from the data files,
+// which must outlive the job.
+PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
+                        const DataFiles& files, const std::string& priceListDate);
 
 }  // namespace hydro

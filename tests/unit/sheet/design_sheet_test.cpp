@@ -65,8 +65,8 @@ TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePag
   auto energy = std::get<EnergyResult>(computeEnergy(energyTurbineOf(result), record, options));
   TextSlots texts = englishTexts();
   DataFiles files({HYDRO_DATA_DIR});
-  PrintJob job = designSheetJob(c.inputs, result, SheetEnergy{energy, options}, texts,
-                                Language::English, files, "2/2000");
+  PrintJob job = designSheetJob({c.inputs, result, SheetEnergy{energy, options}}, texts,
+                                Language::English, files, kSheetPriceListDate);
   std::string dir = test::scratchDirectory("hydro-sheet");
   std::string path = dir + "/sheet.pdf";
   sendJob({PrinterSink::Kind::File, path}, job, {});
