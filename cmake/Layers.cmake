@@ -6,6 +6,7 @@
 #   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc
 #                                  <-  electrical  <-----------/           /
 #                                                     turbine  <-  energy  <-/
+#                                                                  energy  <-  sheet
 set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 
 # hydro_layer_view(<target> <folder>...): <target> compiles against src/<folder> only.

@@ -12,8 +12,10 @@ endif()
 
 set(pdf_folder ${CMAKE_SOURCE_DIR}/src/platform/printer/pdf)
 if(HYDRO_CAIRO_FOUND)
-  set(HYDRO_PDF_SOURCES ${pdf_folder}/pdf_document.cpp ${pdf_folder}/pdf_drawing.cpp
-                        ${pdf_folder}/pdf_page.cpp)
+  set(HYDRO_PDF_SOURCES ${pdf_folder}/pdf_chart_scale.cpp ${pdf_folder}/pdf_charts.cpp
+                        ${pdf_folder}/pdf_document.cpp
+                        ${pdf_folder}/pdf_drawing.cpp
+                        ${pdf_folder}/pdf_language.cpp ${pdf_folder}/pdf_page.cpp)
   target_link_libraries(hydro_platform PUBLIC PkgConfig::HYDRO_CAIRO)
 else()
   set(HYDRO_PDF_SOURCES ${pdf_folder}/pdf_document_stub.cpp)

@@ -23,6 +23,7 @@
 #include "platform/services.hpp"
 #include "platform/signals/ending_signals.hpp"
 #include "platform/terminal/terminal_frontend.hpp"
+#include "sheet/record_energy.hpp"
 #include "shell/dispatcher.hpp"
 #include "shell/session.hpp"
 
@@ -93,7 +94,11 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
 int runFromCommandLine(int argc, char** argv) {
   catchEndingSignals();
   Options options;
-  if (auto error = parseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+  SheetOptions sheetOptions;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto error = takeSheetOptions(args, sheetOptions);
+  if (!error) error = parseOptions(args, options);
+  if (error) {
     std::cerr << "hydrodesign: " << *error << "\n" << usage();
     return kExitUnusableOptions;
   }
@@ -102,6 +107,11 @@ int runFromCommandLine(int argc, char** argv) {
     return kExitUnusableOptions;
   }
   if (options.help) return writeOut(usage());
+  std::optional<SheetRecord> record;
+  if (auto unusable = readSheetRecord(sheetOptions, record)) {
+    std::cerr << "hydrodesign: " << *unusable << "\n";
+    return kExitUnusableOptions;
+  }
   std::string here = programDirectory(argv[0]);
   std::string dataFolder = chooseDataFolder(options.dataDir, here, HYDRO_SOURCE_DATA_DIR);
   if (options.version)
@@ -119,6 +129,11 @@ int runFromCommandLine(int argc, char** argv) {
   Screen screen;
   Console console(*frontend, screen);
   auto session = std::make_unique<Session>(services);
+  if (record)
+    session->reportChartPages = [&record](const TurbineDesign& design,
+                                          const TurbineSettings& settings, Language language) {
+      return performancePages(design, settings, *record, language);
+    };
   try {
     runProgram(*session, console);
     if (!session->failedIntegrityTest.empty()) {

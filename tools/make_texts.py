@@ -44,6 +44,19 @@ ELECTRIC_POWER_PAIR = (67, 68)
 # Two texts printed one after the other on one row, and the room they share.
 JOINED_LIMITS = {ELECTRIC_POWER_PAIR: 18, (33, 34): 60, (72, 73): 57, (118, 73): 71}
 DISCARDED_LINE = 62  # read with its block and thrown away
+# Questions that share their words with a label of the results and the report, asked where
+# the program bounds the answer: each has a line of its own that states the range.
+PENSTOCK_FLOW_QUESTION, PIPE_K_QUESTION, TURBINE_HEAD_QUESTION, CHANNEL_FLOW_QUESTION = (
+    51, 52, 60, 23)
+# The advice after a too-fast channel section follows the figures the program prints,
+# "V = 18.75 m/s > K/30 = 2.66 m/s" at the longest, on the row the next section blanks from
+# column 2 to VELOCITY_ROW_LAST.
+VELOCITY_ADVICE = 81
+VELOCITY_FIGURES_LENGTH = len("V = 18.75 m/s > K/30 = 2.66 m/s")
+VELOCITY_ROW_LAST = 73
+VELOCITY_ADVICE_ROOM = VELOCITY_ROW_LAST - 1 - VELOCITY_FIGURES_LENGTH
+# The two drawing captions end in a key hint after this separator, which paper leaves out.
+CAPTION_HINT_SEPARATOR = " - "
 
 UNUSED = {
     "fr": "(ligne non utilisée)",
@@ -62,6 +75,11 @@ def menu_note():
 
 def zone_note():
     return f"{ZONE_TEXT_MIN} to {ZONE_TEXT_MAX} characters"
+
+
+def caption_note():
+    return (f"the caption, \"{CAPTION_HINT_SEPARATOR}\" once, then the key hint: the PDF sheet "
+            "prints the caption alone under its drawing")
 
 
 def joined_note(pair):
@@ -128,8 +146,9 @@ slot(8, "question: service voltage in V (between conductors for three-phase)",
      zone_note() + "; no range: any voltage but 0 (back to the menu) is taken")
 slot(9, "question: spacing of the conductors in m (Q or 0 leaves); first question of each pass",
      ZONE_Q + ", colour 10 (nominal row 11, lower on each pass)", 69,
-     "Distance entre phases (m)", "Conductor spacing (m)", "¿Distancia entre fases (m)",
-     zone_note() + "; no range: 0 or Q goes back to the menu")
+     "Écart entre conducteurs (m)", "Conductor spacing (m)", "¿Sep. entre conductores (m)",
+     zone_note() + "; no range: 0 or Q goes back to the menu; names the conductors, not the "
+     "phases: single-phase lines are asked it too")
 slot(10, "label before the line current (the program adds \"AMP\")", ZONE_L + " (nominal row 8)",
      55, "Courant de ligne I :", "Line current I:", "Corriente de línea I:",
      zone_note() + "; ends in its last visible character")
@@ -145,9 +164,9 @@ slot(14, "label before the apparent power (the program adds \"Kva\")",
 unused(15)
 slot(16, "question: allowed voltage drop in % (at most 20)",
      ZONE_Q + ", colour 10 (nominal row 13)", 69,
-     "Chute de tension (%, ≤ 20)", "Voltage drop (%, ≤ 20)", "¿Caída de tensión (%, ≤ 20)",
+     "Chute admise (%, ≤ 20)", "Allowed drop (%, ≤ 20)", "¿Caída admisible (%, ≤ 20)",
      zone_note() + f"; ≤ is byte {byte_of('≤')}; a drop above 20 is asked again without a "
-     "message, so the bound is written: there is no room for \"admise\" or \"allowed\" besides it")
+     "message, so the bound is written; it is the drop allowed, not the one found")
 slot(17, "question: conductor section chosen by the user in mm²",
      ZONE_Q + ", colour 10 (nominal row 15)", 69,
      "Section choisie (mm²)", "Chosen section (mm²)", "¿Sección elegida (mm²)",
@@ -181,7 +200,11 @@ slot(WEIR_TITLE, "title of the weir explanation screen",
      " JAUGEAGE PAR DÉVERSOIR", " WEIR FLOW MEASUREMENT", " AFORO CON VERTEDERO",
      f"starts with a blank; at most {WEIR_UNDERLINE + 1} characters so that the underline "
      "covers it")
-unused(23)
+slot(CHANNEL_FLOW_QUESTION, "question: the flow the channel carries in l/s (Q leaves)",
+     "channel data screen, colour 15 (nominal row 13)", 70,
+     "Débit Q (l/s, 50 à 750)", "Flow Q (l/s, 50 to 750)", "¿Caudal Q (l/s, 50 a 750)",
+     "the flow question of line 36 with the range the channel accepts; a flow outside it is "
+     "asked again with a bare \"? \"")
 slot(24, "explanation, line 1: what the weir gives", EXPLAIN + " (row 4)", 79,
      "Un déversoir en mince paroi donne le débit du cours d'eau à partir de L et H.",
      "A sharp-crested weir gives the flow of the stream from two readings, L and H.",
@@ -242,20 +265,21 @@ slot(34, "unit after the measured flow", "weir measurement screen, row 28, after
 # --- penstock ----------------------------------------------------------------------------------
 slot(35, "question and label: gross head in m",
      "penstock data screen row 5 (number question); penstock result row 11, colour 3, before "
-     "the head; turbine head question, colour 14 (nominal row 3); report line 6, before the "
-     "head", 70,
+     "the head; turbine head question in expert mode, colour 14 (nominal row 3); report line 6, "
+     "before the head", 70,
      "Chute brute H (m)", "Gross head H (m)", "Salto bruto H (m)",
      "no colon and no \"?\": reads well before \"? \" and before a number; no \"Q = quit\"; no "
-     "range, as the penstock takes any head and the turbine 3 to 75 m (its messages, lines 83 and "
-     "97, name the bound that was passed), and a range would also stand in the results and the "
-     "report; the Spanish has no ¿ for the same reason: it is a label as often as a question")
+     "range: the penstock and the expert mode take any head, and a range would also stand in the "
+     "results and the report (the turbine's bounded question is line "
+     f"{TURBINE_HEAD_QUESTION}); the Spanish has no ¿ for the same reason: it is a label as often "
+     "as a question")
 slot(36, "question and label: flow in l/s",
-     "channel data screen (nominal row 13); penstock data screen row 3; penstock result row 5 "
-     "before the flow; turbine flow question (nominal row 5); report line 7 before the rated "
-     "flow", 70,
+     "penstock result row 5 before the flow; turbine flow question (nominal row 5); report line "
+     "7 before the rated flow", 70,
      "Débit Q (l/s)", "Flow Q (l/s)", "Caudal Q (l/s)",
-     "same double use as line 35, so no range and no ¿: the channel takes 50 to 750, the "
-     "penstock 50 to 650, the turbine up to 660 (message 80)")
+     "same double use as line 35, so no range and no ¿: the turbine takes up to 660 (message "
+     f"80); the channel and the penstock ask lines {CHANNEL_FLOW_QUESTION} and "
+     f"{PENSTOCK_FLOW_QUESTION}, which state their ranges")
 slot(37, "menu label of choice 3 (penstock sizing); heading of the penstock data screen",
      MENU + " \"3\" (row 16); penstock data screen row 1, colour 14", 79,
      "DIMENSIONNEMENT DE LA CONDUITE FORCÉE", "PENSTOCK SIZING",
@@ -313,12 +337,11 @@ slot(46, PIPE_K + ", line 4 of 4", PIPE_WHERE + " (row 22)", 79,
      table_line("Béton ou acier ancien", "60 à 75", PIPE_WIDTH),
      table_line("Concrete or old steel pipe", "60 to 75", PIPE_WIDTH),
      table_line("Hormigón o acero viejo", "60 a 75", PIPE_WIDTH))
-slot(47, "question: Strickler coefficient K (channel lining or pipe; Q leaves)",
-     "channel data screen (nominal row 12, accepts 10 to 80); penstock data screen row 25 "
-     "(accepts 60 to 150)", 70,
+slot(47, "question: Strickler coefficient K of the channel lining (Q leaves)",
+     "channel data screen (nominal row 12, accepts 10 to 80)", 70,
      "Coefficient de Strickler K", "Strickler coefficient K", "¿Coeficiente de Strickler K",
-     "no range in the text: the two uses accept different ranges (the channel's stands in line "
-     "101); no unit: K is customarily written bare (m^(1/3)/s has no form in the code page)")
+     "no range in the text: the channel's stands in line 101, the heading above its table; no "
+     "unit: K is customarily written bare (m^(1/3)/s has no form in the code page)")
 slot(48, "label before the friction head loss at a flow",
      "penstock result row 9, colour 3: the flow, \"l/s.=\", the loss, \"m\"; report the same "
      "with \"l/s. =\"", 55,
@@ -333,8 +356,17 @@ slot(50, "yes/no question: size the penstock again",
      "turbine result screen, first display (with a penstock), colour 15 (nominal row 12)", 77,
      "Redimensionner la conduite forcée (O/N)", "Size the penstock again (Y/N)",
      "¿Redimensionar la tubería forzada (S/N)", "yes/no letters of the language in brackets")
-unused(51)
-unused(52)
+slot(PENSTOCK_FLOW_QUESTION, "question: the penstock's design flow in l/s (Q leaves)",
+     "penstock data screen row 3, colour 15; asked again on the next line when refused", 70,
+     "Débit Q (l/s, 50 à 650)", "Flow Q (l/s, 50 to 650)", "¿Caudal Q (l/s, 50 a 650)",
+     "the flow question of line 36 with the range the penstock accepts; line 36 stays the "
+     "label of the results and the report")
+slot(PIPE_K_QUESTION, "question: Strickler coefficient K of the pipe (Q leaves)",
+     "penstock data screen row 25, colour 15, under the table of pipe K values (lines 43 to "
+     "46)", 70,
+     "Coefficient de Strickler K (60 à 150)", "Strickler coefficient K (60 to 150)",
+     "¿Coeficiente de Strickler K (60 a 150)",
+     "the question of line 47 with the range the penstock accepts; no unit, as in line 47")
 slot(53, "yes/no question: hand these penstock data to the turbine design",
      "penstock result screen row 15, colour 15", 77,
      "Utiliser cette conduite pour la turbine (O/N)",
@@ -366,7 +398,12 @@ slot(59, "yes/no question: divide the runner into two sections (widths 12 to 33 
      "turbine width screen, colour 3 (nominal row 20)", 77,
      "Diviser la roue en deux sections (O/N)", "Divide the runner into two sections (Y/N)",
      "¿Dividir el rodete en dos secciones (S/N)")
-unused(60)
+slot(TURBINE_HEAD_QUESTION, "question: gross head of the turbine site in m (Q leaves)",
+     "turbine head question screen, colour 14 (nominal row 3); in expert mode, which takes any "
+     "head, line 35 is asked instead", 70,
+     "Chute brute H (m, 3 à 75)", "Gross head H (m, 3 to 75)", "¿Salto bruto H (m, 3 a 75)",
+     "the question of line 35 with the turbine's range; a head outside it brings message 83 "
+     "or 97")
 slot(61, "note: the net head is the gross head less the penstock loss",
      "turbine result screen, colour 2, before (first display) or after (second display) the "
      "penstock line; report, after the friction loss", 79,
@@ -454,7 +491,15 @@ slot(80, "message: outside the turbine's range (power, flow, width, width-head i
      "Potencia, caudal, ancho de rodete o diámetro de eje excesivos para la turbina.",
      "one row; word it generally: five causes share it (the width-head index as the runner "
      "width); the shaft is named by its diameter")
-unused(81)
+slot(VELOCITY_ADVICE, "advice after a channel section whose mean velocity is above K / 30",
+     "channel drawing row 2, colour 12, after the program's \"V = 1.31 m/s > K/30 = 1.00 m/s\" "
+     "(at most " + str(VELOCITY_FIGURES_LENGTH) + " characters); the depth question follows", 
+     VELOCITY_ADVICE_ROOM,
+     " : élargissez ou creusez la section", ": try a wider or deeper section",
+     ": pruebe una sección más ancha o profunda",
+     "starts with the colon after the figures (with the blank French typography puts before "
+     "it); the next section tried blanks row 2 from column 2 to " + str(VELOCITY_ROW_LAST) +
+     ", so the whole message stays within it")
 slot(82, "message: runner narrower than 6 cm",
      MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
      "Largeur de roue inférieure à 6 cm : débit trop faible pour cette chute.",
@@ -494,7 +539,7 @@ slot(89, "heading of the penstock result screen", "penstock result screen row 1,
      79, "CONDUITE FORCÉE - PERTE DE CHARGE ET ÉPAISSEUR",
      "PENSTOCK - HEAD LOSS AND WALL THICKNESS",
      "Tubería forzada: pérdida de carga y espesor de pared")
-# A message of the hardened design, in the last free line of the file.
+# A message of the hardened design.
 slot(90, "message: the penstock loses more head than the site has",
      MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
      "La conduite perd plus de chute que le site n'en a : redimensionnez-la.",
@@ -631,12 +676,12 @@ slot(116, "caption of the turbine drawing, with the key hint",
      "turbine drawing row 28, column 10, colour 15", 70,
      "Vue d'ensemble de la turbine - appuyez sur une touche",
      "General arrangement of the turbine - press any key",
-     "Vista general de la turbina - pulse una tecla")
+     "Vista general de la turbina - pulse una tecla", caption_note())
 slot(117, "caption of the runner drawing, with the key hint",
      "runner drawing row 28, column 10, colour 15", 70,
      "Roue et carter, cotes en mm - appuyez sur une touche",
      "Runner and casing, dimensions in mm - press any key",
-     "Rodete y carcasa, cotas en mm - pulse una tecla")
+     "Rodete y carcasa, cotas en mm - pulse una tecla", caption_note())
 slot(118, "label before the spare rotor price (price block)",
      "turbine result screen and report; the price and line 73 follow", 56,
      "Prix d'un rotor de rechange :", "Spare rotor price:", "Precio de un rotor de repuesto:",
@@ -668,7 +713,8 @@ slot(124, "reference screen: introduction, line 4 of 4", INTRO + " (row 5)", 79,
 # --- layout rules that tie several lines together --------------------------------------------
 MENU_LABELS = (21, 100, 37, 88, 1)
 ZONE_TEXTS = (5, 3, 4, 8, 2, 9, 6, 16, 17, 14, 10, 11, 18)
-QUESTIONS = (2, 3, 4, 5, 6, 8, 9, 16, 17, 35, 36, 40, 41, 47, 50, 53, 56, 59, 87, 106, 111)
+QUESTIONS = (2, 3, 4, 5, 6, 8, 9, 16, 17, 23, 35, 36, 40, 41, 47, 50, 51, 52, 53, 56, 59, 60,
+             87, 106, 111)
 LABELS_BEFORE_NUMBER = (10, 11, 14, 18, 19, 33, 38, 42, 48, 49, 54, 57, 58, 63, 64, 65, 66,
                         67, 69, 70, 72, 74, 107, 112, 113, 118, 119, 120)
 FOLLOWED_BY_TEXT = (68, 71, 73, 92, 115)
@@ -684,6 +730,10 @@ RESULT_HEADING = 92  # its rule covers the whole heading
 PIPE_K_LINES = (43, 44, 45, 46)
 LINING_K_LINES = (102, 103, 104, 105)
 REFERENCE_INTRODUCTION = (121, 122, 123, 124)
+DRAWING_CAPTIONS = (116, 117)
+# The bounded questions asked instead of lines 35, 36 and 47 where these are also labels.
+BOUNDED_TWINS = (PENSTOCK_FLOW_QUESTION, PIPE_K_QUESTION, TURBINE_HEAD_QUESTION,
+                 CHANNEL_FLOW_QUESTION)
 
 # --- the names the program gives the lines (src/texts/text_ids.hpp) -------------------------
 NAMES = {
@@ -695,26 +745,30 @@ NAMES = {
     20: "ProgramDescription", 21: "WeirHeading", 22: "WeirTitle",
     24: "WeirExplanation1", 25: "WeirExplanation2", 26: "WeirExplanation3",
     27: "WeirExplanation4", 28: "WeirExplanation5", 29: "WeirExplanation6",
-    30: "WeirExplanation7", 31: "CrestLengthInstruction", 32: "WeirHeadInstruction",
+    CHANNEL_FLOW_QUESTION: "ChannelFlowQuestion", 30: "WeirExplanation7",
+    31: "CrestLengthInstruction", 32: "WeirHeadInstruction",
     33: "WeirFlowLabel", 34: "WeirFlowUnit", 35: "GrossHeadQuestion", 36: "FlowQuestion",
     37: "PenstockHeading", 38: "MinDiameterLabel", 39: "MaxDiameterLabel",
     40: "DiameterQuestion", 41: "PenstockLengthQuestion", 42: "PipeStricklerHeading",
     43: "PipeStricklerLine1", 44: "PipeStricklerLine2", 45: "PipeStricklerLine3",
     46: "PipeStricklerLine4", 47: "StricklerQuestion", 48: "FrictionLossLabel",
-    49: "WallThicknessLabel", 50: "SizePenstockAgainQuestion", 53: "UsePenstockQuestion",
+    49: "WallThicknessLabel", 50: "SizePenstockAgainQuestion",
+    PENSTOCK_FLOW_QUESTION: "PenstockFlowQuestion", PIPE_K_QUESTION: "PipeStricklerQuestion",
+    53: "UsePenstockQuestion",
     54: "ProposedWidthLabel", 55: "TypeWidthInstruction", 56: "ChoiceQuestion",
     57: "TurbineFlowLabel", 58: "SmallestFlowLabel", 59: "DivideRunnerQuestion",
+    TURBINE_HEAD_QUESTION: "TurbineHeadQuestion",
     61: "NetHeadNote", 62: "DiscardedLine", 63: "PenstockDiameterLabel", 64: "NetHeadLabel",
     65: "RunnerLengthLabel", 66: "PartLoadFlowLabel", 67: "PartLoadElectricLabel",
     68: "PartLoadElectricUnit", 69: "RatedSpeedLabel", 70: "RunawaySpeedLabel",
     71: "PriceListLabel", 72: "TurbinePriceLabel", 73: "CurrencyName",
     74: "EuroPriceLabel", 75: "PriceConditionsNote", 76: "ClosingNote1",
     77: "ClosingNote2", 78: "ManualsNote1", 79: "ManualsNote2",
-    80: "OutsideRangeMessage", 82: "WidthBelow6Message", 83: "HeadAbove75Message",
+    80: "OutsideRangeMessage", VELOCITY_ADVICE: "VelocityAdvice", 82: "WidthBelow6Message",
+    83: "HeadAbove75Message",
     84: "WidthBelow3Message", 85: "PowerBelow3Message", 86: "IndexAboveMessage",
     87: "PrintReportQuestion", 88: "TurbineHeading", 89: "PenstockResultHeading",
-    90: "PenstockLossMessage",
-    91: "YesNoReminder", 92: "DesignationLabel", 93: "TurbineTitle",
+    90: "PenstockLossMessage", 91: "YesNoReminder", 92: "DesignationLabel", 93: "TurbineTitle",
     94: "ManualsHeading", 95: "ClosingAdvice1", 96: "ClosingAdvice2",
     97: "HeadBelow3Message", 98: "MenuTitle", 99: "MenuInstruction",
     100: "ChannelHeading", 101: "LiningStricklerHeading", 102: "LiningStricklerLine1",
@@ -764,7 +818,9 @@ def text_ids_header(table):
     ])
     return TEXT_IDS_HEADER.format(count=SLOT_COUNT, names=names, lists=lists,
                                   menu=MENU_LABEL_LENGTH, zone_min=ZONE_TEXT_MIN,
-                                  zone_max=ZONE_TEXT_MAX)
+                                  zone_max=ZONE_TEXT_MAX,
+                                  caption_separator=CAPTION_HINT_SEPARATOR,
+                                  velocity_figures=VELOCITY_FIGURES_LENGTH)
 
 
 TEXT_IDS_HEADER = """\
@@ -785,6 +841,10 @@ enum class Text : int {{
 constexpr int kMenuLabelLength = {menu};
 constexpr int kZoneTextMinLength = {zone_min};
 constexpr int kZoneTextMaxLength = {zone_max};
+// A drawing caption, this, then the key hint that paper leaves out.
+constexpr const char* kCaptionHintSeparator = "{caption_separator}";
+// The most the program prints before the advice after a too-fast channel section.
+constexpr int kVelocityFiguresMaxLength = {velocity_figures};
 
 {lists}
 }}  // namespace hydro
@@ -883,6 +943,9 @@ def check(table):
         first = len(t[REPORT_TITLE]) - len(t[REPORT_TITLE].lstrip()) + 1
         if first < REPORT_RULE_FIRST or first + len(words) - 1 > REPORT_RULE_LAST:
             fault(REPORT_TITLE, "the title stands outside the report's rule")
+        for n in DRAWING_CAPTIONS:
+            if t[n].count(CAPTION_HINT_SEPARATOR) != 1 or t[n].startswith(CAPTION_HINT_SEPARATOR):
+                fault(n, f"a caption, then \"{CAPTION_HINT_SEPARATOR}\" once, then the key hint")
         for group in (PIPE_K_LINES, LINING_K_LINES):
             starts = {t[n].rindex(". ") for n in group}
             if len(starts) != 1:
@@ -954,7 +1017,11 @@ def guide(table):
         "rule of this guide, writes `data/txt.txt` and this guide, and recomputes the "
         "checksum. Do not edit `txt.txt` by hand.\n"
         "- Commas, quotes and blanks are ordinary characters; trailing blanks count and are "
-        "often needed (see below).\n")
+        "often needed (see below).\n"
+        "- Paper alone has a few words of its own that are not in this file, in the three "
+        "languages beside the code that prints them: the PDF footer's word for a page "
+        "(`src/turbine/turbine_report.cpp`) and the words of the design sheet's performance "
+        "page (`src/sheet/sheet_words.hpp`).\n")
     out.append("## Rules that hold for every language\n")
     yes_no = ", ".join(f"({YES_NO_LETTERS[lang]}) in {LANGUAGE_NAMES[lang]}" for lang in LANGUAGES)
     never_shown = [n for n in range(1, SLOT_COUNT + 1) if table[n].room is None]
@@ -969,8 +1036,11 @@ def guide(table):
         "(m, 5 à 1900), (%, ≤ 20). A value outside the range is asked again without a "
         "message, so the question is its only explanation. The text tests read the bounds from "
         "the program and look for them in the text, so keep the forms \"5 à 1900\", \"5 to "
-        "1900\", \"5 a 1900\", \"1 ou 3\", \"≤ 20\". Where a line has no range, its notes "
-        "below say why (a shared line, a bound derived from earlier answers, or no room).\n"
+        "1900\", \"5 a 1900\", \"1 ou 3\", \"≤ 20\". Lines 35, 36 and 47 are also labels "
+        "before a number on result screens or in the report, where a range would be wrong: "
+        "where the program bounds their answer it asks a line of its own instead, with the "
+        f"range (lines {listed(sorted(BOUNDED_TWINS))}). Where a line has no range, its notes "
+        "below say why (a bound derived from earlier answers, or one shown just above).\n"
         f"- **Yes/no questions** (lines {', '.join(map(str, YES_NO_QUESTIONS))}) show the "
         f"letters of their language: {yes_no}. The program takes S, s, Y, y, O, o for yes and "
         "N, n for no in every language.\n"
@@ -1013,6 +1083,12 @@ def guide(table):
         f"stand centred over the report's rule in columns {REPORT_RULE_FIRST} to "
         f"{REPORT_RULE_LAST}; line {RESULT_HEADING} at most {table[RESULT_HEADING].room}; the "
         f"visible words of line {LINE_HEADING} within {LINE_HEADING_RULE} characters.\n"
+        f"- **Drawing captions** (lines {listed(DRAWING_CAPTIONS)}): the caption, "
+        f"\"{CAPTION_HINT_SEPARATOR}\" once, then the key hint; the PDF sheet prints what "
+        "stands before it.\n"
+        f"- **The velocity advice** (line {VELOCITY_ADVICE}) follows figures of up to "
+        f"{VELOCITY_FIGURES_LENGTH} characters (\"V = 18.75 m/s > K/30 = 2.66 m/s\"), so it "
+        "starts with its colon.\n"
         f"- **Lines shown nowhere** ({', '.join(map(str, never_shown))}) hold a neutral note; "
         f"line {DISCARDED_LINE} is read and thrown away.\n")
     out.append("## Line by line\n")

@@ -15,6 +15,8 @@
 #include "calc/case_runner.hpp"
 #include "platform/exit_status.hpp"
 #include "platform/files/data_folder.hpp"
+#include "platform/printer/printer_channel.hpp"
+#include "platform/printer/printer_error.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -86,6 +88,10 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     std::cout << calcUsage();
     return kExitAfterQuit;
   }
+  const Calculation& calculation = *options.calculation;
+  if (options.pdfPath && calculation.name != "turbine" && calculation.name != "energy")
+    return fail(kExitUnusableOptions,
+                "calc: --pdf makes the design sheet of a turbine: calc turbine or calc energy");
 
   InputFile input;
   if (options.inputPath) {
@@ -95,7 +101,8 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
 
   std::string dataFolder =
       chooseDataFolder(options.dataDir, place.programDirectory, place.sourceDataFolder);
-  TextFileTexts texts(DataFiles({".", dataFolder}));
+  const DataFiles files({".", dataFolder});
+  TextFileTexts texts(files);
   const TextSlots* slots = nullptr;
   try {
     slots = &texts.slots(options.language);
@@ -112,7 +119,6 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     cases = optionCase(std::move(options.fieldTexts));
   }
 
-  const Calculation& calculation = *options.calculation;
   auto writer = recordWriter(options.format, calculation, *slots);
   Output output;
   if (!output.write(writer->header()))
@@ -124,6 +130,15 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     if (!record.computed()) status = kExitCasesNotComputed;
     if (!output.write(writer->format(record)))
       return fail(kExitFault, "standard output: " + output.error());
+    if (options.pdfPath && record.sheet) {
+      try {
+        sendJob({PrinterSink::Kind::File, *options.pdfPath},
+                designSheetJob(*record.sheet, *slots, options.language, files, kSheetPriceListDate),
+                {});
+      } catch (const PrinterError& e) {
+        return fail(kExitFault, "--pdf=" + *options.pdfPath + ": " + e.describe());
+      }
+    }
   }
   if (bytes && !bytes->readError().empty())
     return fail(kExitUnusableOptions, "--input=" + *options.inputPath + ": " + bytes->readError());

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/printer/printer_sink.hpp"
+
 namespace hydro::calc {
 namespace {
 
@@ -92,6 +94,9 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
       auto language = languageNamed(*v);
       if (!language) return "unknown language \"" + *v + "\" (en, fr or es)";
       options.language = *language;
+    } else if (auto v = valueOf(a, "--pdf")) {
+      if (!isPdfPath(*v)) return "--pdf=" + *v + ": a design sheet's name ends in .pdf";
+      options.pdfPath = *v;
     } else if (auto v = valueOf(a, "--data-dir")) {
       options.dataDir = *v;
     } else if (a.rfind("--", 0) == 0) {
@@ -143,7 +148,7 @@ std::string calcUsage() {
   std::string text =
       "usage: hydrodesign calc CALCULATION [--KEY=VALUE ...] [--input=FILE|-]\n"
       "                        [--input-format=jsonl|csv] [--format=json|csv|text]\n"
-      "                        [--language=en|fr|es] [--data-dir=DIR]\n"
+      "                        [--language=en|fr|es] [--data-dir=DIR] [--pdf=FILE.pdf]\n"
       "\n"
       "Runs one calculation without the dialogue: one case from its options, or one case a\n"
       "line (JSON Lines) or a row (CSV with a header of the keys) from --input. Each case's\n"
@@ -155,6 +160,9 @@ std::string calcUsage() {
       "                       .jsonl, .ndjson, .json or .csv (standard input: jsonl)\n"
       "  --format=json|csv|text  JSON Lines (default), CSV, or labelled text lines\n"
       "  --language=en|fr|es  the language of the messages and labels (default en)\n"
+      "  --pdf=FILE.pdf       turbine and energy: the design sheet of each designed turbine, a\n"
+      "                       PDF of its own (FILE.pdf, else FILE-2.pdf, ...): the report, the\n"
+      "                       drawings and the performance page\n"
       "  --data-dir=DIR       where the text file is looked for after the current directory\n"
       "\n"
       "calculations and their inputs (optional ones in brackets):\n";

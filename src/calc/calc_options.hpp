@@ -22,6 +22,9 @@ struct CalcOptions {
   OutputFormat format = OutputFormat::Json;
   Language language = Language::English;
   std::optional<std::string> dataDir;
+  // The design sheet of each designed turbine, a PDF document of its own (never replacing a
+  // file: the PDF sink numbers the names).
+  std::optional<std::string> pdfPath;
   bool help = false;
 };
 

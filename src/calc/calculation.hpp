@@ -21,6 +21,8 @@ struct CaseOutcome {
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
+  // A designed turbine's sheet, for --pdf.
+  std::optional<DesignSheetCase> sheet{};
 };
 
 // A figure's label: the text line that names it on the screen.

@@ -34,6 +34,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   results.set("record", recordSummary(result.record));
   addEnergyCharts(results, result.charts);
   outcome.results = std::move(results);
+  outcome.sheet = DesignSheetCase{in, design, SheetEnergy{result, options}};
   return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/console/numbers.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 
@@ -86,6 +87,8 @@ struct CaseRecord {
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
+  // A designed turbine's sheet, for --pdf.
+  std::optional<DesignSheetCase> sheet{};
 
   bool computed() const { return results.has_value(); }
 };

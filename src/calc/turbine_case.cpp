@@ -171,6 +171,7 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   outcome.refusal = refusalOf(r.refusal, texts);
   if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
+  outcome.sheet = DesignSheetCase{in, r, std::nullopt};
   return outcome;
 }
 

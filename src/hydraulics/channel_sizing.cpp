@@ -1,10 +1,12 @@
 // Menu choice 2: the trapezoidal headrace channel, tried section by section on its drawing.
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_calculation.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
+#include "hydraulics/velocity_figures.hpp"
 #include "pictures/picture_io.hpp"
 #include "platform/console/number_format.hpp"
 
@@ -74,7 +76,7 @@ bool askChannelData(HydraulicsContext& context, Console& console, ChannelInputs&
   auto stricklerK = askDataValue(console, t[Text::StricklerQuestion], kLiningStricklerK);
   if (!stricklerK) return false;
   in.channelStricklerK = *stricklerK;
-  auto flow = askDataValue(console, t[Text::FlowQuestion], kChannelFlowLps);
+  auto flow = askDataValue(console, t[Text::ChannelFlowQuestion], kChannelFlowLps);
   if (!flow) return false;
   in.channelFlowLps = *flow;
   auto length = askDataValue(console, t[Text::ChannelLengthQuestion], kChannelLengthM);
@@ -111,6 +113,18 @@ void showDrawing(HydraulicsContext& context, Console& console, ChannelRun& run) 
   console.colour(Colour::White);
 }
 
+// A section too fast for its lining: row 2 says why, until the next section tried blanks it,
+// and the drawing keeps no answer of the section refused.
+void refuseSection(HydraulicsContext& context, Console& console, const ChannelResult& result,
+                   std::initializer_list<AnswerPlace*> places) {
+  console.colour(Colour::LightRed);
+  console.locate(2, 2);
+  console.print(velocityFigures(result.meanVelocityMps, result.velocityLimitMps));
+  console.print(context.texts[Text::VelocityAdvice]);
+  console.colour(Colour::White);
+  for (AnswerPlace* place : places) place->clear(console);
+}
+
 // Sections are tried until the calculation accepts one. False on a quit letter.
 bool trySections(HydraulicsContext& context, Console& console, ChannelRun& run) {
   const TextSlots& t = context.texts;
@@ -143,6 +157,8 @@ bool trySections(HydraulicsContext& context, Console& console, ChannelRun& run) 
     console.endLine();
     console.colour(Colour::White);
     if (run.result.refusal == ChannelRefusal::None) return true;
+    refuseSection(context, console, run.result,
+                  {&depthPlace, &bottomPlace, &topPlace, &wetAreaPlace});
   }
 }
 

@@ -57,7 +57,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   console.printLine(t[Text::PenstockHeading]);
   console.printLine();
   console.colour(Colour::White);
-  auto flow = askValue(console, t[Text::FlowQuestion], kPenstockFlowLps);
+  auto flow = askValue(console, t[Text::PenstockFlowQuestion], kPenstockFlowLps);
   if (!flow) return false;
   v.designFlowLps = *flow;
   console.printLine();
@@ -86,7 +86,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   console.printLine();
   console.printLine();
   console.colour(Colour::White);
-  auto stricklerK = askValue(console, t[Text::StricklerQuestion], kPipeStricklerK);
+  auto stricklerK = askValue(console, t[Text::PipeStricklerQuestion], kPipeStricklerK);
   if (!stricklerK) return false;
   v.penstockStricklerK = *stricklerK;
   return true;

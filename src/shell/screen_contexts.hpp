@@ -23,7 +23,8 @@ inline TurbineContext turbineContext(Session& s) {
           s.report,
           s.services,
           s.settings.answerText,
-          languageOf(s.settings)};
+          languageOf(s.settings),
+          s.reportChartPages};
 }
 
 inline LineContext lineContext(Session& s) {

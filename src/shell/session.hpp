@@ -10,6 +10,7 @@
 #include "shell/settings.hpp"
 #include "texts/text_slots.hpp"
 #include "turbine/report_answers.hpp"
+#include "turbine/turbine_context.hpp"
 #include "turbine/turbine_design.hpp"
 #include "turbine/turbine_settings.hpp"
 
@@ -30,6 +31,8 @@ struct Session {
   ReportAnswers report;
   TransmissionLine line;
   std::string menuChoice;
+  // What a PDF report adds after its drawings (set by the command line's flow record).
+  ReportChartPages reportChartPages;
   // The path of the data file whose start-up integrity test failed; the run then ends through
   // the quit screen with a fault status.
   std::string failedIntegrityTest;

@@ -6,6 +6,6 @@
 
 namespace hydro {
 
-constexpr Integer kExpectedTextChecksum = 207;
+constexpr Integer kExpectedTextChecksum = 74;
 
 }  // namespace hydro

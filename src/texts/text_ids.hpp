@@ -31,7 +31,7 @@ enum class Text : int {
   ProgramDescription = 20,
   WeirHeading = 21,
   WeirTitle = 22,
-  Unused23 = 23,
+  ChannelFlowQuestion = 23,
   WeirExplanation1 = 24,
   WeirExplanation2 = 25,
   WeirExplanation3 = 26,
@@ -59,8 +59,8 @@ enum class Text : int {
   FrictionLossLabel = 48,
   WallThicknessLabel = 49,
   SizePenstockAgainQuestion = 50,
-  Unused51 = 51,
-  Unused52 = 52,
+  PenstockFlowQuestion = 51,
+  PipeStricklerQuestion = 52,
   UsePenstockQuestion = 53,
   ProposedWidthLabel = 54,
   TypeWidthInstruction = 55,
@@ -68,7 +68,7 @@ enum class Text : int {
   TurbineFlowLabel = 57,
   SmallestFlowLabel = 58,
   DivideRunnerQuestion = 59,
-  Unused60 = 60,
+  TurbineHeadQuestion = 60,
   NetHeadNote = 61,
   DiscardedLine = 62,
   PenstockDiameterLabel = 63,
@@ -89,7 +89,7 @@ enum class Text : int {
   ManualsNote1 = 78,
   ManualsNote2 = 79,
   OutsideRangeMessage = 80,
-  Unused81 = 81,
+  VelocityAdvice = 81,
   WidthBelow6Message = 82,
   HeadAbove75Message = 83,
   WidthBelow3Message = 84,
@@ -138,6 +138,10 @@ enum class Text : int {
 constexpr int kMenuLabelLength = 41;
 constexpr int kZoneTextMinLength = 15;
 constexpr int kZoneTextMaxLength = 27;
+// A drawing caption, this, then the key hint that paper leaves out.
+constexpr const char* kCaptionHintSeparator = " - ";
+// The most the program prints before the advice after a too-fast channel section.
+constexpr int kVelocityFiguresMaxLength = 31;
 
 // The main menu's labels, each followed by its digit.
 inline constexpr std::array<Text, 5> kMenuLabels{Text::WeirHeading, Text::ChannelHeading,
@@ -160,7 +164,7 @@ inline constexpr std::array<Text, 13> kZoneTexts{Text::PhasesQuestion,
                                                  Text::SendingVoltageLabel};
 
 // The questions: the input adds "? ".
-inline constexpr std::array<Text, 21> kQuestions{Text::LineLengthQuestion,
+inline constexpr std::array<Text, 25> kQuestions{Text::LineLengthQuestion,
                                                  Text::LinePowerQuestion,
                                                  Text::PowerFactorQuestion,
                                                  Text::PhasesQuestion,
@@ -169,15 +173,19 @@ inline constexpr std::array<Text, 21> kQuestions{Text::LineLengthQuestion,
                                                  Text::SpacingQuestion,
                                                  Text::AllowedDropQuestion,
                                                  Text::ChosenSectionQuestion,
+                                                 Text::ChannelFlowQuestion,
                                                  Text::GrossHeadQuestion,
                                                  Text::FlowQuestion,
                                                  Text::DiameterQuestion,
                                                  Text::PenstockLengthQuestion,
                                                  Text::StricklerQuestion,
                                                  Text::SizePenstockAgainQuestion,
+                                                 Text::PenstockFlowQuestion,
+                                                 Text::PipeStricklerQuestion,
                                                  Text::UsePenstockQuestion,
                                                  Text::ChoiceQuestion,
                                                  Text::DivideRunnerQuestion,
+                                                 Text::TurbineHeadQuestion,
                                                  Text::PrintReportQuestion,
                                                  Text::ChannelLengthQuestion,
                                                  Text::ShapeQuestion};

@@ -9,7 +9,33 @@ namespace {
 
 constexpr Colour kTitleColour = Colour::White;
 constexpr Colour kDimensionColour = Colour::Cyan;
+constexpr int kTitleRow = 1, kTitleColumn = 15;
 constexpr int kDimensionColumn = 39;
+// What the screen prints after the designation.
+constexpr const char* kScreenTitleEnd = "H    ";
+
+// The two pictures of the drawings: the run's own, or read for the report into stores of the
+// same size when the run has not loaded them.
+class DrawingPictures {
+ public:
+  DrawingPictures(const PictureSet& pictures, const DataFiles& files)
+      : tup_(&pictures.tup), tu6_(&pictures.tu6) {
+    if (tup_->lineCount == 0) tup_ = &load(ownTup_, files);
+    if (tu6_->lineCount == 0) tu6_ = &load(ownTu6_, files);
+  }
+  const Picture& tup() const { return *tup_; }
+  const Picture& tu6() const { return *tu6_; }
+
+ private:
+  static const Picture& load(Picture& picture, const DataFiles& files) {
+    loadPicture(picture, files);
+    return picture;
+  }
+  PictureStore tupStore_{kStoreECapacity}, tu6Store_{kStoreFCapacity};
+  Picture ownTup_{"tup", tupStore_}, ownTu6_{"TU6", tu6Store_};
+  const Picture* tup_;
+  const Picture* tu6_;
+};
 
 }  // namespace
 
@@ -19,7 +45,7 @@ DrawingDimensionsMm drawingDimensions(Integer runnerLengthMm) {
 }
 
 DrawnLabel drawingTitle(const std::string& heading, const std::string& modelName) {
-  return {1, 15, heading + modelName + "H    ", kTitleColour};
+  return {kTitleRow, kTitleColumn, heading + modelName + kScreenTitleEnd, kTitleColour};
 }
 
 std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions) {
@@ -28,19 +54,28 @@ std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions)
            {25, kDimensionColumn, formatNumber(dimensions.runnerMm), kDimensionColour}}};
 }
 
-std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
-                                           const std::string& heading) {
-  if (pictures.tup.lineCount == 0 || pictures.tu6.lineCount == 0) return {};
-  DrawnLabel title = drawingTitle(heading, design.modelName);
+std::string printedCaption(const std::string& screenCaption) {
+  std::string caption = screenCaption.substr(0, screenCaption.find(kCaptionHintSeparator));
+  caption.erase(caption.find_last_not_of(' ') + 1);
+  return caption;
+}
+
+std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const DataFiles& files,
+                                           const TurbineDesign& design, const TextSlots& texts) {
+  DrawingPictures drawn(pictures, files);
+  DrawnLabel title{kTitleRow, kTitleColumn, texts[Text::DrawingTitle] + design.modelName,
+                   kTitleColour};
   VectorDrawing assembly, runner;
   DrawingRecorder assemblyRecorder(assembly), runnerRecorder(runner);
-  drawPictureRecords(pictures.tup, assemblyRecorder);
+  drawPictureRecords(drawn.tup(), assemblyRecorder);
   assembly.labels.push_back(title);
-  drawStretchedTurbineRecords(pictures.tu6, design.runnerLengthMm, design.compartments,
+  assembly.caption = printedCaption(texts[Text::TurbineDrawingCaption]);
+  drawStretchedTurbineRecords(drawn.tu6(), design.runnerLengthMm, design.compartments,
                               runnerRecorder);
   runner.labels.push_back(title);
   for (const DrawnLabel& label : dimensionLabels(drawingDimensions(design.runnerLengthMm)))
     runner.labels.push_back(label);
+  runner.caption = printedCaption(texts[Text::RunnerDrawingCaption]);
   return {assembly, runner};
 }
 

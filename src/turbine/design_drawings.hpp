@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "pictures/picture.hpp"
+#include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
+#include "texts/text_slots.hpp"
 #include "turbine/turbine_design.hpp"
 
 namespace hydro {
@@ -19,15 +21,20 @@ struct DrawingDimensionsMm {
 
 DrawingDimensionsMm drawingDimensions(Integer runnerLengthMm);
 
-// The title over both drawings; `heading` is the text slot that precedes the designation.
+// The title over both drawings on the screen; `heading` is the text slot that precedes the
+// designation. The screen follows the designation with "H    ", so its last letter shows twice.
 DrawnLabel drawingTitle(const std::string& heading, const std::string& modelName);
 
 // The three dimensions, each at the line it measures.
 std::array<DrawnLabel, 3> dimensionLabels(const DrawingDimensionsMm& dimensions);
 
-// Both drawings with their figures, as a printed report shows them; none while the pictures
-// are not loaded (expert mode goes to the design without the introduction that loads them).
-std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const TurbineDesign& design,
-                                           const std::string& heading);
+// A screen caption as paper prints it, without the key hint.
+std::string printedCaption(const std::string& screenCaption);
+
+// Both drawings with their figures, as a printed report shows them: the designation once in
+// the title, and each drawing's caption. Where the run has not loaded the pictures (expert mode
+// skips the introduction that loads them) they are read from the data files for the report.
+std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const DataFiles& files,
+                                           const TurbineDesign& design, const TextSlots& texts);
 
 }  // namespace hydro

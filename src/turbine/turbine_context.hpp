@@ -3,9 +3,12 @@
 // for the report's letterhead.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "hydraulics/hydraulics_context.hpp"
+#include "platform/printer/chart.hpp"
 #include "platform/services.hpp"
 #include "texts/language.hpp"
 #include "texts/maker_banner.hpp"
@@ -14,6 +17,11 @@
 #include "turbine/turbine_settings.hpp"
 
 namespace hydro {
+
+// Chart pages a PDF report adds after its drawings (the performance page over a flow record
+// given for the run); none when the run gave none.
+using ReportChartPages =
+    std::function<std::vector<ChartPage>(const TurbineDesign&, const TurbineSettings&, Language)>;
 
 struct TurbineContext {
   const TextSlots& texts;
@@ -27,6 +35,7 @@ struct TurbineContext {
   Services& services;
   std::string& lastAnswer;
   Language language;  // for the fixed lines that follow the run's language
+  const ReportChartPages& reportChartPages;
 
   // The same run's values as the penstock screen sees them, to size the penstock again.
   HydraulicsContext penstockContext() const {

@@ -19,13 +19,15 @@ TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
   console.printLine(context.texts[Text::TurbineTitle]);
   console.printLine();
   console.colour(Colour::Yellow);
-  console.print(context.texts[Text::GrossHeadQuestion]);
+  // Expert mode takes any head, so its question states no range.
+  bool expert = context.settings.expertMode == 1;
+  console.print(context.texts[expert ? Text::GrossHeadQuestion : Text::TurbineHeadQuestion]);
   design.headAnswer = console.readLine();
   if (isQuit(design.headAnswer)) return TurbineNext::MainMenu;
   std::optional<Single> head = numberOfAnswer(design.headAnswer);
   if (!head) return TurbineNext::HeadPrompt;  // a decimal comma: asked again
   design.enteredHeadM = *head;
-  if (context.settings.expertMode == 1) return TurbineNext::FlowPrompt;
+  if (expert) return TurbineNext::FlowPrompt;
 
   console.printLine();
   if (TurbineRefusal r = checkEnteredHead(design); r != TurbineRefusal::None)

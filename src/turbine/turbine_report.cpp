@@ -35,6 +35,16 @@ class PrinterLine {
   std::string text_;
 };
 
+// A document's language and its word for a page.
+const InEachLanguage kLanguageTag{"fr", "en", "es"};
+const InEachLanguage kPageWord{"page", "page", "p\xA0gina"};
+
+std::string withoutEndBlanks(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 class Report {
  public:
   void line(const PrinterLine& l) { lines_.push_back(l.text()); }
@@ -135,15 +145,32 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   return r.take();
 }
 
+DocumentInfo reportDocumentInfo(const TurbineDesign& design, const HydraulicValues& hydraulics,
+                                const TextSlots& texts, Language language) {
+  DocumentInfo info;
+  info.subject = withoutEndBlanks(texts[Text::GrossHeadQuestion]) +
+                 numberAsText(hydraulics.grossHeadM) + ", " +
+                 withoutEndBlanks(texts[Text::FlowQuestion]) + numberAsText(design.ratedFlowLps);
+  info.keywords = withoutEndBlanks(texts[Text::DrawingTitle]) + ", " + design.modelName;
+  info.language = kLanguageTag.in(language);
+  info.pageWord = kPageWord.in(language);
+  return info;
+}
+
 void printTurbineReport(TurbineContext& context) {
+  const HydraulicValues hydraulics = atRatedFlow(context.turbine, context.hydraulics.shared);
   PrintJob job{
       context.turbine.modelName,
-      turbineReportLines(context.turbine, atRatedFlow(context.turbine, context.hydraulics.shared),
-                         context.settings, context.priceListDate, context.texts,
-                         letterheadLines(context.maker)),
+      turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
+                         context.texts, letterheadLines(context.maker)),
       [&context] {
-        return printedDrawings(context.pictures, context.turbine,
-                               context.texts[Text::DrawingTitle]);
+        return printedDrawings(context.pictures, context.services.files, context.turbine,
+                               context.texts);
+      },
+      reportDocumentInfo(context.turbine, hydraulics, context.texts, context.language),
+      [&context] {
+        if (!context.reportChartPages) return std::vector<ChartPage>{};
+        return context.reportChartPages(context.turbine, context.settings, context.language);
       }};
   printOnFirstChannel(context.services.ports, job);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "hydraulics/hydraulic_values.hpp"
+#include "platform/printer/print_job.hpp"
+#include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 #include "turbine/turbine_context.hpp"
 #include "turbine/turbine_design.hpp"
@@ -22,6 +24,12 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const std::string& priceListDate,
                                             const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead);
+
+// What the report's document says of itself, in the run's language: the site (gross head and
+// rated flow) as its subject, the turbine and its designation as keywords, the language and
+// the footer's word for a page.
+DocumentInfo reportDocumentInfo(const TurbineDesign& design, const HydraulicValues& hydraulics,
+                                const TextSlots& texts, Language language);
 
 // Prints the report, at the rated flow, on the first printer channel. Throws PrinterError.
 void printTurbineReport(TurbineContext& context);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "dialogue/hydraulic_screen_rig.hpp"
+#include "dialogue/turbine_dialogue.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "support/dialogue.hpp"
 
@@ -56,19 +58,26 @@ TEST(ChannelSizingDialogue, TheEstimateStandsOnRowThree) {
   EXPECT_EQ(w.row(3).find_first_not_of(' '), 1u);
 }
 
-TEST(ChannelSizingDialogue, ASectionFasterThanKOverThirtyIsAskedAgainFromTheDepth) {
-  // K 30: A = .225, V = 1.33 above the limit 1.
-  DialogueResult r = runDialogue(kToChannelEnglish + "30\n300\n100\n.3\n.5\n1\n");
-  ASSERT_GE(r.waits.size(), 4u);
-  const Wait& first = r.waits[r.waits.size() - 4];  // H, b, B, then H again
-  const Wait& again = r.last();
-  EXPECT_EQ(again.kind, "line");
-  EXPECT_EQ(again.row(5), first.row(5));  // the depth instruction
-  EXPECT_TRUE(contains(again.row(3), " ?  .225 m²")) << again.row(3);
-  // The next section passes.
-  DialogueResult ok = runDialogue(kToChannelEnglish + "30\n300\n100\n.3\n.5\n1\n" + kWorkedSection);
-  EXPECT_EQ(ok.last().kind, "key");
-  EXPECT_TRUE(contains(ok.last().row(10), " .8 m/s.")) << ok.last().text();
+// K 30: A = .225, V = 1.33 above the limit 1. Row 2 says so in the run's language, and the
+// next section passes and blanks it.
+TEST(ChannelSizingDialogue, ASectionFasterThanKOverThirtySaysWhyInEachLanguage) {
+  const std::string tooFast = "30\n300\n100\n.3\n.5\n1\n";
+  for (auto [toMenu, language] :
+       {std::pair{kToMenuFrench, Language::French}, std::pair{kToMenuEnglish, Language::English},
+        std::pair{kToMenuSpanish, Language::Spanish}}) {
+    SCOPED_TRACE(toMenu);
+    DialogueResult r = runDialogue(std::string(toMenu) + "2\n" + tooFast);
+    const Wait& again = r.last();
+    EXPECT_EQ(again.kind, "line");
+    EXPECT_EQ(again.row(2), " V = 1.33 m/s > K/30 = 1.00 m/s" + slot(81, language));
+    EXPECT_EQ(again.row(5), " " + slot(108, language));
+
+    std::string shape = language == Language::English ? "" : "o\n";
+    DialogueResult ok = runDialogue(std::string(toMenu) + "2\n" + tooFast + kWorkedSection + shape);
+    ASSERT_EQ(ok.last().kind, "key") << ok.last().text();
+    EXPECT_TRUE(contains(ok.last().row(10), " .8 m/s.")) << ok.last().text();
+    EXPECT_EQ(ok.last().row(2), "");
+  }
 }
 
 TEST(ChannelSizingDialogue, BoundsTypedExactlyAreAcceptedAndValuesJustOutsideRefused) {
@@ -129,7 +138,7 @@ TEST(ChannelSizingScreens, DataScreenRowsColoursAndBarePromptAfterARefusal) {
     expectPrinted(data, slot - 95, 1, "<" + std::to_string(slot) + ">", 2);
   expectPrinted(data, 12, 1, "<47>? 5", 15);
   EXPECT_EQ(rowOf(data, 13), "? 40");
-  expectPrinted(data, 14, 1, "<36>? ", 15);
+  expectPrinted(data, 14, 1, "<23>? ", 15);
   for (int row : {2, 3, 4, 6, 11}) EXPECT_EQ(rowOf(data, row), "");
 }
 
@@ -173,6 +182,28 @@ TEST(ChannelSizingScreens, VelocityEqualToTheLimitInItsDigitsIsAccepted) {
   EXPECT_FALSE(rig.run(sizeChannel));
   EXPECT_EQ(rig.frontend.kinds.back(), WaitKind::Key);
   expectPrinted(rig.last(), 10, 1, "<120> .4 m/s.", 11);
+}
+
+// The depth is asked again on the drawing as it stood before the first section: cell by cell
+// the same but for row 2, which gives the velocity found and the limit.
+TEST(ChannelSizingScreens, ASectionTooFastLeavesNoAnswerOfItOnTheDrawing) {
+  ScreenRig rig("30\n300\n100\n.3\n.5\n1\n");
+  EXPECT_FALSE(rig.run(sizeChannel));
+  ASSERT_EQ(rig.waits(), 7);  // K, flow, length; H, b, B; H again
+  const Screen& before = rig.at(4);
+  const Screen& again = rig.at(7);
+  expectPrinted(again, 2, 2, "V = 1.33 m/s > K/30 = 1.00 m/s<81>", 12);
+  for (int row = 1; row <= kTextRows; ++row) {
+    if (row == 2) continue;
+    for (int column = 1; column <= kTextColumns; ++column) {
+      const Cell& was = before.cell(row, column);
+      const Cell& is = again.cell(row, column);
+      EXPECT_EQ(is.character, was.character) << "row " << row << ", column " << column;
+      if (was.character != ' ') {
+        EXPECT_EQ(is.colour, was.colour) << "row " << row << ", column " << column;
+      }
+    }
+  }
 }
 
 TEST(ChannelSizingScreens, ASurfaceNarrowerThanTheBottomAsksBothWidthsAgain) {

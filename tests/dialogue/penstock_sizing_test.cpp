@@ -135,7 +135,7 @@ TEST(PenstockSizingScreens, DataScreenRowsAndColours) {
   EXPECT_FALSE(p.run());
   const Screen& s = p.rig.last();  // the K question
   expectPrinted(s, 1, 1, "<37>", 14);
-  expectPrinted(s, 3, 1, "<36>? 100", 15);
+  expectPrinted(s, 3, 1, "<51>? 100", 15);
   expectPrinted(s, 5, 1, "<35>? 50", 15);
   expectPrinted(s, 8, 1, "<38> 178 mm", 2);
   expectPrinted(s, 9, 1, "<39> 291 mm", 2);
@@ -144,7 +144,7 @@ TEST(PenstockSizingScreens, DataScreenRowsAndColours) {
   expectPrinted(s, 16, 1, "<42>", 2);
   for (int slot = 43; slot <= 46; ++slot)
     expectPrinted(s, slot - 24, 1, "<" + std::to_string(slot) + ">", 2);
-  expectPrinted(s, 25, 1, "<47>? ", 15);
+  expectPrinted(s, 25, 1, "<52>? ", 15);
   for (int row : {2, 4, 6, 7, 10, 12, 14, 15, 17, 18, 23, 24}) EXPECT_EQ(rowOf(s, row), "");
 }
 
@@ -152,8 +152,8 @@ TEST(PenstockSizingScreens, RefusedAnswersAddLinesAndTheRepeatedAdviceIsWhite) {
   PenstockRun p("650.5\n100\n50\n151.6\n");
   EXPECT_FALSE(p.run());
   const Screen& s = p.rig.last();
-  expectPrinted(s, 3, 1, "<36>? 650.5", 15);
-  expectPrinted(s, 4, 1, "<36>? 100", 15);
+  expectPrinted(s, 3, 1, "<51>? 650.5", 15);
+  expectPrinted(s, 4, 1, "<51>? 100", 15);
   expectPrinted(s, 9, 1, "<38> 178 mm", 2);
   expectPrinted(s, 12, 1, "<40>? 151.6", 15);
   expectPrinted(s, 13, 1, "<38> 178 mm", 15);

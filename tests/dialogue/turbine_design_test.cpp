@@ -109,8 +109,10 @@ TEST(TurbineDesign, ExpertValuesAreRefreshedEveryFiveSecondsUntilAKey) {
             slot(92, Language::French) + " K.V.O.29 9-5AH");
 }
 
+// Expert mode bounds no head, so its question states no range.
 TEST(TurbineDesign, ExpertModeTakesAHeadOf200) {
   DialogueResult r = runDialogue("X\n200\n100\n");
+  EXPECT_TRUE(r.anyShows(slot(35, Language::French) + "? 200"));
   const Wait& widthScreen = r.firstShowing(slot(56, Language::French));
   EXPECT_TRUE(widthScreen.contains(slot(54, Language::French) + " 2 cm")) << widthScreen.text();
 }

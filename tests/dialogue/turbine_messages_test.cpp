@@ -75,7 +75,7 @@ TEST(TurbineMessages, EachMessageWithItsPausePictureAndReturn) {
     if (m.back == Back::HeadPrompt) {
       // The design starts again on a cleared screen.
       EXPECT_EQ(prompt.row(1), slot(93));
-      EXPECT_EQ(prompt.row(3), slot(35) + "?");
+      EXPECT_EQ(prompt.row(3), slot(60) + "?");
       EXPECT_FALSE(prompt.contains(text));
     } else if (m.picture) {
       // The flow prompt stands at the top of the screen the picture left cleared.
@@ -95,7 +95,7 @@ TEST(TurbineMessages, HeadsOfExactly75And3AreAccepted) {
   for (const char* head : {"75", "3"}) {
     DialogueResult r = runDialogue(std::string(kToMenuEnglish) + "4\n" + head + "\n");
     const Wait& flow = r.last();
-    EXPECT_EQ(flow.row(3), slot(35) + "? " + head);
+    EXPECT_EQ(flow.row(3), slot(60) + "? " + head);
     EXPECT_EQ(flow.row(4), "");
     EXPECT_EQ(flow.row(5), slot(36) + "?");
   }

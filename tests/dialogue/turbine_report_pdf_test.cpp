@@ -50,6 +50,10 @@ void expectPdfReport(const DialogueResult& r, const std::string& name,
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(joined(pages[0]), joined(expectedLines(expectedName)));
   EXPECT_NE(pdfPageText(path, 1).find("page 1 / " + pageCount), std::string::npos);
+  if (drawingPages > 0) {
+    std::string drawings = pdfPageText(path, 2);
+    EXPECT_NE(drawings.find(designation), std::string::npos) << drawings;
+  }
 }
 
 struct PdfReportCase {
@@ -76,7 +80,7 @@ TEST_P(TurbineReportPdf, GivesThePrintedLinesOnA4AndThenTheDrawings) {
   EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
 }
 
-// Expert mode skips the introduction that loads the drawings: its report has none.
+// Expert mode skips the introduction that loads the drawings: its report reads them itself.
 INSTANTIATE_TEST_SUITE_P(
     Reports, TurbineReportPdf,
     ::testing::Values(PdfReportCase{"NoPenstockUndivided",
@@ -97,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"--lpt1=design.pdf"},
                                     "report_expert.prn",
                                     "K.V.O.29 9-5AH",
-                                    0},
+                                    1},
                       PdfReportCase{"SecondPrinterThroughSwapport",
                                     std::string(kToMenuEnglish) + kSmallDesign + "o\nLPT2\n",
                                     {"--lpt1=lpt1.prn", "--lpt2=design.pdf"},
@@ -118,12 +122,53 @@ TEST(TurbineReportPdfDrawings, CarryTheDesignationAndTheThreeDimensions) {
     EXPECT_TRUE(runnerScreen.contains(figure)) << figure;
     EXPECT_NE(drawings.find(figure), std::string::npos) << figure << "\n" << drawings;
   }
-  std::string title = runnerScreen.row(1).substr(runnerScreen.row(1).find_first_not_of(' '));
-  EXPECT_NE(title.find("K.V.O.29 33/ 23-7B"), std::string::npos) << title;
+  // The screen follows the designation with the "H" of its caption; paper names it once.
+  EXPECT_TRUE(runnerScreen.row(1).ends_with(slot(115) + " K.V.O.29 33/ 23-7BHH"))
+      << runnerScreen.row(1);
+  const std::string title = slot(115) + " K.V.O.29 33/ 23-7BH";
   std::size_t first = drawings.find(title);
   ASSERT_NE(first, std::string::npos) << drawings;
   EXPECT_NE(drawings.find(title, first + 1), std::string::npos) << "one title over each drawing";
+  EXPECT_EQ(drawings.find("23-7BHH"), std::string::npos) << drawings;
   EXPECT_NE(drawings.find("page 2 / 2"), std::string::npos);
+}
+
+// In the run's language: the site and the turbine in the document information, the language
+// in its catalog, the footer of every page, and each drawing's caption without the key hint.
+TEST(TurbineReportPdfInEachLanguage, SaysWhatItIsAndCaptionsItsDrawings) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  struct Case {
+    const char* toMenu;
+    Language language;
+    const char* tag;
+    const char* pageWord;
+  };
+  for (const Case& c : {Case{kToMenuFrench, Language::French, "fr", "page"},
+                        Case{kToMenuEnglish, Language::English, "en", "page"},
+                        Case{kToMenuSpanish, Language::Spanish, "es", "p\u00e1gina"}}) {
+    SCOPED_TRACE(c.tag);
+    DialogueResult r = runDialogue(std::string(c.toMenu) + kSmallDesign + "o\n\n",
+                                   {{"--lpt1=design.pdf"}, {}, false});
+    std::string path = r.directory + "/design.pdf";
+    ASSERT_TRUE(std::filesystem::exists(path)) << r.standardError;
+    EXPECT_TRUE(pdfIsSound(path));
+    EXPECT_EQ(pdfInfoField(path, "Subject"),
+              slot(35, c.language) + " 20, " + slot(36, c.language) + " 95");
+    EXPECT_EQ(pdfInfoField(path, "Keywords"), slot(115, c.language) + ", K.V.O.29 9-5AH");
+    EXPECT_EQ(pdfLanguage(path), c.tag);
+    EXPECT_NE(pdfPageText(path, 1).find(std::string(c.pageWord) + " 1 / 2"), std::string::npos);
+    std::string drawings = pdfPageText(path, 2);
+    EXPECT_NE(drawings.find(std::string(c.pageWord) + " 2 / 2"), std::string::npos) << drawings;
+    EXPECT_NE(drawings.find(slot(115, c.language) + " K.V.O.29 9-5AH\n"), std::string::npos)
+        << drawings;
+    for (int caption : {116, 117}) {
+      std::string screen = slot(caption, c.language);
+      std::size_t hint = screen.find(" - ");
+      ASSERT_NE(hint, std::string::npos) << screen;
+      EXPECT_NE(drawings.find(screen.substr(0, hint)), std::string::npos) << drawings;
+      EXPECT_EQ(drawings.find(screen.substr(hint + 3)), std::string::npos) << drawings;
+    }
+  }
 }
 
 TEST(TurbineReportPdfNames, NeverReplaceAFileAndNumberTheNextReports) {

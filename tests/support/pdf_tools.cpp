@@ -58,6 +58,19 @@ std::string pdfPageText(const std::string& path, int page) {
                        " - 2>/dev/null");
 }
 
+std::string pdfLanguage(const std::string& path) {
+  std::string trailer = commandOutput("qpdf --show-object=trailer " + shellQuoted(path) + " 2>&1");
+  std::size_t root = trailer.find("/Root ");
+  if (root == std::string::npos) return "";
+  int object = std::atoi(trailer.c_str() + root + 6);
+  std::string catalog = commandOutput("qpdf --show-object=" + std::to_string(object) + " " +
+                                      shellQuoted(path) + " 2>&1");
+  std::size_t lang = catalog.find("/Lang (");
+  if (lang == std::string::npos) return "";
+  std::size_t start = lang + 7;
+  return catalog.substr(start, catalog.find(')', start) - start);
+}
+
 bool pdfIsSound(const std::string& path) {
   return std::system(("qpdf --check " + shellQuoted(path) + " >/dev/null 2>&1").c_str()) == 0;
 }

@@ -20,6 +20,10 @@ std::vector<std::vector<std::string>> pdfTextPages(const std::string& path, int 
 // The whole text of one page (1..N) as pdftotext lays it out.
 std::string pdfPageText(const std::string& path, int page);
 
+// The language the document's catalog gives (its /Lang, as qpdf reads the latest revision), ""
+// when it gives none.
+std::string pdfLanguage(const std::string& path);
+
 // True when qpdf finds no fault in the file.
 bool pdfIsSound(const std::string& path);
 

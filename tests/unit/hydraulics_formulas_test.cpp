@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_formulas.hpp"
 #include "hydraulics/penstock_formulas.hpp"
+#include "hydraulics/velocity_figures.hpp"
 #include "hydraulics/weir_formula.hpp"
 #include "platform/console/number_format.hpp"
+#include "texts/text_ids.hpp"
 
 namespace hydro {
 namespace {
@@ -75,6 +78,36 @@ TEST(ChannelFormulas, VelocityLimitIsComparedAsASingle) {
   EXPECT_EQ(shown(v), " 1.33 ");
   EXPECT_TRUE(velocityTooHigh(30, v));
   EXPECT_FALSE(velocityTooHigh(30, 1.0f));
+}
+
+// The refused velocity always reads as the greater: the limit is cut to its hundredths as the
+// decimal it stands for (K 21 gives .7, stored just below it), and K 50 gives 1.66, not 1.67.
+TEST(ChannelFormulas, VelocityFiguresOfARefusedSection) {
+  struct Case {
+    const char* what;
+    Single stricklerK, velocityMps;
+    const char* figures;
+  } cases[] = {
+      {"a whole limit", 30, 1.33f, "V = 1.33 m/s > K/30 = 1.00 m/s"},
+      {"a limit of a decimal stored below it", 21, 0.71f, "V = 0.71 m/s > K/30 = 0.70 m/s"},
+      {"a limit between hundredths", 50, 1.67f, "V = 1.67 m/s > K/30 = 1.66 m/s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(velocityTooHigh(c.stricklerK, c.velocityMps));
+    EXPECT_EQ(velocityFigures(c.velocityMps, velocityLimitMps(c.stricklerK)), c.figures);
+  }
+}
+
+// The fastest section the bounds allow (the largest flow through the smallest section) with the
+// largest K still leaves its advice the room the text file keeps for it.
+TEST(ChannelFormulas, VelocityFiguresOfTheFastestSectionFitBeforeTheAdvice) {
+  Single area =
+      wetAreaM2(Single(kBottomWidthM.low), Single(kTopWidthM.low), Single(kWaterDepthM.low));
+  Single fastest = meanVelocityMps(flowM3s(Single(kChannelFlowLps.high)), area);
+  std::string figures = velocityFigures(fastest, velocityLimitMps(Single(kLiningStricklerK.high)));
+  EXPECT_EQ(figures.rfind("V = 18.7", 0), 0u) << figures;
+  EXPECT_LE(int(figures.size()), kVelocityFiguresMaxLength) << figures;
 }
 
 TEST(PenstockFormulas, AdviceAndAcceptedDiameterRange) {

@@ -86,22 +86,22 @@ int length(const std::string& text) {
 
 // The longest text that fits each slot's place on the screen (or the report line), from its
 // start column and what the program prints after it on the same row.
-constexpr std::array<std::pair<int, int>, 113> kRoom{{
+constexpr std::array<std::pair<int, int>, 118> kRoom{{
     {1, 79},   {2, 69},   {3, 69},   {4, 69},   {5, 69},   {6, 69},   {8, 69},   {9, 69},
     {10, 55},  {11, 55},  {14, 55},  {16, 69},  {17, 69},  {18, 58},  {19, 70},  {20, 77},
-    {21, 79},  {22, 73},  {24, 79},  {25, 79},  {26, 79},  {27, 79},  {28, 79},  {29, 79},
-    {30, 79},  {31, 79},  {32, 79},  {33, 57},  {34, 57},  {35, 70},  {36, 70},  {37, 79},
-    {38, 69},  {39, 69},  {40, 70},  {41, 70},  {42, 71},  {43, 79},  {44, 79},  {45, 79},
-    {46, 79},  {47, 70},  {48, 55},  {49, 69},  {50, 77},  {53, 77},  {54, 69},  {55, 79},
-    {56, 70},  {57, 65},  {58, 67},  {59, 77},  {61, 80},  {63, 40},  {64, 68},  {65, 68},
-    {66, 17},  {67, 18},  {68, 18},  {69, 38},  {70, 67},  {71, 74},  {72, 56},  {73, 56},
-    {74, 68},  {75, 80},  {76, 80},  {77, 80},  {78, 79},  {79, 79},  {80, 80},  {82, 80},
-    {83, 80},  {84, 80},  {85, 80},  {86, 80},  {87, 77},  {88, 79},  {89, 80},  {91, 80},
-    {92, 57},  {93, 80},  {94, 78},  {95, 79},  {96, 79},  {97, 80},  {98, 79},  {99, 79},
-    {100, 79}, {101, 80}, {102, 79}, {103, 79}, {104, 79}, {105, 79}, {106, 70}, {107, 50},
-    {108, 79}, {109, 79}, {110, 79}, {111, 76}, {112, 55}, {113, 70}, {114, 42}, {115, 38},
-    {116, 71}, {117, 71}, {118, 70}, {119, 69}, {120, 67}, {121, 79}, {122, 79}, {123, 79},
-    {124, 79},
+    {21, 79},  {22, 73},  {23, 70},  {24, 79},  {25, 79},  {26, 79},  {27, 79},  {28, 79},
+    {29, 79},  {30, 79},  {31, 79},  {32, 79},  {33, 57},  {34, 57},  {35, 70},  {36, 70},
+    {37, 79},  {38, 69},  {39, 69},  {40, 70},  {41, 70},  {42, 71},  {43, 79},  {44, 79},
+    {45, 79},  {46, 79},  {47, 70},  {48, 55},  {49, 69},  {50, 77},  {51, 70},  {52, 70},
+    {53, 77},  {54, 69},  {55, 79},  {56, 70},  {57, 65},  {58, 67},  {59, 77},  {60, 70},
+    {61, 80},  {63, 40},  {64, 68},  {65, 68},  {66, 17},  {67, 18},  {68, 18},  {69, 38},
+    {70, 67},  {71, 74},  {72, 56},  {73, 56},  {74, 68},  {75, 80},  {76, 80},  {77, 80},
+    {78, 79},  {79, 79},  {80, 80},  {82, 80},  {83, 80},  {84, 80},  {85, 80},  {86, 80},
+    {87, 77},  {88, 79},  {89, 80},  {90, 80},  {91, 80},  {92, 57},  {93, 80},  {94, 78},
+    {95, 79},  {96, 79},  {97, 80},  {98, 79},  {99, 79},  {100, 79}, {101, 80}, {102, 79},
+    {103, 79}, {104, 79}, {105, 79}, {106, 70}, {107, 50}, {108, 79}, {109, 79}, {110, 79},
+    {111, 76}, {112, 55}, {113, 70}, {114, 42}, {115, 38}, {116, 71}, {117, 71}, {118, 70},
+    {119, 69}, {120, 67}, {121, 79}, {122, 79}, {123, 79}, {124, 79},
 }};
 
 // The layout lists (menu labels, zone texts, questions, labels before a number, texts before a
@@ -161,6 +161,9 @@ TEST_P(LanguageBlock, EveryTextFitsItsPlace) {
   EXPECT_LE(length(slot(33)) + length(slot(34)), 60) << "flow result row of the weir";
   EXPECT_LE(length(slot(72)) + length(slot(73)), 57) << "turbine price line";
   EXPECT_LE(length(slot(118)) + length(slot(73)), 71) << "spare rotor price line";
+  // After the figures of a too-fast channel section, within the 72 columns the next section
+  // blanks.
+  EXPECT_LE(kVelocityFiguresMaxLength + length(slot(Text::VelocityAdvice)), 72);
 }
 
 TEST_P(LanguageBlock, EveryByteIsAPrintableCharacterOfTheCodePage) {
@@ -226,6 +229,17 @@ TEST_P(LanguageBlock, YesNoQuestionsShowTheLettersOfTheLanguage) {
   }
 }
 
+// Paper shows a drawing's caption without the key hint that follows the separator.
+TEST_P(LanguageBlock, DrawingCaptionsHoldTheirKeyHintAfterOneSeparator) {
+  const std::string separator = kCaptionHintSeparator;
+  for (Text n : {Text::TurbineDrawingCaption, Text::RunnerDrawingCaption}) {
+    std::size_t at = slot(n).find(separator);
+    ASSERT_NE(at, std::string::npos) << "line " << n << ": \"" << slot(n) << "\"";
+    EXPECT_GT(at, 0u) << "line " << n << " has no caption before its key hint";
+    EXPECT_EQ(slot(n).find(separator, at + 1), std::string::npos) << "line " << n;
+  }
+}
+
 TEST_P(LanguageBlock, TitlesStandOverTheirRules) {
   // The weir title is underlined by a blank and 22 underscores from column 8.
   EXPECT_EQ(slot(22).front(), ' ');
@@ -264,12 +278,15 @@ TEST_P(LanguageBlock, RangesInTheTextsAreTheOnesTheProgramChecks) {
       {Text::WaterDepthInstruction, range(kWaterDepthM)},
       {Text::BottomWidthInstruction, range(kBottomWidthM)},
       {Text::TopWidthInstruction, range(kTopWidthM)},
+      {Text::ChannelFlowQuestion, range(kChannelFlowLps)},
+      {Text::PenstockFlowQuestion, range(kPenstockFlowLps)},
       {Text::PenstockLengthQuestion, range(kPenstockLengthM)},
+      {Text::PipeStricklerQuestion, range(kPipeStricklerK)},
+      {Text::TurbineHeadQuestion, range(Bounds{kLowestHeadM, kHighestHeadM})},
       {Text::PhasesQuestion, written(kSinglePhase) + GetParam().either + written(kThreePhase)},
       {Text::PowerFactorQuestion, atMost + written(kHighestPowerFactor)},
       {Text::AllowedDropQuestion, atMost + written(kHighestAllowedDropPercent)},
-      // The turbine's head is asked by a line shared with the penstock, which takes any head;
-      // the messages name the bound that was passed.
+      // The messages name the bound that was passed.
       {Text::HeadAbove75Message, " " + written(kHighestHeadM) + " m"},
       {Text::HeadBelow3Message, " " + written(kLowestHeadM) + " m"},
       {Text::PowerBelow3Message, " " + written(kLowestPowerKw) + " kW"},

@@ -4,7 +4,7 @@
 
 namespace hydro {
 
-void AnswerPlace::blankWhatWasShown(Console& console) {
+void AnswerPlace::clear(Console& console) {
   for (auto [row, column] : shown_) {
     console.locate(row, column);
     console.print(" ");
@@ -21,7 +21,7 @@ void AnswerPlace::printHere(Console& console, int column, std::string_view text)
 }
 
 std::string AnswerPlace::ask(Console& console, std::string_view label) {
-  blankWhatWasShown(console);
+  clear(console);
   printHere(console, column_, label);
   std::string answer = console.readLine();
   const auto& cells = console.lastAnswerCells();
@@ -30,7 +30,7 @@ std::string AnswerPlace::ask(Console& console, std::string_view label) {
 }
 
 void AnswerPlace::show(Console& console, std::string_view text) {
-  blankWhatWasShown(console);
+  clear(console);
   int lastStart = kTextColumns + 1 - static_cast<int>(text.size());
   printHere(console, std::max(1, std::min(column_, lastStart)), text);
 }

@@ -24,8 +24,10 @@ class AnswerPlace {
   // left, so that it ends in the last column.
   void show(Console& console, std::string_view text);
 
+  // Blanks what the place shows, leaving it empty until the next question or value.
+  void clear(Console& console);
+
  private:
-  void blankWhatWasShown(Console& console);
   // Prints the text from (row_, column) and remembers its cells.
   void printHere(Console& console, int column, std::string_view text);
 

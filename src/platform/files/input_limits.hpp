@@ -11,6 +11,8 @@ namespace hydro {
 inline constexpr std::size_t kTextFileLimitBytes = std::size_t{1} << 20;     // txt.txt
 inline constexpr std::size_t kPictureFileLimitBytes = std::size_t{1} << 20;  // each *.vkt
 inline constexpr std::size_t kKeyScriptLimitBytes = std::size_t{16} << 20;   // --keys
+// A river's flow record (--flow-record): a century of daily flows is under 1 MB.
+inline constexpr std::size_t kFlowRecordLimitBytes = std::size_t{64} << 20;
 // The calculation interface: one input line, and one record (all the lines of one request).
 inline constexpr std::size_t kCalcInputLineLimitBytes = std::size_t{64} << 10;
 inline constexpr std::size_t kCalcInputRecordLimitBytes = std::size_t{1} << 20;

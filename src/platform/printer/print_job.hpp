@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer/chart.hpp"
 #include "platform/screen/colour.hpp"
 
 namespace hydro {
@@ -29,11 +30,22 @@ struct DrawnLabel {
   Colour colour = Colour::White;
 };
 
-// One screen-sized drawing.
+// One screen-sized drawing, and the caption paper prints under it (code page 437).
 struct VectorDrawing {
   std::vector<DrawnLine> lines;
   std::vector<DrawnArc> arcs;
   std::vector<DrawnLabel> labels;
+  std::string caption;
+};
+
+// What a document says of itself besides its lines, for a sink that makes documents: its
+// description (code page 437), its language (a tag such as "fr") and the word of its page
+// footer in that language.
+struct DocumentInfo {
+  std::string subject;
+  std::string keywords;
+  std::string language;
+  std::string pageWord = "page";
 };
 
 struct PrintJob {
@@ -41,6 +53,9 @@ struct PrintJob {
   std::vector<std::string> lines;  // code page 437, no line ends
   // Made only for a sink that shows drawings; none when the job has no drawings.
   std::function<std::vector<VectorDrawing>()> drawings;
+  DocumentInfo document{};
+  // Made only for a sink that draws charts; they follow the drawings.
+  std::function<std::vector<ChartPage>()> chartPages{};
 };
 
 }  // namespace hydro

@@ -154,6 +154,69 @@ TEST(PdfDocument, DrawingsComeOnAPageOfTheirOwnOnlyWhenAPdfIsMade) {
   fs::remove_all(dir);
 }
 
+// Its subject, keywords and language in the document information and the catalog, and the
+// footer in that language; a tag that is no language tag leaves the catalog without one, and
+// the document sound either way.
+TEST(PdfDocument, SaysWhatItIsInItsOwnLanguage) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  std::string dir = test::scratchDirectory("hydro-pdf");
+  struct Case {
+    const char* tag;
+    const char* language;  // as the catalog gives it
+  };
+  for (Case c : {Case{"es", "es"}, Case{"pt-BR", "pt-BR"}, Case{"es) /Evil (x", ""}}) {
+    SCOPED_TRACE(c.tag);
+    PrintJob job{"T", {"report"}, {}, {"Salto 20", "Turbina, 9-5AH", c.tag, "p\xA0gina"}};
+    std::string path = dir + "/design.pdf";
+    sendJob({PrinterSink::Kind::File, path}, job, {});
+    EXPECT_TRUE(test::pdfIsSound(path));
+    EXPECT_EQ(test::pdfInfoField(path, "Subject"), "Salto 20");
+    EXPECT_EQ(test::pdfInfoField(path, "Keywords"), "Turbina, 9-5AH");
+    EXPECT_EQ(test::pdfLanguage(path), c.language);
+    EXPECT_NE(test::pdfPageText(path, 1).find("p\u00e1gina 1 / 1"), std::string::npos);
+    fs::remove(path);
+  }
+  fs::remove_all(dir);
+}
+
+// Chart pages after the report (and its drawings): axes marked at round numbers with their titles, the legend,
+// the bars' categories and the table's values as text; what does not fit on a page goes on the
+// next, with the page's title again.
+TEST(PdfDocument, ChartPagesFollowTheReportAndBreakWhereTheyDoNotFit) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  LineChart curve{
+      "Curve",
+      {"Flow (l/s)"},
+      {"Power (kW)"},
+      ChartAxis{"Share (%)", false, 0.0, 100.0},
+      {{"Power", {{28, 2.4}, {95, 11.44}}, LineStyle::Solid, MarkStyle::FilledCircle},
+       {"Share", {{28, 43}, {95, 61}}, LineStyle::Dashed, MarkStyle::OpenSquare, ChartSide::Right}},
+      {{ChartDirection::AlongY, 4, 6, "Band"}},
+      {{ChartDirection::AlongY, 8, "Level"}}};
+  LineChart logCurve{"Log curve", {"Time (%)"}, {"River (l/s)", true}};
+  logCurve.series.push_back({"River", {{0, 2000}, {50, 300}, {100, 0}}});
+  BarChart bars{"Bars", {"Energy (kWh)"}, {"Jan", "Feb"}, {8000, std::nullopt}};
+  ValueTable table{"Table", {{"Mean annual energy", "96118 kWh"}}};
+  PrintJob job{"T", {"report"}, {}, {}, [&] {
+                 return std::vector<ChartPage>{
+                     {"Performance", {curve, logCurve, bars, table, curve, curve}}};
+               }};
+  std::string dir = test::scratchDirectory("hydro-pdf");
+  std::string path = dir + "/design.pdf";
+  sendJob({PrinterSink::Kind::File, path}, job, {});
+  EXPECT_TRUE(test::pdfIsSound(path));
+  ASSERT_EQ(test::pdfInfoField(path, "Pages"), "3");
+  std::string first = test::pdfPageText(path, 2);
+  for (const char* text : {"Performance", "Curve", "Flow (l/s)", "12.5", "Power", "Share", "Band",
+                           "Level", "Log curve", "10000", "Bars", "Jan", "Feb", "8000",
+                           "Mean annual energy", "96118 kWh", "page 2 / 3"})
+    EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
+  std::string second = test::pdfPageText(path, 3);
+  EXPECT_NE(second.find("Performance"), std::string::npos) << second;
+  EXPECT_NE(second.find("page 3 / 3"), std::string::npos) << second;
+  fs::remove_all(dir);
+}
+
 // Fontconfig reads its configuration afresh for every document: one that knows no font leaves
 // the report font missing.
 TEST(PdfDocument, WithoutItsFontTheSinkIsUnavailableAndWritesNothing) {

@@ -6,7 +6,9 @@
 #include <ctime>
 
 #include "platform/console/cp437.hpp"
+#include "platform/printer/pdf/pdf_charts.hpp"
 #include "platform/printer/pdf/pdf_drawing.hpp"
+#include "platform/printer/pdf/pdf_language.hpp"
 #include "platform/printer/pdf/pdf_page.hpp"
 #include "platform/printer/printer_error.hpp"
 
@@ -62,7 +64,9 @@ std::string pdfDocument(const PrintJob& job) {
       job.drawings ? job.drawings() : std::vector<VectorDrawing>{};
   std::size_t textPages =
       std::max<std::size_t>(1, (job.lines.size() + kLinesPerPage - 1) / kLinesPerPage);
-  int pageCount = int(textPages) + (drawings.empty() ? 0 : 1);
+  std::vector<ChartPage> chartPages =
+      laidOutChartPages(job.chartPages ? job.chartPages() : std::vector<ChartPage>{});
+  int pageCount = int(textPages) + (drawings.empty() ? 0 : 1) + int(chartPages.size());
 
   std::string bytes;
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
@@ -71,28 +75,38 @@ std::string pdfDocument(const PrintJob& job) {
   check(cairo_surface_status(surface.get()));
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
                                  cp437ToUtf8(job.title).c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT,
+                                 cp437ToUtf8(job.document.subject).c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS,
+                                 cp437ToUtf8(job.document.keywords).c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, kCreator);
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
                                  isoTimeNow().c_str());
   std::unique_ptr<cairo_t, void (*)(cairo_t*)> context(cairo_create(surface.get()), cairo_destroy);
   cairo_t* cr = context.get();
 
+  const std::string pageWord = cp437ToUtf8(job.document.pageWord);
   int page = 1;
   for (std::size_t first = 0; page <= int(textPages); first += kLinesPerPage, ++page) {
     drawTextPage(cr, font, job.lines, first, std::min(job.lines.size(), first + kLinesPerPage));
-    drawPageFooter(cr, font, page, pageCount);
+    drawPageFooter(cr, font, pageWord, page, pageCount);
     cairo_show_page(cr);
   }
   if (!drawings.empty()) {
     drawDrawingsPage(cr, font, drawings);
-    drawPageFooter(cr, font, page, pageCount);
+    drawPageFooter(cr, font, pageWord, page++, pageCount);
+    cairo_show_page(cr);
+  }
+  for (const ChartPage& chartPage : chartPages) {
+    drawChartPage(cr, font, chartPage);
+    drawPageFooter(cr, font, pageWord, page++, pageCount);
     cairo_show_page(cr);
   }
   check(cairo_status(cr));
   context.reset();
   cairo_surface_finish(surface.get());
   check(cairo_surface_status(surface.get()));
-  return bytes;
+  return withDocumentLanguage(bytes, job.document.language);
 }
 
 }  // namespace hydro

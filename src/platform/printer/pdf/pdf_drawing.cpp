@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "platform/console/cp437.hpp"
@@ -12,6 +13,10 @@ namespace hydro::pdf {
 namespace {
 
 constexpr double kDrawingGapPt = 4 * kPointsPerMm;
+// A caption's line under its drawing's frame: its size and its baseline below the frame.
+constexpr double kCaptionSizePt = 9;
+constexpr double kCaptionBaselinePt = 5 * kPointsPerMm;
+constexpr double kCaptionRoomPt = 7 * kPointsPerMm;
 constexpr double kBottomLimitPt = kFooterBaselinePt - 6 * kPointsPerMm;
 constexpr double kFrameGrey = 0.6;
 constexpr double kFrameWidthMm = 0.1;
@@ -122,6 +127,12 @@ void drawOne(cairo_t* cr, const ReportFont& font, const VectorDrawing& drawing, 
   cairo_restore(cr);
 }
 
+// The caption centred under the frame that ends at `bottomPt`.
+void drawCaption(cairo_t* cr, const ReportFont& font, const std::string& caption, double bottomPt) {
+  if (!caption.empty())
+    drawCentredLine(cr, font, kCaptionSizePt, cp437ToUtf8(caption), bottomPt + kCaptionBaselinePt);
+}
+
 }  // namespace
 
 void drawDrawingsPage(cairo_t* cr, const ReportFont& font,
@@ -129,13 +140,16 @@ void drawDrawingsPage(cairo_t* cr, const ReportFont& font,
   if (drawings.empty()) return;
   double count = double(drawings.size());
   double widthPt = kPageWidthPt - 2 * kTextLeftPt;
-  double heightPt = kBottomLimitPt - kTopMarginPt - (count - 1) * kDrawingGapPt;
+  double heightPt =
+      kBottomLimitPt - kTopMarginPt - (count - 1) * kDrawingGapPt - count * kCaptionRoomPt;
   double scale = std::min(widthPt / kScreenWidth, heightPt / (count * kScreenHeight));
   double leftPt = (kPageWidthPt - scale * kScreenWidth) / 2;
   double topPt = kTopMarginPt;
   for (const VectorDrawing& drawing : drawings) {
     drawOne(cr, font, drawing, leftPt, topPt, scale);
-    topPt += scale * kScreenHeight + kDrawingGapPt;
+    topPt += scale * kScreenHeight;
+    drawCaption(cr, font, drawing.caption, topPt);
+    topPt += kCaptionRoomPt + kDrawingGapPt;
   }
 }
 

@@ -59,17 +59,23 @@ void useFontAtAdvance(cairo_t* cr, const ReportFont& font, double advance) {
   cairo_set_font_size(cr, advance / cell.x_advance);
 }
 
-void drawPageFooter(cairo_t* cr, const ReportFont& font, int page, int pageCount) {
-  std::string footer = "page " + std::to_string(page) + " / " + std::to_string(pageCount);
+void drawCentredLine(cairo_t* cr, const ReportFont& font, double sizePt, const std::string& utf8,
+                     double baselinePt) {
   cairo_save(cr);
   cairo_set_font_face(cr, font.face());
-  cairo_set_font_size(cr, kFooterSizePt);
+  cairo_set_font_size(cr, sizePt);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, footer.c_str(), &extents);
-  cairo_move_to(cr, (kPageWidthPt - extents.x_advance) / 2, kFooterBaselinePt);
-  cairo_show_text(cr, footer.c_str());
+  cairo_text_extents(cr, utf8.c_str(), &extents);
+  cairo_move_to(cr, (kPageWidthPt - extents.x_advance) / 2, baselinePt);
+  cairo_show_text(cr, utf8.c_str());
   cairo_restore(cr);
+}
+
+void drawPageFooter(cairo_t* cr, const ReportFont& font, const std::string& pageWord, int page,
+                    int pageCount) {
+  std::string footer = pageWord + " " + std::to_string(page) + " / " + std::to_string(pageCount);
+  drawCentredLine(cr, font, kFooterSizePt, footer, kFooterBaselinePt);
 }
 
 }  // namespace hydro::pdf

@@ -24,7 +24,12 @@ class ReportFont {
 // Sets the font at the size where one character advances `advance` (in user units).
 void useFontAtAdvance(cairo_t* cr, const ReportFont& font, double advance);
 
-// "page N / M", centred on the footer line.
-void drawPageFooter(cairo_t* cr, const ReportFont& font, int page, int pageCount);
+// One line of text (UTF-8) at the size, centred across the page on the baseline.
+void drawCentredLine(cairo_t* cr, const ReportFont& font, double sizePt, const std::string& utf8,
+                     double baselinePt);
+
+// "page N / M" with the document's word for a page, centred on the footer line.
+void drawPageFooter(cairo_t* cr, const ReportFont& font, const std::string& pageWord, int page,
+                    int pageCount);
 
 }  // namespace hydro::pdf

@@ -1,0 +1,71 @@
+#include "sheet/design_sheet.hpp"
+
+#include "pictures/picture.hpp"
+#include "texts/maker_banner.hpp"
+#include "turbine/design_drawings.hpp"
+#include "turbine/letterhead.hpp"
+#include "turbine/turbine_report.hpp"
+
+namespace hydro {
+namespace {
+
+// The design record as the report and the drawings read it.
+TurbineDesign reportedDesign(const TurbineInputs& inputs, const TurbineResult& result) {
+  TurbineDesign d;
+  d.enteredHeadM = inputs.grossHeadM;
+  d.modelName = result.modelName;
+  d.minFlowDivisor = result.minFlowDivisor;
+  d.ratedFlowLps = result.ratedFlowLps;
+  d.runnerLengthMm = result.runnerLengthMm;
+  d.compartments = result.compartments;
+  d.ratedSpeedRpm = result.ratedSpeedRpm;
+  d.runawaySpeedRpm = result.runawaySpeedRpm;
+  d.turbinePrice = result.turbinePrice;
+  d.rotorPrice = result.rotorPrice;
+  for (const NumberedPartLoadRow& row : result.partLoadRows)
+    d.rows.at(static_cast<std::size_t>(row.row)) = row.values;
+  return d;
+}
+
+// The penstock and the rated operating point, as the report prints them.
+HydraulicValues reportedHydraulics(const TurbineInputs& inputs, const TurbineResult& result) {
+  HydraulicValues h;
+  if (inputs.penstock) {
+    h.penstockStatus = PenstockStatus::InUse;
+    h.penstockDiameterMm = inputs.penstock->penstockDiameterMm;
+    h.penstockLengthM = inputs.penstock->penstockLengthM;
+    h.penstockStricklerK = inputs.penstock->penstockStricklerK;
+  }
+  h.grossHeadM = result.ratedPoint.grossHeadM;
+  h.designFlowLps = result.ratedPoint.flowLps;
+  h.frictionLossM = result.ratedPoint.frictionLossM;
+  h.netHeadM = result.ratedPoint.netHeadM;
+  return h;
+}
+
+}  // namespace
+
+PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
+                        const DataFiles& files, const std::string& priceListDate) {
+  const TurbineInputs& inputs = sheet.inputs;
+  const TurbineResult& result = sheet.result;
+  const std::optional<SheetEnergy>& energy = sheet.energy;
+  TurbineDesign design = reportedDesign(inputs, result);
+  HydraulicValues hydraulics = reportedHydraulics(inputs, result);
+  const TurbineSettings settings;
+  PrintJob job{design.modelName,
+               turbineReportLines(design, hydraulics, settings, priceListDate, texts,
+                                  letterheadLines(makerBanner())),
+               {},
+               reportDocumentInfo(design, hydraulics, texts, language)};
+  job.drawings = [design, &texts, &files] {
+    const PictureSet unloaded;  // the drawings read their pictures from the data files
+    return printedDrawings(unloaded, files, design, texts);
+  };
+  job.chartPages = [rows = result.partLoadRows, energy, language] {
+    return std::vector<ChartPage>{performancePage(rows, energy, language)};
+  };
+  return job;
+}
+
+}  // namespace hydro

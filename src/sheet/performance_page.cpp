@@ -1,0 +1,144 @@
+#include "sheet/performance_page.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "platform/console/cp437.hpp"
+#include "platform/console/numbers.hpp"
+#include "sheet/sheet_words.hpp"
+
+namespace hydro {
+namespace {
+
+using namespace sheet;
+
+const double kGravityMps2 = k(9.81);
+constexpr double kLitresPerM3 = 1000;
+constexpr double kPercent = 100;
+
+std::string word(const InEachLanguage& words, Language language) {
+  return utf8ToCp437(words.in(language));
+}
+
+std::string fixed(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string withUnit(double value, int decimals, const char* unit) {
+  return fixed(value, decimals) + " " + unit;
+}
+
+LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language language) {
+  std::vector<PartLoadRow> byFlow;
+  for (const NumberedPartLoadRow& row : rows) byFlow.push_back(row.values);
+  std::sort(byFlow.begin(), byFlow.end(),
+            [](const PartLoadRow& a, const PartLoadRow& b) { return a.flowLps < b.flowLps; });
+  ChartSeries power{word(kElectricPowerSeries, language),
+                    {},
+                    LineStyle::Solid,
+                    MarkStyle::FilledCircle,
+                    ChartSide::Left};
+  ChartSeries efficiency{word(kEfficiencySeries, language),
+                         {},
+                         LineStyle::Dashed,
+                         MarkStyle::OpenSquare,
+                         ChartSide::Right};
+  for (const PartLoadRow& row : byFlow) {
+    power.points.push_back({double(row.flowLps), double(row.electricKw)});
+    efficiency.points.push_back({double(row.flowLps), waterToWireEfficiencyPercent(row)});
+  }
+  LineChart chart;
+  chart.title = word(kPartLoadTitle, language);
+  chart.x = {word(kTurbineFlowAxis, language)};
+  chart.left = {word(kElectricPowerAxis, language)};
+  chart.right = ChartAxis{word(kEfficiencyAxis, language), false, 0.0, kPercent};
+  chart.series = {power, efficiency};
+  return chart;
+}
+
+LineChart durationChart(const SheetEnergy& energy, Language language) {
+  const EnergyCharts& charts = energy.result.charts;
+  ChartSeries river{
+      word(kRiverFlowSeries, language), {}, LineStyle::Solid, MarkStyle::None, ChartSide::Left};
+  for (const DurationCurvePoint& point : charts.durationCurve)
+    river.points.push_back({point.exceedancePercent, point.flowLps});
+  LineChart chart;
+  chart.title = word(kDurationTitle, language);
+  chart.x = {word(kExceedanceAxis, language), false, 0.0, kPercent};
+  chart.left = {word(kRiverFlowAxis, language), true};
+  chart.series = {river};
+  const WorkingRange& range = charts.workingRange;
+  chart.bands.push_back({ChartDirection::AlongY, range.standStillRiverFlowLps,
+                         range.fullLoadRiverFlowLps, word(kWorkingRange, language)});
+  chart.levels.push_back(
+      {ChartDirection::AlongY, range.fullLoadRiverFlowLps, word(kFullLoad, language)});
+  if (energy.options.residualFlowLps > 0)
+    chart.levels.push_back(
+        {ChartDirection::AlongY, energy.options.residualFlowLps, word(kResidualFlow, language)});
+  return chart;
+}
+
+BarChart monthlyChart(const MonthlyEnergy& months, Language language) {
+  BarChart chart;
+  chart.title = word(kMonthlyTitle, language);
+  chart.value = {word(kEnergyAxis, language)};
+  std::istringstream names(word(kMonths, language));
+  for (std::string name; names >> name;) chart.categories.push_back(name);
+  chart.values.assign(months.begin(), months.end());
+  return chart;
+}
+
+ValueTable energyTable(const SheetEnergy& energy, Language language) {
+  const EnergyFigures& f = energy.result.figures;
+  const RecordSummary& record = energy.result.record;
+  ValueTable table;
+  table.title = word(kTableTitle, language);
+  auto row = [&](const InEachLanguage& label, const std::string& value) {
+    table.rows.push_back({word(label, language), utf8ToCp437(value)});
+  };
+  row(kRecordRow, record.name);
+  if (record.daily && record.firstDay && record.lastDay)
+    row(kPeriodRow, isoDate(*record.firstDay) + " - " + isoDate(*record.lastDay) + " (" +
+                        std::to_string(record.daysPresent) + ")");
+  else if (!record.daily)
+    row(kPointsRow, std::to_string(record.points));
+  row(kResidualFlow, withUnit(energy.options.residualFlowLps, 1, "l/s"));
+  row(kDowntimeRow, withUnit(energy.options.downtimePercent, 1, "%"));
+  row(kAnnualEnergyRow, withUnit(f.meanAnnualEnergyKwh, 0, "kWh"));
+  row(kCapacityFactorRow, withUnit(f.capacityFactor * kPercent, 1, "%"));
+  row(kFullLoadHoursRow, withUnit(f.fullLoadHours, 0, "h"));
+  row(kRunningRow, withUnit(f.runningSharePercent, 1, "%"));
+  row(kVolumeRow, withUnit(f.turbinedVolumeSharePercent, 1, "%"));
+  for (auto [name, flow] :
+       {std::pair{"Q30", f.q30Lps}, std::pair{"Q50", f.q50Lps}, std::pair{"Q95", f.q95Lps}})
+    if (flow) table.rows.push_back({name, withUnit(*flow, 1, "l/s")});
+  if (f.yearlyRevenueEur) row(kRevenueRow, withUnit(*f.yearlyRevenueEur, 0, "EUR"));
+  if (f.simplePaybackYears)
+    row(kPaybackRow, fixed(*f.simplePaybackYears, 1) + " " + kYears.in(language));
+  if (f.eurPerAnnualKwh) row(kPricePerKwhRow, withUnit(*f.eurPerAnnualKwh, 4, "EUR/kWh"));
+  return table;
+}
+
+}  // namespace
+
+double waterToWireEfficiencyPercent(const PartLoadRow& row) {
+  double hydraulicKw = kGravityMps2 * double(row.flowLps) / kLitresPerM3 * double(row.netHeadM);
+  return hydraulicKw > 0 ? double(row.electricKw) / hydraulicKw * kPercent : 0;
+}
+
+ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
+                          const std::optional<SheetEnergy>& energy, Language language) {
+  ChartPage page{word(kPageTitle, language), {partLoadChart(rows, language)}};
+  if (!energy) return page;
+  page.items.push_back(durationChart(*energy, language));
+  if (energy->result.figures.monthlyMeanEnergyKwh)
+    page.items.push_back(monthlyChart(*energy->result.figures.monthlyMeanEnergyKwh, language));
+  page.items.push_back(energyTable(*energy, language));
+  return page;
+}
+
+}  // namespace hydro

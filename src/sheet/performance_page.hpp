@@ -1,0 +1,31 @@
+// The performance page of a design sheet: the part-load curve of the design (electric power
+// and water-to-wire efficiency against the turbine flow, each table row marked) and, with a
+// flow record, the flow-duration curve with the residual flow and the turbine's working range,
+// the mean energy by month and the energy table. Plain chart series; the PDF sink draws them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "energy/energy_options.hpp"
+#include "energy/energy_result.hpp"
+#include "platform/printer/chart.hpp"
+#include "texts/language.hpp"
+#include "turbine/turbine_calculation.hpp"
+
+namespace hydro {
+
+// The energy of the design over a record, with the options it was computed with.
+struct SheetEnergy {
+  EnergyResult result;
+  EnergyOptions options;
+};
+
+// A row's water-to-wire efficiency in percent: electric kW / (9.81 x flow m3/s x net head m),
+// from the row's stored values; 0 for a row without flow or head.
+double waterToWireEfficiencyPercent(const PartLoadRow& row);
+
+ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
+                          const std::optional<SheetEnergy>& energy, Language language);
+
+}  // namespace hydro

@@ -1,0 +1,46 @@
+// A flow record given for the run's design sheets, and the performance page of a design over
+// it: what the dialogue adds to each PDF report with --flow-record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "energy/energy_options.hpp"
+#include "energy/flow_record.hpp"
+#include "platform/printer/chart.hpp"
+#include "texts/language.hpp"
+#include "turbine/turbine_design.hpp"
+#include "turbine/turbine_settings.hpp"
+
+namespace hydro {
+
+struct SheetRecord {
+  FlowRecord record;
+  EnergyOptions options;
+};
+
+// The options of the design sheet on a command line: --flow-record=FILE,
+// --residual-flow-lps=X, --downtime-percent=X, --electricity-price-eur-per-kwh=X.
+struct SheetOptions {
+  std::optional<std::string> flowRecordPath;
+  EnergyOptions energy;
+  bool energyOptionGiven = false;
+};
+
+// Takes the sheet's options out of `args` into `options`, leaving the others. An error message
+// for a value that is not a number.
+std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, SheetOptions& options);
+
+// The record read from its file, or why it cannot be used (a missing file, a refused record
+// or option, or energy options without a record).
+std::optional<std::string> readSheetRecord(const SheetOptions& options,
+                                           std::optional<SheetRecord>& record);
+
+// The performance page of the design (its part-load table at the end of the dialogue) over
+// the record.
+std::vector<ChartPage> performancePages(const TurbineDesign& design,
+                                        const TurbineSettings& settings, const SheetRecord& record,
+                                        Language language);
+
+}  // namespace hydro
