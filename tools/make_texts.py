@@ -14,8 +14,6 @@ recomputes the checksum the program compares at start-up.
 """
 
 import pathlib
-import shutil
-import subprocess
 import sys
 import textwrap
 
@@ -727,13 +725,15 @@ def text_name(n):
 
 
 def cpp_items(items):
-    """Items of a C++ braced list, one wrapped block indented under its declaration."""
-    return textwrap.fill(", ".join(items), width=96, initial_indent="    ",
-                         subsequent_indent="    ", break_on_hyphens=False)
+    """Items of a C++ braced list, one a line, each with its note in a comment aligned as
+    clang-format aligns them, so that the header is written formatted."""
+    items = [(f"    {item},", note) for item, note in items]
+    width = max(len(code) for code, _ in items)
+    return "".join(f"{code.ljust(width)}  // {note}\n" for code, note in items)
 
 
 def cpp_list(name, numbers, comment):
-    items = cpp_items(f"Text::{text_name(n)}" for n in numbers)
+    items = cpp_items((f"Text::{text_name(n)}", f"line {n}") for n in numbers)
     return (f"// {comment}\ninline constexpr std::array<Text, {len(numbers)}> {name}{{\n"
             f"{items}}};\n")
 
@@ -1053,8 +1053,6 @@ def main():
         CHECKSUM_HEADER.format(value=checksum(lines)), encoding="utf-8")
     ids = ROOT / "src" / "texts" / "text_ids.hpp"
     ids.write_text(text_ids_header(table), encoding="utf-8")
-    if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", str(ids)], check=True)
     print(f"{len(lines)} lines written, checksum {checksum(lines)}")
     return 0
 

@@ -140,84 +140,127 @@ constexpr int kZoneTextMinLength = 15;
 constexpr int kZoneTextMaxLength = 27;
 
 // The main menu's labels, each followed by its digit.
-inline constexpr std::array<Text, 5> kMenuLabels{Text::WeirHeading, Text::ChannelHeading,
-                                                 Text::PenstockHeading, Text::TurbineHeading,
-                                                 Text::LineHeading};
+inline constexpr std::array<Text, 5> kMenuLabels{
+    Text::WeirHeading,      // line 21
+    Text::ChannelHeading,   // line 100
+    Text::PenstockHeading,  // line 37
+    Text::TurbineHeading,   // line 88
+    Text::LineHeading,      // line 1
+};
 
 // The transmission-line texts followed by the next print zone.
-inline constexpr std::array<Text, 13> kZoneTexts{Text::PhasesQuestion,
-                                                 Text::LinePowerQuestion,
-                                                 Text::PowerFactorQuestion,
-                                                 Text::VoltageQuestion,
-                                                 Text::LineLengthQuestion,
-                                                 Text::SpacingQuestion,
-                                                 Text::ConductorMaterialQuestion,
-                                                 Text::AllowedDropQuestion,
-                                                 Text::ChosenSectionQuestion,
-                                                 Text::ApparentPowerLabel,
-                                                 Text::LineCurrentLabel,
-                                                 Text::RecommendedSectionLabel,
-                                                 Text::SendingVoltageLabel};
+inline constexpr std::array<Text, 13> kZoneTexts{
+    Text::PhasesQuestion,             // line 5
+    Text::LinePowerQuestion,          // line 3
+    Text::PowerFactorQuestion,        // line 4
+    Text::VoltageQuestion,            // line 8
+    Text::LineLengthQuestion,         // line 2
+    Text::SpacingQuestion,            // line 9
+    Text::ConductorMaterialQuestion,  // line 6
+    Text::AllowedDropQuestion,        // line 16
+    Text::ChosenSectionQuestion,      // line 17
+    Text::ApparentPowerLabel,         // line 14
+    Text::LineCurrentLabel,           // line 10
+    Text::RecommendedSectionLabel,    // line 11
+    Text::SendingVoltageLabel,        // line 18
+};
 
 // The questions: the input adds "? ".
-inline constexpr std::array<Text, 21> kQuestions{Text::LineLengthQuestion,
-                                                 Text::LinePowerQuestion,
-                                                 Text::PowerFactorQuestion,
-                                                 Text::PhasesQuestion,
-                                                 Text::ConductorMaterialQuestion,
-                                                 Text::VoltageQuestion,
-                                                 Text::SpacingQuestion,
-                                                 Text::AllowedDropQuestion,
-                                                 Text::ChosenSectionQuestion,
-                                                 Text::GrossHeadQuestion,
-                                                 Text::FlowQuestion,
-                                                 Text::DiameterQuestion,
-                                                 Text::PenstockLengthQuestion,
-                                                 Text::StricklerQuestion,
-                                                 Text::SizePenstockAgainQuestion,
-                                                 Text::UsePenstockQuestion,
-                                                 Text::ChoiceQuestion,
-                                                 Text::DivideRunnerQuestion,
-                                                 Text::PrintReportQuestion,
-                                                 Text::ChannelLengthQuestion,
-                                                 Text::ShapeQuestion};
+inline constexpr std::array<Text, 21> kQuestions{
+    Text::LineLengthQuestion,         // line 2
+    Text::LinePowerQuestion,          // line 3
+    Text::PowerFactorQuestion,        // line 4
+    Text::PhasesQuestion,             // line 5
+    Text::ConductorMaterialQuestion,  // line 6
+    Text::VoltageQuestion,            // line 8
+    Text::SpacingQuestion,            // line 9
+    Text::AllowedDropQuestion,        // line 16
+    Text::ChosenSectionQuestion,      // line 17
+    Text::GrossHeadQuestion,          // line 35
+    Text::FlowQuestion,               // line 36
+    Text::DiameterQuestion,           // line 40
+    Text::PenstockLengthQuestion,     // line 41
+    Text::StricklerQuestion,          // line 47
+    Text::SizePenstockAgainQuestion,  // line 50
+    Text::UsePenstockQuestion,        // line 53
+    Text::ChoiceQuestion,             // line 56
+    Text::DivideRunnerQuestion,       // line 59
+    Text::PrintReportQuestion,        // line 87
+    Text::ChannelLengthQuestion,      // line 106
+    Text::ShapeQuestion,              // line 111
+};
 
 // The labels a number follows at once.
 inline constexpr std::array<Text, 28> kLabelsBeforeNumber{
-    Text::LineCurrentLabel,    Text::RecommendedSectionLabel, Text::ApparentPowerLabel,
-    Text::SendingVoltageLabel, Text::PowerLostLabel,          Text::WeirFlowLabel,
-    Text::MinDiameterLabel,    Text::PipeStricklerHeading,    Text::FrictionLossLabel,
-    Text::WallThicknessLabel,  Text::ProposedWidthLabel,      Text::TurbineFlowLabel,
-    Text::SmallestFlowLabel,   Text::PenstockDiameterLabel,   Text::NetHeadLabel,
-    Text::RunnerLengthLabel,   Text::PartLoadFlowLabel,       Text::PartLoadElectricLabel,
-    Text::RatedSpeedLabel,     Text::RunawaySpeedLabel,       Text::TurbinePriceLabel,
-    Text::EuroPriceLabel,      Text::SuggestedAreaLabel,      Text::BedSlopeLabel,
-    Text::ChannelDropLabel,    Text::SpareRotorPriceLabel,    Text::WetAreaLabel,
-    Text::MeanVelocityLabel};
+    Text::LineCurrentLabel,         // line 10
+    Text::RecommendedSectionLabel,  // line 11
+    Text::ApparentPowerLabel,       // line 14
+    Text::SendingVoltageLabel,      // line 18
+    Text::PowerLostLabel,           // line 19
+    Text::WeirFlowLabel,            // line 33
+    Text::MinDiameterLabel,         // line 38
+    Text::PipeStricklerHeading,     // line 42
+    Text::FrictionLossLabel,        // line 48
+    Text::WallThicknessLabel,       // line 49
+    Text::ProposedWidthLabel,       // line 54
+    Text::TurbineFlowLabel,         // line 57
+    Text::SmallestFlowLabel,        // line 58
+    Text::PenstockDiameterLabel,    // line 63
+    Text::NetHeadLabel,             // line 64
+    Text::RunnerLengthLabel,        // line 65
+    Text::PartLoadFlowLabel,        // line 66
+    Text::PartLoadElectricLabel,    // line 67
+    Text::RatedSpeedLabel,          // line 69
+    Text::RunawaySpeedLabel,        // line 70
+    Text::TurbinePriceLabel,        // line 72
+    Text::EuroPriceLabel,           // line 74
+    Text::SuggestedAreaLabel,       // line 107
+    Text::BedSlopeLabel,            // line 112
+    Text::ChannelDropLabel,         // line 113
+    Text::SpareRotorPriceLabel,     // line 118
+    Text::WetAreaLabel,             // line 119
+    Text::MeanVelocityLabel,        // line 120
+};
 
 // The texts another text follows at once.
-inline constexpr std::array<Text, 5> kFollowedByText{Text::PartLoadElectricUnit,
-                                                     Text::PriceListLabel, Text::CurrencyName,
-                                                     Text::DesignationLabel, Text::DrawingTitle};
+inline constexpr std::array<Text, 5> kFollowedByText{
+    Text::PartLoadElectricUnit,  // line 68
+    Text::PriceListLabel,        // line 71
+    Text::CurrencyName,          // line 73
+    Text::DesignationLabel,      // line 92
+    Text::DrawingTitle,          // line 115
+};
 
 // The questions answered by a letter.
 inline constexpr std::array<Text, 4> kYesNoQuestions{
-    Text::SizePenstockAgainQuestion, Text::UsePenstockQuestion, Text::DivideRunnerQuestion,
-    Text::PrintReportQuestion};
+    Text::SizePenstockAgainQuestion,  // line 50
+    Text::UsePenstockQuestion,        // line 53
+    Text::DivideRunnerQuestion,       // line 59
+    Text::PrintReportQuestion,        // line 87
+};
 
 // The table of pipe K values.
 inline constexpr std::array<Text, 4> kPipeStricklerLines{
-    Text::PipeStricklerLine1, Text::PipeStricklerLine2, Text::PipeStricklerLine3,
-    Text::PipeStricklerLine4};
+    Text::PipeStricklerLine1,  // line 43
+    Text::PipeStricklerLine2,  // line 44
+    Text::PipeStricklerLine3,  // line 45
+    Text::PipeStricklerLine4,  // line 46
+};
 
 // The table of channel-lining K values.
 inline constexpr std::array<Text, 4> kLiningStricklerLines{
-    Text::LiningStricklerLine1, Text::LiningStricklerLine2, Text::LiningStricklerLine3,
-    Text::LiningStricklerLine4};
+    Text::LiningStricklerLine1,  // line 102
+    Text::LiningStricklerLine2,  // line 103
+    Text::LiningStricklerLine3,  // line 104
+    Text::LiningStricklerLine4,  // line 105
+};
 
 // The reference screen's introduction.
 inline constexpr std::array<Text, 4> kReferenceIntroduction{
-    Text::ReferenceIntroduction1, Text::ReferenceIntroduction2, Text::ReferenceIntroduction3,
-    Text::ReferenceIntroduction4};
+    Text::ReferenceIntroduction1,  // line 121
+    Text::ReferenceIntroduction2,  // line 122
+    Text::ReferenceIntroduction3,  // line 123
+    Text::ReferenceIntroduction4,  // line 124
+};
 
 }  // namespace hydro
