@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/fault.hpp"
 #include "platform/command/command_runner.hpp"
 #include "platform/console/console.hpp"
-#include "platform/fault.hpp"
 #include "platform/headless/headless_frontend.hpp"
 #include "platform/services.hpp"
 #include "shell/dispatcher.hpp"

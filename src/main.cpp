@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/base/exit_status.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
-#include "platform/exit_status.hpp"
-#include "platform/fault.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/headless/headless_opening.hpp"
 #include "platform/last_resort.hpp"

@@ -2,11 +2,11 @@
 // its printers in memory with every report offered by the page.
 #include <memory>
 
+#include "platform/base/exit_status.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/command/command_runner.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
-#include "platform/exit_status.hpp"
-#include "platform/fault.hpp"
 #include "platform/last_resort.hpp"
 #include "platform/services.hpp"
 #include "platform/web/browser_page.hpp"

@@ -1028,7 +1028,7 @@ CHECKSUM_HEADER = """\
 // Written by tools/make_texts.py together with data/txt.txt.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {{
 

@@ -1,7 +1,7 @@
 // The values the hydraulic calculations share with the turbine design and its report.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

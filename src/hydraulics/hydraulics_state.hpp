@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/cp437.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
-#include "platform/console/cp437.hpp"
-#include "platform/fault.hpp"
 #include "platform/headless/headless_frontend.hpp"
 #include "platform/keyboard/key_script.hpp"
 #include "shell/screen_contexts.hpp"

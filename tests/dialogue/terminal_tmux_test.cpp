@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "support/dialogue.hpp"
 #include "support/shell_command.hpp"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/base/numbers.hpp"
 #include "platform/console/answer_place.hpp"
 #include "platform/console/console.hpp"
-#include "platform/console/numbers.hpp"
 
 namespace hydro {
 

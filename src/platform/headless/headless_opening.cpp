@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/files/whole_file.hpp"
 
 namespace hydro {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/screen/text_cursor.hpp"
 #include "platform/sdl/sdl_keys.hpp"
 

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/terminal/terminal_cell.hpp"
 #include "platform/terminal/terminal_exit_guard.hpp"
 #include "platform/terminal/terminal_keys.hpp"

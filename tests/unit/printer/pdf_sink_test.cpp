@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/numbered_file.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_channel.hpp"
