@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "platform/base/fault.hpp"
-#include "platform/command/command_runner.hpp"
 #include "platform/console/console.hpp"
 #include "platform/headless/headless_frontend.hpp"
 #include "platform/services.hpp"
@@ -286,8 +285,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   printers.lpt1.empty();
   printers.lpt2.empty();
   const PrinterSettings settings{printers.lpt1.path(), printers.lpt2.path(), true, true};
-  Services services{DataFiles({HYDRO_DATA_DIR}), settings, "/nonexistent",
-                    PrinterPorts(portTableFor(settings)), runCommandInProcess};
+  Services services{DataFiles({HYDRO_DATA_DIR}), "/nonexistent",
+                    PrinterPorts(portTableFor(settings)), switchPortsInProgram};
   auto session = std::make_unique<Session>(services);
   CheckingFrontend frontend(keysOf(data, size), session->texts, printers.lpt1, printers.lpt2);
   Screen screen;

@@ -94,8 +94,7 @@ int runFromCommandLine(int argc, char** argv) {
   std::vector<std::string> dataDirectories{".", dataFolder};
   PrinterSettings printers{options.lpt1.value_or(""), options.lpt2.value_or(""),
                            options.lpt1.has_value(), options.lpt2.has_value()};
-  Services services{DataFiles(dataDirectories), printers, here,
-                    PrinterPorts(portTableFor(printers))};
+  Services services{DataFiles(dataDirectories), here, PrinterPorts(portTableFor(printers))};
 
   int status = 0;
   std::unique_ptr<Frontend> frontend = openFrontend(options, status);

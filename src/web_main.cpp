@@ -4,7 +4,6 @@
 
 #include "platform/base/exit_status.hpp"
 #include "platform/base/fault.hpp"
-#include "platform/command/command_runner.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
 #include "platform/last_resort.hpp"
@@ -24,11 +23,8 @@ constexpr const char* kProgramDirectory = "/";
 
 // Runs the program until its end and tells the page how it ended.
 int runInPage(web::WebPrinters& printers) {
-  Services services{DataFiles({kDataDirectory}),
-                    {},
-                    kProgramDirectory,
-                    PrinterPorts(printers.portTable()),
-                    runCommandInProcess};
+  Services services{DataFiles({kDataDirectory}), kProgramDirectory,
+                    PrinterPorts(printers.portTable()), switchPortsInProgram};
   std::unique_ptr<Frontend> frontend =
       openWebFrontend([&printers] { printers.handOverNewReports(); });
   Screen screen;

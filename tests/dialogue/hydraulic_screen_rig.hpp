@@ -52,7 +52,7 @@ struct ScreenRig {
   const Screen& at(int wait) const { return frontend.shots.at(static_cast<std::size_t>(wait - 1)); }
   const Screen& last() const { return frontend.shots.back(); }
 
-  Services services{DataFiles({}), {}, {}};
+  Services services{DataFiles({}), {}};
   Session session{services};
   Screen screen;
   RecordingFrontend frontend;

@@ -65,7 +65,7 @@ TEST(MenuDepth, StaysFlatOverManyPassesThroughEveryCalculation) {
   Console console(frontend, screen);
   // The reports go to /dev/null: the run prints one on every pass.
   const PrinterSettings printers{"/dev/null", "/dev/null", true, true};
-  Services services{DataFiles({HYDRO_DATA_DIR}), printers, HYDRO_BIN_DIR,
+  Services services{DataFiles({HYDRO_DATA_DIR}), HYDRO_BIN_DIR,
                     PrinterPorts(portTableFor(printers))};
   auto session = std::make_unique<Session>(services);
   try {
