@@ -1,30 +1,74 @@
-# The layers of the system, each a library of its own. A layer's sources see only the folders
-# of the layers below it: each library compiles against a view of src/ that holds just those
-# folders, so an include in the wrong direction does not compile, and the link order follows
-# the same picture.
+# The layers of the system, each a library of its own. A library's sources see only its own
+# folders and those of the libraries it links, directly or through another: each library
+# compiles against a view of src/ that holds just those folders, so an include in the wrong
+# direction does not compile, and the link order follows the same picture. What a library
+# sees is taken from what it links, so the two cannot drift apart.
 #
 #   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell
 #                                  <-  electrical  <-----------/
+#
+# The platform is built the same way, folder by folder from its floor (platform/base) up; each
+# front-end is a library of its own that no other library links.
 set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 
-# hydro_layer_view(<target> <folder>...): <target> compiles against src/<folder> only.
+# hydro_layer_view(<target> <path>...): <target> compiles against src/<path> only (a folder or
+# a single header).
 function(hydro_layer_view target)
   set(view ${HYDRO_LAYER_VIEWS}/${target})
   file(REMOVE_RECURSE ${view})
-  file(MAKE_DIRECTORY ${view})
-  foreach(folder ${ARGN})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+  foreach(path ${ARGN})
+    get_filename_component(parent ${view}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${path} ${view}/${path} SYMBOLIC)
   endforeach()
+  file(MAKE_DIRECTORY ${view})
   target_include_directories(${target} PRIVATE ${view})
 endfunction()
 
-# hydro_layer(<name> FOLDERS <folder>... SOURCES <file>... [LINKS <library>...]): the library
-# hydro_<name> of the sources (relative to src/<name>/), seeing the folders given.
+# The paths under src/ that a target linking these libraries sees.
+function(hydro_visible_paths result)
+  set(paths)
+  foreach(library ${ARGN})
+    get_property(below GLOBAL PROPERTY HYDRO_PATHS_${library})
+    list(APPEND paths ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES paths)
+  set(${result} ${paths} PARENT_SCOPE)
+endfunction()
+
+# hydro_library(<target> [PATHS <path>...] [SOURCES <file>...] [LINKS <library>...]
+#               [EXTERNAL <library>...]): the library of the sources (relative to the calling
+# folder), owning the PATHS under src/ (its folder, or single headers), seeing those and what
+# its LINKS see; EXTERNAL are libraries from outside (PNG::PNG, SDL2::SDL2). Without sources it
+# is an interface of headers.
+function(hydro_library target)
+  cmake_parse_arguments(LIB "" "" "PATHS;SOURCES;LINKS;EXTERNAL" ${ARGN})
+  hydro_visible_paths(visible ${LIB_LINKS})
+  set(visible ${LIB_PATHS} ${visible})
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY HYDRO_PATHS_${target} ${visible})
+  if(LIB_SOURCES)
+    add_library(${target} STATIC ${LIB_SOURCES})
+    hydro_layer_view(${target} ${visible})
+    target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${LIB_LINKS} ${LIB_EXTERNAL})
+    set_property(GLOBAL APPEND PROPERTY HYDRO_COMPILED_LIBRARIES ${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${LIB_LINKS} ${LIB_EXTERNAL})
+  endif()
+endfunction()
+
+# hydro_layer(<name> SOURCES <file>... LINKS <library>...): the layer library hydro_<name> of
+# src/<name>/.
 function(hydro_layer name)
-  cmake_parse_arguments(LAYER "" "" "FOLDERS;SOURCES;LINKS" ${ARGN})
-  list(TRANSFORM LAYER_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/${name}/)
-  add_library(hydro_${name} STATIC ${LAYER_SOURCES})
-  hydro_layer_view(hydro_${name} ${LAYER_FOLDERS})
-  target_compile_options(hydro_${name} PRIVATE ${HYDRO_WARNINGS})
-  target_link_libraries(hydro_${name} PUBLIC ${LAYER_LINKS})
+  hydro_library(hydro_${name} PATHS ${name} ${ARGN})
+endfunction()
+
+# hydro_program_view(<target> <library>...): an executable links the libraries and sees what
+# they see.
+function(hydro_program_view target)
+  hydro_visible_paths(visible ${ARGN})
+  hydro_layer_view(${target} ${visible})
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
