@@ -755,9 +755,15 @@ def text_ids_header(table):
         cpp_list("kReferenceIntroduction", REFERENCE_INTRODUCTION,
                  "The reference screen's introduction."),
     ])
+    shown = [n for n in range(1, SLOT_COUNT + 1) if table[n].room is not None]
+    rooms = cpp_items((f"{{Text::{text_name(n)}, {table[n].room}}}", f"line {n}") for n in shown)
+    joined = cpp_items(
+        (f"{{Text::{text_name(first)}, Text::{text_name(second)}, {room}}}",
+         f"lines {first} and {second}") for (first, second), room in JOINED_LIMITS.items())
     return TEXT_IDS_HEADER.format(count=SLOT_COUNT, names=names, lists=lists,
                                   menu=MENU_LABEL_LENGTH, zone_min=ZONE_TEXT_MIN,
-                                  zone_max=ZONE_TEXT_MAX)
+                                  zone_max=ZONE_TEXT_MAX, shown=len(shown), rooms=rooms,
+                                  joined_count=len(JOINED_LIMITS), joined=joined)
 
 
 TEXT_IDS_HEADER = """\
@@ -778,6 +784,22 @@ enum class Text : int {{
 constexpr int kMenuLabelLength = {menu};
 constexpr int kZoneTextMinLength = {zone_min};
 constexpr int kZoneTextMaxLength = {zone_max};
+
+// The longest text that fits the place of each line that is shown, in characters.
+struct TextRoom {{
+  Text line;
+  int room;
+}};
+inline constexpr std::array<TextRoom, {shown}> kTextRooms{{{{
+{rooms}}}}};
+
+// Two texts printed one after the other on one row, and the room they share.
+struct JoinedTexts {{
+  Text first, second;
+  int room;
+}};
+inline constexpr std::array<JoinedTexts, {joined_count}> kJoinedTexts{{{{
+{joined}}}}};
 
 {lists}
 }}  // namespace hydro

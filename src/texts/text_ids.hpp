@@ -139,6 +139,139 @@ constexpr int kMenuLabelLength = 41;
 constexpr int kZoneTextMinLength = 15;
 constexpr int kZoneTextMaxLength = 27;
 
+// The longest text that fits the place of each line that is shown, in characters.
+struct TextRoom {
+  Text line;
+  int room;
+};
+inline constexpr std::array<TextRoom, 113> kTextRooms{{
+    {Text::LineHeading, 79},                // line 1
+    {Text::LineLengthQuestion, 69},         // line 2
+    {Text::LinePowerQuestion, 69},          // line 3
+    {Text::PowerFactorQuestion, 69},        // line 4
+    {Text::PhasesQuestion, 69},             // line 5
+    {Text::ConductorMaterialQuestion, 69},  // line 6
+    {Text::VoltageQuestion, 69},            // line 8
+    {Text::SpacingQuestion, 69},            // line 9
+    {Text::LineCurrentLabel, 55},           // line 10
+    {Text::RecommendedSectionLabel, 55},    // line 11
+    {Text::ApparentPowerLabel, 55},         // line 14
+    {Text::AllowedDropQuestion, 69},        // line 16
+    {Text::ChosenSectionQuestion, 69},      // line 17
+    {Text::SendingVoltageLabel, 58},        // line 18
+    {Text::PowerLostLabel, 70},             // line 19
+    {Text::ProgramDescription, 77},         // line 20
+    {Text::WeirHeading, 79},                // line 21
+    {Text::WeirTitle, 73},                  // line 22
+    {Text::WeirExplanation1, 79},           // line 24
+    {Text::WeirExplanation2, 79},           // line 25
+    {Text::WeirExplanation3, 79},           // line 26
+    {Text::WeirExplanation4, 79},           // line 27
+    {Text::WeirExplanation5, 79},           // line 28
+    {Text::WeirExplanation6, 79},           // line 29
+    {Text::WeirExplanation7, 79},           // line 30
+    {Text::CrestLengthInstruction, 79},     // line 31
+    {Text::WeirHeadInstruction, 79},        // line 32
+    {Text::WeirFlowLabel, 60},              // line 33
+    {Text::WeirFlowUnit, 57},               // line 34
+    {Text::GrossHeadQuestion, 70},          // line 35
+    {Text::FlowQuestion, 70},               // line 36
+    {Text::PenstockHeading, 79},            // line 37
+    {Text::MinDiameterLabel, 69},           // line 38
+    {Text::MaxDiameterLabel, 69},           // line 39
+    {Text::DiameterQuestion, 70},           // line 40
+    {Text::PenstockLengthQuestion, 70},     // line 41
+    {Text::PipeStricklerHeading, 71},       // line 42
+    {Text::PipeStricklerLine1, 79},         // line 43
+    {Text::PipeStricklerLine2, 79},         // line 44
+    {Text::PipeStricklerLine3, 79},         // line 45
+    {Text::PipeStricklerLine4, 79},         // line 46
+    {Text::StricklerQuestion, 70},          // line 47
+    {Text::FrictionLossLabel, 55},          // line 48
+    {Text::WallThicknessLabel, 69},         // line 49
+    {Text::SizePenstockAgainQuestion, 77},  // line 50
+    {Text::UsePenstockQuestion, 77},        // line 53
+    {Text::ProposedWidthLabel, 69},         // line 54
+    {Text::TypeWidthInstruction, 79},       // line 55
+    {Text::ChoiceQuestion, 70},             // line 56
+    {Text::TurbineFlowLabel, 65},           // line 57
+    {Text::SmallestFlowLabel, 67},          // line 58
+    {Text::DivideRunnerQuestion, 77},       // line 59
+    {Text::NetHeadNote, 79},                // line 61
+    {Text::PenstockDiameterLabel, 40},      // line 63
+    {Text::NetHeadLabel, 68},               // line 64
+    {Text::RunnerLengthLabel, 68},          // line 65
+    {Text::PartLoadFlowLabel, 17},          // line 66
+    {Text::PartLoadElectricLabel, 18},      // line 67
+    {Text::PartLoadElectricUnit, 18},       // line 68
+    {Text::RatedSpeedLabel, 38},            // line 69
+    {Text::RunawaySpeedLabel, 67},          // line 70
+    {Text::PriceListLabel, 74},             // line 71
+    {Text::TurbinePriceLabel, 42},          // line 72
+    {Text::CurrencyName, 15},               // line 73
+    {Text::EuroPriceLabel, 68},             // line 74
+    {Text::PriceConditionsNote, 79},        // line 75
+    {Text::ClosingNote1, 79},               // line 76
+    {Text::ClosingNote2, 79},               // line 77
+    {Text::ManualsNote1, 79},               // line 78
+    {Text::ManualsNote2, 79},               // line 79
+    {Text::OutsideRangeMessage, 79},        // line 80
+    {Text::WidthBelow6Message, 79},         // line 82
+    {Text::HeadAbove75Message, 79},         // line 83
+    {Text::WidthBelow3Message, 79},         // line 84
+    {Text::PowerBelow3Message, 79},         // line 85
+    {Text::IndexAboveMessage, 79},          // line 86
+    {Text::PrintReportQuestion, 77},        // line 87
+    {Text::TurbineHeading, 79},             // line 88
+    {Text::PenstockResultHeading, 79},      // line 89
+    {Text::YesNoReminder, 79},              // line 91
+    {Text::DesignationLabel, 30},           // line 92
+    {Text::TurbineTitle, 80},               // line 93
+    {Text::ManualsHeading, 77},             // line 94
+    {Text::ClosingAdvice1, 79},             // line 95
+    {Text::ClosingAdvice2, 79},             // line 96
+    {Text::HeadBelow3Message, 79},          // line 97
+    {Text::MenuTitle, 79},                  // line 98
+    {Text::MenuInstruction, 79},            // line 99
+    {Text::ChannelHeading, 79},             // line 100
+    {Text::LiningStricklerHeading, 79},     // line 101
+    {Text::LiningStricklerLine1, 79},       // line 102
+    {Text::LiningStricklerLine2, 79},       // line 103
+    {Text::LiningStricklerLine3, 79},       // line 104
+    {Text::LiningStricklerLine4, 79},       // line 105
+    {Text::ChannelLengthQuestion, 70},      // line 106
+    {Text::SuggestedAreaLabel, 50},         // line 107
+    {Text::WaterDepthInstruction, 79},      // line 108
+    {Text::BottomWidthInstruction, 79},     // line 109
+    {Text::TopWidthInstruction, 79},        // line 110
+    {Text::ShapeQuestion, 76},              // line 111
+    {Text::BedSlopeLabel, 55},              // line 112
+    {Text::ChannelDropLabel, 70},           // line 113
+    {Text::AnyKeyHint, 41},                 // line 114
+    {Text::DrawingTitle, 38},               // line 115
+    {Text::TurbineDrawingCaption, 70},      // line 116
+    {Text::RunnerDrawingCaption, 70},       // line 117
+    {Text::SpareRotorPriceLabel, 56},       // line 118
+    {Text::WetAreaLabel, 69},               // line 119
+    {Text::MeanVelocityLabel, 67},          // line 120
+    {Text::ReferenceIntroduction1, 79},     // line 121
+    {Text::ReferenceIntroduction2, 79},     // line 122
+    {Text::ReferenceIntroduction3, 79},     // line 123
+    {Text::ReferenceIntroduction4, 79},     // line 124
+}};
+
+// Two texts printed one after the other on one row, and the room they share.
+struct JoinedTexts {
+  Text first, second;
+  int room;
+};
+inline constexpr std::array<JoinedTexts, 4> kJoinedTexts{{
+    {Text::PartLoadElectricLabel, Text::PartLoadElectricUnit, 18},  // lines 67 and 68
+    {Text::WeirFlowLabel, Text::WeirFlowUnit, 60},                  // lines 33 and 34
+    {Text::TurbinePriceLabel, Text::CurrencyName, 57},              // lines 72 and 73
+    {Text::SpareRotorPriceLabel, Text::CurrencyName, 71},           // lines 118 and 73
+}};
+
 // The main menu's labels, each followed by its digit.
 inline constexpr std::array<Text, 5> kMenuLabels{
     Text::WeirHeading,      // line 21

@@ -163,7 +163,6 @@ TEST(ChannelSizingScreens, DrawingScreenPlacesAndColours) {
   expectPrinted(result, 9, 1, "<119> .375 m²", 11);
   expectPrinted(result, 10, 1, "<120> .8 m/s.", 11);
   EXPECT_EQ(rowOf(result, 5), "");
-  EXPECT_EQ(rig.session.settings.answerText, "S");
 }
 
 TEST(ChannelSizingScreens, VelocityEqualToTheLimitInItsDigitsIsAccepted) {

@@ -5,7 +5,8 @@
 namespace hydro::test {
 namespace {
 
-// The small runner of 9 cm at 20 m and 95 l/s, sized but not yet priced.
+// The small runner of 9 cm at 20 m and 95 l/s, sized and priced as the design screens do it;
+// each test below works out one part of the price again.
 SizedTurbine smallRunner() {
   SizedTurbine t = sizeTurbine(site(20, 100));
   EXPECT_EQ(t.refusal, TurbineMessage::None);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace hydro {
@@ -17,6 +18,10 @@ struct SwitchCase {
   const char* name;
   bool (*switchPorts)(PrinterPorts&, const std::string&);
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PortSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
