@@ -313,10 +313,11 @@ TEST(Letterhead, TwelveLinesCentredUnderTheirRules) {
   EXPECT_EQ(h[2], upperRule);
   EXPECT_EQ(h[7], std::string(16, ' ') + std::string(32, '-'));
   for (std::size_t i : {1u, 3u, 4u, 5u, 6u, 8u, 9u, 10u, 11u}) {
-    EXPECT_GE(leadingBlanks(h[i]), 14) << "H" << i + 1 << " \"" << h[i] << "\"";
-    EXPECT_LE(leadingBlanks(h[i]), 27) << "H" << i + 1 << " \"" << h[i] << "\"";
-    EXPECT_TRUE(printable(h[i]) && visibleLength(h[i]) > leadingBlanks(h[i])) << "H" << i + 1;
-    EXPECT_LE(length(h[i]), kColumns) << "H" << i + 1;
+    EXPECT_GE(leadingBlanks(h[i]), 14) << "letterhead line " << i + 1 << ": \"" << h[i] << "\"";
+    EXPECT_LE(leadingBlanks(h[i]), 27) << "letterhead line " << i + 1 << ": \"" << h[i] << "\"";
+    EXPECT_TRUE(printable(h[i]) && visibleLength(h[i]) > leadingBlanks(h[i]))
+        << "letterhead line " << i + 1;
+    EXPECT_LE(length(h[i]), kColumns) << "letterhead line " << i + 1;
   }
   EXPECT_NE(h[1].find(makerBanner().nameAndInitials), std::string::npos)
       << "the report names the supplier of the banner";
