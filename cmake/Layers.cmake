@@ -72,3 +72,18 @@ function(hydro_program_view target)
   hydro_layer_view(${target} ${visible})
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
+
+# hydro_library_or_stub(<target> FOUND <bool> MISSING <message> STUB <file> [PATHS ...]
+#                       [SOURCES ...] [LINKS ...] [EXTERNAL ...]): the library of the sources
+# with the EXTERNAL libraries when FOUND is true; otherwise a warning says what is missing and
+# the library is the stub alone, which says so at run time.
+function(hydro_library_or_stub target)
+  cmake_parse_arguments(LIB "" "FOUND;MISSING;STUB" "PATHS;SOURCES;LINKS;EXTERNAL" ${ARGN})
+  if(LIB_FOUND)
+    hydro_library(${target} PATHS ${LIB_PATHS} SOURCES ${LIB_SOURCES} LINKS ${LIB_LINKS}
+                  EXTERNAL ${LIB_EXTERNAL})
+  else()
+    message(WARNING "${LIB_MISSING}")
+    hydro_library(${target} PATHS ${LIB_PATHS} SOURCES ${LIB_STUB} LINKS ${LIB_LINKS})
+  endif()
+endfunction()
