@@ -98,7 +98,7 @@ enum class Text : int {
   PrintReportQuestion = 87,
   TurbineHeading = 88,
   PenstockResultHeading = 89,
-  Unused90 = 90,
+  PenstockLossMessage = 90,
   YesNoReminder = 91,
   DesignationLabel = 92,
   TurbineTitle = 93,
@@ -144,7 +144,7 @@ struct TextRoom {
   Text line;
   int room;
 };
-inline constexpr std::array<TextRoom, 113> kTextRooms{{
+inline constexpr std::array<TextRoom, 114> kTextRooms{{
     {Text::LineHeading, 79},                // line 1
     {Text::LineLengthQuestion, 69},         // line 2
     {Text::LinePowerQuestion, 69},          // line 3
@@ -224,6 +224,7 @@ inline constexpr std::array<TextRoom, 113> kTextRooms{{
     {Text::PrintReportQuestion, 77},        // line 87
     {Text::TurbineHeading, 79},             // line 88
     {Text::PenstockResultHeading, 79},      // line 89
+    {Text::PenstockLossMessage, 79},        // line 90
     {Text::YesNoReminder, 79},              // line 91
     {Text::DesignationLabel, 30},           // line 92
     {Text::TurbineTitle, 80},               // line 93

@@ -23,8 +23,7 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead);
 
-// Sets the net head at the rated flow and the entered head (they keep these values
-// afterwards), then prints the report on the first printer channel. Throws PrinterError.
+// Prints the report, at the rated flow, on the first printer channel. Throws PrinterError.
 void printTurbineReport(TurbineContext& context);
 
 }  // namespace hydro

@@ -31,9 +31,12 @@ const MessageCase kMessages[] = {
      Back::FlowPrompt},
     {"a width below 6 cm", "4\n20\n100\n5\nk", 82, true, true, Back::FlowPrompt},
     {"a width below 3 cm", "4\n20\n100\n\n", 84, false, false, Back::FlowPrompt},
-    {"beyond the range when a penstock sized again on the result screen leaves no net head",
-     "3\n100\n50\n178\n10\n100\nY\n4\n50\n100\n9\nxxY\n100\n50\n178\n1900\n60\nY\nk", 80, true,
+    // A penstock that loses more head than the site has says so.
+    {"a penstock sized again on the result screen that leaves no net head",
+     "3\n100\n50\n178\n10\n100\nY\n4\n50\n100\n9\nxxY\n100\n50\n178\n1900\n60\nY\nk", 90, true,
      true, Back::FlowPrompt},
+    {"a penstock taken in that leaves no net head", "3\n100\n50\n178\n1900\n60\nY\n4\n5\n100\nk",
+     90, true, true, Back::FlowPrompt},
 };
 
 // The wait at which the message's text first stands on the screen.

@@ -8,6 +8,7 @@ Module.hydro = (() => {
   const screenText = document.getElementById('screen-text');
   const reportList = document.getElementById('report-list');
   const printView = document.getElementById('print-view');
+  const showReports = document.getElementById('show-reports');
   const testHooks = window.hydroTestHooks || {};
 
   // The same numbers as browser_keys.hpp.
@@ -22,6 +23,7 @@ Module.hydro = (() => {
   let waiter = null;  // the wait in progress: {wake}
   let running = true;
   let waitCount = 0;
+  const notDownloaded = new Set();  // the numbers of the reports not yet downloaded
   const recordedWaits = [];
   const snapshots = {};
 
@@ -141,6 +143,11 @@ Module.hydro = (() => {
 
   function showReport(port, bytes, text) {
     const number = reportList.children.length + 1;
+    notDownloaded.add(number);
+    const downloadReport = (file, blob) => {
+      notDownloaded.delete(number);
+      download(file, blob);
+    };
     const name = `hydrodesign-report-${number}-${port.toLowerCase()}`;
     const item = document.createElement('li');
     item.dataset.port = port;
@@ -152,9 +159,9 @@ Module.hydro = (() => {
     actions.className = 'actions';
     actions.append(
         button('Download (.txt, UTF-8)',
-               () => download(`${name}.txt`, new Blob([text], {type: 'text/plain;charset=utf-8'}))),
+               () => downloadReport(`${name}.txt`, new Blob([text], {type: 'text/plain;charset=utf-8'}))),
         button('Download printer file (.prn)',
-               () => download(`${name}.prn`, new Blob([bytes], {type: 'application/octet-stream'}))),
+               () => downloadReport(`${name}.prn`, new Blob([bytes], {type: 'application/octet-stream'}))),
         button('Print…', () => {
           printView.textContent = text;
           window.print();
@@ -162,6 +169,20 @@ Module.hydro = (() => {
     item.append(heading, actions, preview);
     reportList.appendChild(item);
     document.getElementById('reports').hidden = false;
+    showReports.hidden = false;
+    showReports.textContent = `Printed reports (${number})`;
+  }
+
+  function toggleReports() {
+    const open = document.body.classList.toggle('reports-open');
+    showReports.setAttribute('aria-expanded', String(open));
+  }
+
+  // A reload or a closed tab would lose the reports not yet downloaded: the browser asks first.
+  function onBeforeUnload(event) {
+    if (notDownloaded.size === 0) return;
+    event.preventDefault();
+    event.returnValue = '';
   }
 
   // --- start and end ----------------------------------------------------------------------
@@ -189,6 +210,11 @@ Module.hydro = (() => {
     toggleFullScreen();
     event.currentTarget.blur();
   });
+  showReports.addEventListener('click', (event) => {
+    toggleReports();
+    event.currentTarget.blur();
+  });
+  window.addEventListener('beforeunload', onBeforeUnload);
   document.getElementById('restart').addEventListener('click', () => location.reload());
   Module.onAbort = (what) => showEnd(`internal error (${what})`);
   document.body.dataset.run = 'running';
