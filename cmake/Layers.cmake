@@ -36,20 +36,25 @@ function(hydro_visible_paths result)
   set(${result} ${paths} PARENT_SCOPE)
 endfunction()
 
-# hydro_library(<target> [PATHS <path>...] [SOURCES <file>...] [LINKS <library>...]
-#               [EXTERNAL <library>...]): the library of the sources (relative to the calling
-# folder), owning the PATHS under src/ (its folder, or single headers), seeing those and what
-# its LINKS see; EXTERNAL are libraries from outside (PNG::PNG, SDL2::SDL2). Without sources it
-# is an interface of headers.
+# hydro_library(<target> [PATHS <path>...] [OWN <path>...] [SOURCES <file>...]
+#               [LINKS <library>...] [EXTERNAL <library>...]): the library of the sources
+# (relative to the calling folder). It owns the PATHS under src/ (its folder, or single
+# headers), which it and whatever links it see, and the OWN paths, which only it sees; it also
+# sees what its LINKS show. EXTERNAL are libraries from outside (PNG::PNG, SDL2::SDL2). Without
+# sources it is an interface of headers.
 function(hydro_library target)
-  cmake_parse_arguments(LIB "" "" "PATHS;SOURCES;LINKS;EXTERNAL" ${ARGN})
-  hydro_visible_paths(visible ${LIB_LINKS})
-  set(visible ${LIB_PATHS} ${visible})
-  list(REMOVE_DUPLICATES visible)
-  set_property(GLOBAL PROPERTY HYDRO_PATHS_${target} ${visible})
+  cmake_parse_arguments(LIB "" "" "PATHS;OWN;SOURCES;LINKS;EXTERNAL" ${ARGN})
+  hydro_visible_paths(below ${LIB_LINKS})
+  set(shown ${LIB_PATHS} ${below})
+  list(REMOVE_DUPLICATES shown)
+  set_property(GLOBAL PROPERTY HYDRO_PATHS_${target} ${shown})
   if(LIB_SOURCES)
     add_library(${target} STATIC ${LIB_SOURCES})
-    hydro_layer_view(${target} ${visible})
+    if(LIB_OWN)
+      hydro_layer_view(${target} ${LIB_OWN} ${below})
+    else()
+      hydro_layer_view(${target} ${shown})
+    endif()
     target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
     target_link_libraries(${target} PUBLIC ${LIB_LINKS} ${LIB_EXTERNAL})
     set_property(GLOBAL APPEND PROPERTY HYDRO_COMPILED_LIBRARIES ${target})
@@ -60,9 +65,12 @@ function(hydro_library target)
 endfunction()
 
 # hydro_layer(<name> SOURCES <file>... LINKS <library>...): the layer library hydro_<name> of
-# src/<name>/.
+# src/<name>/. The headers at the top of the folder are its public face; those of its detail/
+# folder only its own sources see.
 function(hydro_layer name)
-  hydro_library(hydro_${name} PATHS ${name} ${ARGN})
+  file(GLOB public RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/${name}/*.hpp)
+  hydro_library(hydro_${name} PATHS ${public} OWN ${name} ${ARGN})
 endfunction()
 
 # hydro_program_view(<target> <library>...): an executable links the libraries and sees what

@@ -1,4 +1,4 @@
-#include "turbine/design_drawings.hpp"
+#include "turbine/detail/design_drawings.hpp"
 
 #include "pictures/picture_io.hpp"
 #include "platform/console/number_format.hpp"

@@ -1,4 +1,4 @@
-#include "turbine/letterhead.hpp"
+#include "turbine/detail/letterhead.hpp"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // selected, a key is awaited, and the main menu comes.
 #include "platform/console/answers.hpp"
 #include "platform/printer/printer_error.hpp"
-#include "turbine/turbine_report.hpp"
+#include "turbine/detail/turbine_report.hpp"
 #include "turbine/turbine_screens.hpp"
 
 namespace hydro {

@@ -1,8 +1,8 @@
 // The two drawings of a design: the turbine, then its runner stretched to the runner length
 // with three dimensions.
 #include "pictures/picture_io.hpp"
-#include "turbine/design_drawings.hpp"
-#include "turbine/turbine_result_screens.hpp"
+#include "turbine/detail/design_drawings.hpp"
+#include "turbine/detail/turbine_result_screens.hpp"
 
 namespace hydro {
 namespace {

@@ -1,8 +1,8 @@
-#include "turbine/turbine_inputs.hpp"
+#include "turbine/detail/turbine_inputs.hpp"
 
 #include "platform/console/answers.hpp"
-#include "turbine/sizing_steps.hpp"
-#include "turbine/turbine_messages.hpp"
+#include "turbine/detail/sizing_steps.hpp"
+#include "turbine/detail/turbine_messages.hpp"
 #include "turbine/turbine_screens.hpp"
 
 namespace hydro {

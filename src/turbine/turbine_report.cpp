@@ -1,13 +1,13 @@
-#include "turbine/turbine_report.hpp"
+#include "turbine/detail/turbine_report.hpp"
 
 #include "platform/console/number_format.hpp"
 #include "platform/console/print_zones.hpp"
 #include "platform/printer/printer_channel.hpp"
-#include "turbine/design_drawings.hpp"
-#include "turbine/design_phases.hpp"
-#include "turbine/letterhead.hpp"
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
+#include "turbine/detail/design_drawings.hpp"
+#include "turbine/detail/design_phases.hpp"
+#include "turbine/detail/letterhead.hpp"
+#include "turbine/detail/part_load_table.hpp"
+#include "turbine/detail/price_estimate.hpp"
 
 namespace hydro {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "hydraulics/channel_formulas.hpp"
-#include "hydraulics/penstock_formulas.hpp"
-#include "hydraulics/weir_formula.hpp"
+#include "hydraulics/detail/penstock_formulas.hpp"
+#include "hydraulics/detail/weir_formula.hpp"
 #include "platform/console/number_format.hpp"
 
 namespace hydro {

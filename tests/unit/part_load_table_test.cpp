@@ -1,8 +1,8 @@
-#include "turbine/part_load_table.hpp"
+#include "turbine/detail/part_load_table.hpp"
 
 #include <gtest/gtest.h>
 
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {

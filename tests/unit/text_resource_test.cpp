@@ -19,8 +19,8 @@
 #include "shell/text_checksum.hpp"
 #include "texts/maker_banner.hpp"
 #include "texts/text_ids.hpp"
-#include "turbine/letterhead.hpp"
-#include "turbine/turbine_limits.hpp"
+#include "turbine/detail/letterhead.hpp"
+#include "turbine/detail/turbine_limits.hpp"
 
 namespace hydro {
 

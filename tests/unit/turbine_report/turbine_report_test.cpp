@@ -1,7 +1,7 @@
 // The lines of the printed turbine report, built from a known design with every
 // text slot replaced by its number, so that each line shows which slots and
 // values it carries.
-#include "turbine/turbine_report.hpp"
+#include "turbine/detail/turbine_report.hpp"
 
 #include <gtest/gtest.h>
 
