@@ -62,18 +62,18 @@ PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
   console.printLine();
   console.printLine();
   console.colour(Colour::White);
-  for (;;) {
-    console.print(context.texts[Text::SizePenstockAgainQuestion]);
-    std::string& answer = context.lastAnswer;
-    answer = console.readLine();
-    if (isYes(answer)) {
+  switch (askYesNo(console, context.texts[Text::SizePenstockAgainQuestion], context.lastAnswer)) {
+    case YesNoAnswer::Yes: {
       HydraulicsContext penstock = context.penstockContext();
       if (sizePenstock(penstock, console) == PenstockOutcome::Quit) return PenstockChoice::Quit;
       return PenstockChoice::Keep;
     }
-    if (isNo(answer)) return PenstockChoice::Keep;
-    if (isQuit(answer)) return PenstockChoice::Quit;
+    case YesNoAnswer::No:
+      return PenstockChoice::Keep;
+    case YesNoAnswer::Quit:
+      break;
   }
+  return PenstockChoice::Quit;
 }
 
 void printRow(TurbineContext& context, Console& console, int row) {
