@@ -20,7 +20,7 @@
 #include "texts/maker_banner.hpp"
 #include "texts/text_ids.hpp"
 #include "turbine/detail/letterhead.hpp"
-#include "turbine/detail/turbine_limits.hpp"
+#include "turbine/turbine_limits.hpp"
 
 namespace hydro {
 
