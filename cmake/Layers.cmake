@@ -15,6 +15,16 @@ set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 # a single header).
 function(hydro_layer_view target)
   set(view ${HYDRO_LAYER_VIEWS}/${target})
+  # A folder's link and a link inside that folder would be made through the first one, in the
+  # source tree itself.
+  foreach(path ${ARGN})
+    foreach(other ${ARGN})
+      string(FIND "${other}" "${path}/" at)
+      if(at EQUAL 0)
+        message(FATAL_ERROR "${target}: the view holds ${path} and ${other} inside it")
+      endif()
+    endforeach()
+  endforeach()
   file(REMOVE_RECURSE ${view})
   foreach(path ${ARGN})
     get_filename_component(parent ${view}/${path} DIRECTORY)
@@ -44,6 +54,10 @@ endfunction()
 # sources it is an interface of headers.
 function(hydro_library target)
   cmake_parse_arguments(LIB "" "" "PATHS;OWN;SOURCES;LINKS;EXTERNAL" ${ARGN})
+  if(LIB_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${target}: unknown arguments ${LIB_UNPARSED_ARGUMENTS} (what a library "
+                        "sees comes from its LINKS; no folder list is given)")
+  endif()
   hydro_visible_paths(below ${LIB_LINKS})
   set(shown ${LIB_PATHS} ${below})
   list(REMOVE_DUPLICATES shown)
@@ -68,9 +82,15 @@ endfunction()
 # src/<name>/. The headers at the top of the folder are its public face; those of its detail/
 # folder only its own sources see.
 function(hydro_layer name)
+  cmake_parse_arguments(LAYER "" "" "SOURCES;LINKS" ${ARGN})
+  if(LAYER_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "hydro_${name}: unknown arguments ${LAYER_UNPARSED_ARGUMENTS} (what a "
+                        "layer sees comes from its LINKS; no folder list is given)")
+  endif()
   file(GLOB public RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/${name}/*.hpp)
-  hydro_library(hydro_${name} PATHS ${public} OWN ${name} ${ARGN})
+  hydro_library(hydro_${name} PATHS ${public} OWN ${name} SOURCES ${LAYER_SOURCES}
+                LINKS ${LAYER_LINKS})
 endfunction()
 
 # hydro_program_view(<target> <library>...): an executable links the libraries and sees what
