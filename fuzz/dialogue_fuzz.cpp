@@ -34,31 +34,38 @@ using namespace hydro;
 // The longest key sequence one input makes: enough for every calculation and a report.
 constexpr std::size_t kMaxKeys = 4096;
 
-// Numbers in forms a user might type, each entered with Enter (bytes 0x90 and up).
-constexpr std::array<std::string_view, 24> kOddNumbers{"1e38",
-                                                       "-0",
-                                                       "0.0000001",
-                                                       "1E-38",
-                                                       "3.4e38",
-                                                       "-1e38",
-                                                       "1e39",
-                                                       "1e-45",
-                                                       "99999999999999999999999999999999999999999",
-                                                       "0,5",
-                                                       "32767",
-                                                       "32768",
-                                                       "-32769",
-                                                       "65535",
-                                                       "1D38",
-                                                       ".",
-                                                       "-",
-                                                       "1e",
-                                                       "+.5e+2",
-                                                       "000000000000000000000000001",
-                                                       "-.0",
-                                                       "0e0",
-                                                       "1,5e3",
-                                                       "-00.000"};
+// Numbers in forms a user might type, each entered with Enter (bytes 0x90 and up), up to
+// digit strings longer than a line of the screen.
+constexpr std::array<std::string_view, 26> kOddNumbers{
+    "1e38",
+    "-0",
+    "0.0000001",
+    "1E-38",
+    "3.4e38",
+    "-1e38",
+    "1e39",
+    "1e-45",
+    "99999999999999999999999999999999999999999",
+    "0,5",
+    "32767",
+    "32768",
+    "-32769",
+    "65535",
+    "1D38",
+    ".",
+    "-",
+    "1e",
+    "+.5e+2",
+    "000000000000000000000000001",
+    "-.0",
+    "0e0",
+    "1,5e3",
+    "-00.000",
+    "999999999999999999999999999999999999999999999999999999999999"
+    "999999999999999999999999999999999999999999999999999999999999"
+    "999999999999999999999999999999999999999999999999999999999999"
+    "999999999999999999999999999999999999999999999999999999999999",
+    "0.0000000000000000000000000000000000000000000000000000000000001"};
 
 constexpr std::uint8_t kFirstFunctionKey = 0x80;  // 0x80..0x8B: F1..F12
 constexpr int kFunctionKeys = 12;
