@@ -15,7 +15,6 @@ recomputes the checksum the program compares at start-up.
 
 import pathlib
 import sys
-import textwrap
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CHECKSUM_HEADER_PATH = pathlib.Path("src") / "shell" / "text_checksum.hpp"
