@@ -4,8 +4,9 @@
 # direction does not compile, and the link order follows the same picture. What a library
 # sees is taken from what it links, so the two cannot drift apart.
 #
-#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell
-#                                  <-  electrical  <-----------/
+#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc
+#                                  <-  electrical  <-----------/           /
+#                                                     turbine  <-  energy  <-/
 #
 # The platform is built the same way, folder by folder from its floor (platform/base) up; each
 # front-end is a library of its own that no other library links.

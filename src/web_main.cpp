@@ -6,6 +6,7 @@
 #include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
+#include "platform/files/data_folder.hpp"
 #include "platform/last_resort.hpp"
 #include "platform/services.hpp"
 #include "platform/web/browser_page.hpp"
@@ -18,12 +19,11 @@ namespace {
 
 using namespace hydro;
 
-constexpr const char* kDataDirectory = "/data";
 constexpr const char* kProgramDirectory = "/";
 
 // Runs the program until its end and tells the page how it ended.
 int runInPage(web::WebPrinters& printers) {
-  Services services{DataFiles({kDataDirectory}), kProgramDirectory,
+  Services services{DataFiles({kPreloadedDataFolder}), kProgramDirectory,
                     PrinterPorts(printers.portTable()), switchPortsInProgram};
   std::unique_ptr<Frontend> frontend =
       openWebFrontend([&printers] { printers.handOverNewReports(); });

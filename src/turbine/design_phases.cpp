@@ -1,9 +1,9 @@
 #include "turbine/detail/design_phases.hpp"
 
 #include "turbine/detail/designation.hpp"
-#include "turbine/detail/part_load_table.hpp"
-#include "turbine/detail/price_estimate.hpp"
 #include "turbine/detail/sizing_steps.hpp"
+#include "turbine/part_load_table.hpp"
+#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {

@@ -1,4 +1,4 @@
-#include "turbine/detail/part_load_table.hpp"
+#include "turbine/part_load_table.hpp"
 
 #include "hydraulics/net_head.hpp"
 #include "turbine/detail/sizing_steps.hpp"

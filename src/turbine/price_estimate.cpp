@@ -1,4 +1,4 @@
-#include "turbine/detail/price_estimate.hpp"
+#include "turbine/price_estimate.hpp"
 
 #include "turbine/detail/turbine_math.hpp"
 

@@ -6,8 +6,8 @@
 #include "turbine/detail/design_drawings.hpp"
 #include "turbine/detail/design_phases.hpp"
 #include "turbine/detail/letterhead.hpp"
-#include "turbine/detail/part_load_table.hpp"
-#include "turbine/detail/price_estimate.hpp"
+#include "turbine/part_load_table.hpp"
+#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {

@@ -6,10 +6,10 @@
 #include "platform/console/answers.hpp"
 #include "platform/console/number_format.hpp"
 #include "turbine/detail/design_phases.hpp"
-#include "turbine/detail/part_load_table.hpp"
-#include "turbine/detail/price_estimate.hpp"
 #include "turbine/detail/turbine_messages.hpp"
 #include "turbine/detail/turbine_result_screens.hpp"
+#include "turbine/part_load_table.hpp"
+#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {

@@ -1,4 +1,4 @@
-#include "turbine/detail/part_load_table.hpp"
+#include "turbine/part_load_table.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "turbine/detail/price_estimate.hpp"
+#include "turbine/price_estimate.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {

@@ -1,0 +1,45 @@
+// The calculations the command offers, one adapter file each: its fields, its columns and
+// labels, and the run of its core function.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/calculation.hpp"
+#include "turbine/turbine_calculation.hpp"
+
+namespace hydro::calc {
+
+Calculation weirCalculation();
+Calculation channelCalculation();
+Calculation penstockCalculation();
+Calculation turbineCalculation();
+Calculation lineCalculation();
+Calculation energyCalculation();
+Calculation widthStudyCalculation();
+
+// A refusal of the core as written: its code and its message in the case's language.
+Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
+
+// The refusal of a core result (each core's refusal enum has its refusalCode and refusalText),
+// none when it passed.
+template <class CoreRefusal>
+std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
+  std::optional<Text> message = refusalText(refusal);
+  if (!message) return std::nullopt;
+  return refusalOf(refusalCode(refusal), *message, texts);
+}
+
+// The turbine's fields, labels, results and columns, which the energy calculations build on.
+std::vector<InputField> turbineInputFields();
+std::vector<FigureLabel> turbineLabels();
+// The design's inputs of a checked case, with the default divided-runner answer filled in; an
+// error for a penstock given in part.
+std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
+RecordValue turbineResults(const TurbineResult& result);
+std::vector<std::string> turbineColumns();
+
+}  // namespace hydro::calc

@@ -1,0 +1,75 @@
+// The channel sizing: the lining, the flow, the length and one trapezoidal section.
+#include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
+#include "hydraulics/answer_bounds.hpp"
+#include "hydraulics/channel_calculation.hpp"
+
+namespace hydro::calc {
+namespace {
+
+constexpr std::string_view kSymmetric = "symmetric";
+constexpr std::string_view kOneSideVertical = "oneSideVertical";
+
+const ResultField<ChannelResult> kResults[] = {
+    {"guideVelocityDmps", &ChannelResult::guideVelocityDmps},
+    {"estimatedAreaM2", &ChannelResult::estimatedAreaM2},
+    {"channelFlowM3s", &ChannelResult::channelFlowM3s},
+    {"wetAreaM2", &ChannelResult::wetAreaM2},
+    {"meanVelocityMps", &ChannelResult::meanVelocityMps},
+    {"velocityLimitMps", &ChannelResult::velocityLimitMps},
+    {"wetPerimeterM", &ChannelResult::wetPerimeterM},
+    {"slopeTimes1e5", &ChannelResult::slopeTimes1e5},
+    {"slopePercent", &ChannelResult::slopePercent},
+    {"headLossM", &ChannelResult::headLossM},
+};
+
+CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
+  if (!inputs.has("channelShape")) inputs.setCode("channelShape", std::string(kSymmetric));
+  ChannelInputs in;
+  in.channelStricklerK = inputs.number("channelStricklerK");
+  in.channelFlowLps = inputs.number("channelFlowLps");
+  in.channelLengthM = inputs.number("channelLengthM");
+  in.waterDepthM = inputs.number("waterDepthM");
+  in.bottomWidthM = inputs.number("bottomWidthM");
+  in.topWidthM = inputs.number("topWidthM");
+  in.shape = inputs.code("channelShape") == kOneSideVertical ? ChannelShape::OneSideVertical
+                                                             : ChannelShape::Symmetric;
+  ChannelResult r = computeChannel(in);
+  CaseOutcome outcome;
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
+  outcome.results = resultRecord<ChannelResult>(r, kResults);
+  return outcome;
+}
+
+}  // namespace
+
+Calculation channelCalculation() {
+  return {
+      .name = "channel",
+      .summary = "the headrace channel: a trapezoidal section, its velocity and bed slope",
+      .inputs = {{.key = "channelStricklerK", .bounds = kLiningStricklerK},
+                 {.key = "channelFlowLps", .bounds = kChannelFlowLps},
+                 {.key = "channelLengthM", .bounds = kChannelLengthM},
+                 {.key = "waterDepthM", .bounds = kWaterDepthM},
+                 {.key = "bottomWidthM", .bounds = kBottomWidthM},
+                 {.key = "topWidthM", .bounds = kTopWidthM},
+                 {.key = "channelShape",
+                  .kind = FieldKind::Code,
+                  .required = false,
+                  .codes = {{kSymmetric, "both sides sloping alike"},
+                            {kOneSideVertical, "one side vertical"}}}},
+      .resultColumns = columnsOf<ChannelResult>(kResults),
+      .labels = {{"channelStricklerK", Text::StricklerQuestion},
+                 {"channelFlowLps", Text::FlowQuestion},
+                 {"channelLengthM", Text::ChannelLengthQuestion},
+                 {"estimatedAreaM2", Text::SuggestedAreaLabel},
+                 {"wetAreaM2", Text::WetAreaLabel},
+                 {"meanVelocityMps", Text::MeanVelocityLabel},
+                 {"slopePercent", Text::BedSlopeLabel},
+                 {"headLossM", Text::ChannelDropLabel}},
+      .run = runChannel,
+  };
+}
+
+}  // namespace hydro::calc

@@ -1,0 +1,93 @@
+// The fields a calculation takes, and the check of a case against them: each value of its
+// kind and within the range the dialogue accepts, every required field given, no unknown key.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/case_source.hpp"
+#include "calc/record_value.hpp"
+#include "platform/base/numbers.hpp"
+#include "platform/console/answers.hpp"
+
+namespace hydro::calc {
+
+enum class FieldKind {
+  Number,       // a single
+  WholeNumber,  // a 16-bit integer: a fraction is taken to the nearest, halves to even
+  YesNo,        // true or false
+  Code,         // one of a few texts
+  Text,         // any text: a file name, a file's content
+};
+
+struct InputField {
+  std::string_view key;
+  FieldKind kind = FieldKind::Number;
+  bool required = true;
+  // The range the dialogue accepts; any number when none.
+  std::optional<Bounds> bounds = std::nullopt;
+  // Or the dialogue's own rule, and what it asks for ("1 or 3").
+  bool (*accepts)(Single value) = nullptr;
+  std::string_view acceptedValues = {};
+  // The object of a JSON case that holds the field ("penstock"); in CSV and options the field
+  // is a column of its own.
+  std::string_view group = {};
+  // The texts a code takes, each with what it means.
+  std::vector<std::pair<std::string_view, std::string_view>> codes = {};
+  // False for an input too large to repeat in the record (a whole file's text).
+  bool echoed = true;
+};
+
+// A case's checked values, by field; the calculation's adapter fills in the defaults.
+class CaseInputs {
+ public:
+  explicit CaseInputs(const std::vector<InputField>& fields) : fields_(&fields) {}
+
+  bool has(std::string_view key) const { return find(key) != nullptr; }
+  // The value of a given field (the field must be given).
+  Single number(std::string_view key) const;
+  Integer whole(std::string_view key) const;
+  bool yesNo(std::string_view key) const;
+  const std::string& code(std::string_view key) const;
+  const std::string& text(std::string_view key) const;
+
+  // Sets a field of the calculation.
+  void setNumber(std::string_view key, Single value);
+  void setWhole(std::string_view key, Integer value);
+  void setYesNo(std::string_view key, bool value);
+  void setCode(std::string_view key, std::string value);
+  void setText(std::string_view key, std::string value);
+
+  // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
+  RecordValue echo() const;
+
+ private:
+  struct Value {
+    const InputField* field = nullptr;
+    Single number = 0;
+    Integer whole = 0;
+    bool yesNo = false;
+    std::string code;  // a code, or a text
+  };
+  const Value* find(std::string_view key) const;
+  Value& slot(std::string_view key);
+
+  const std::vector<InputField>* fields_;
+  std::vector<Value> values_;
+};
+
+// The checked inputs, or the first fault found (the message begins with the line number when
+// the case came from a file).
+std::variant<CaseInputs, CaseError> checkInputs(const std::vector<InputField>& fields,
+                                                const RawCase& rawCase);
+
+// The value of a field as written in a record.
+RecordValue fieldValue(const InputField& field, const CaseInputs& inputs);
+
+// The key as an option: grossHeadM is --gross-head-m.
+std::string optionName(std::string_view key);
+
+}  // namespace hydro::calc

@@ -1,0 +1,93 @@
+// The low-voltage transmission line: the load, the line and one conductor choice.
+#include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
+#include "electrical/line_calculation.hpp"
+#include "electrical/line_limits.hpp"
+
+namespace hydro::calc {
+namespace {
+
+// The voltage to neutral is a three-phase figure only.
+constexpr std::string_view kNeutralVoltage = "sendingEndNeutralVoltageV";
+
+const ResultField<LineResult> kResults[] = {
+    {"apparentPowerKva", &LineResult::apparentPowerKva},
+    {"lineCurrentA", &LineResult::lineCurrentA},
+    {"shownLineCurrentA", &LineResult::shownLineCurrentA},
+    {"lineLengthM", &LineResult::lineLengthM},
+    {"conductorSpacingM", &LineResult::conductorSpacingM},
+    {"sectionFactor", &LineResult::sectionFactor},
+    {"allowedDropV", &LineResult::allowedDropV},
+    {"recommendedSectionMm2", &LineResult::recommendedSectionMm2},
+    {"shownRecommendedSectionMm2", &LineResult::shownRecommendedSectionMm2},
+    {"conductorSectionMm2", &LineResult::conductorSectionMm2},
+    {"conductorRadiusM", &LineResult::conductorRadiusM},
+    {"lineInductanceH", &LineResult::lineInductanceH},
+    {"lineReactanceOhm", &LineResult::lineReactanceOhm},
+    {"lineResistanceOhm", &LineResult::lineResistanceOhm},
+    {"lineImpedanceOhm", &LineResult::lineImpedanceOhm},
+    {"voltageDropV", &LineResult::voltageDropV},
+    {"sendingEndVoltageV", &LineResult::sendingEndVoltageV},
+    {kNeutralVoltage, &LineResult::sendingEndNeutralVoltageV},
+    {"lineLossesW", &LineResult::lineLossesW},
+};
+
+CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
+  LineInputs in;
+  in.phaseCount = inputs.number("phaseCount");
+  in.loadPowerKw = inputs.number("loadPowerKw");
+  in.powerFactor = inputs.number("powerFactor");
+  in.lineVoltageV = inputs.number("lineVoltageV");
+  in.lineLengthM = inputs.number("lineLengthM");
+  in.conductorSpacingM = inputs.number("conductorSpacingM");
+  in.conductorCode = inputs.code("conductorCode");
+  in.allowedDropPercent = inputs.number("allowedDropPercent");
+  if (inputs.has("conductorSectionMm2"))
+    in.conductorSectionMm2 = inputs.number("conductorSectionMm2");
+  LineResult r = computeLine(in);
+  inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
+  CaseOutcome outcome;
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
+  outcome.results =
+      resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
+  return outcome;
+}
+
+}  // namespace
+
+Calculation lineCalculation() {
+  return {
+      .name = "line",
+      .summary = "the low-voltage transmission line to the consumers",
+      .inputs = {{.key = "phaseCount", .accepts = phaseCountAccepted, .acceptedValues = "1 or 3"},
+                 {.key = "loadPowerKw", .bounds = kLoadPowerKw},
+                 {.key = "powerFactor", .bounds = kPowerFactor},
+                 {.key = "lineVoltageV", .bounds = kLineVoltageV},
+                 {.key = "lineLengthM", .bounds = kLineLengthM},
+                 {.key = "conductorSpacingM", .bounds = kConductorSpacingM},
+                 {.key = "conductorCode",
+                  .kind = FieldKind::Code,
+                  .codes = {{"0", "aluminium"}, {"1", "copper"}}},
+                 {.key = "allowedDropPercent", .bounds = kAllowedDropPercent},
+                 {.key = "conductorSectionMm2", .required = false, .bounds = kConductorSectionMm2}},
+      .resultColumns = columnsOf<LineResult>(kResults),
+      .labels = {{"phaseCount", Text::PhasesQuestion},
+                 {"loadPowerKw", Text::LinePowerQuestion},
+                 {"powerFactor", Text::PowerFactorQuestion},
+                 {"lineVoltageV", Text::VoltageQuestion},
+                 {"lineLengthM", Text::LineLengthQuestion},
+                 {"conductorSpacingM", Text::SpacingQuestion},
+                 {"conductorCode", Text::ConductorMaterialQuestion},
+                 {"allowedDropPercent", Text::AllowedDropQuestion},
+                 {"conductorSectionMm2", Text::ChosenSectionQuestion},
+                 {"apparentPowerKva", Text::ApparentPowerLabel},
+                 {"shownLineCurrentA", Text::LineCurrentLabel},
+                 {"shownRecommendedSectionMm2", Text::RecommendedSectionLabel},
+                 {"sendingEndVoltageV", Text::SendingVoltageLabel},
+                 {"lineLossesW", Text::PowerLostLabel}},
+      .run = runLine,
+  };
+}
+
+}  // namespace hydro::calc

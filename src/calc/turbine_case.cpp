@@ -1,0 +1,190 @@
+// The cross-flow turbine design: the site's head and flow, the runner width, the
+// divided-runner answer and the penstock in use.
+#include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
+#include "hydraulics/answer_bounds.hpp"
+#include "turbine/turbine_calculation.hpp"
+
+namespace hydro::calc {
+namespace {
+
+constexpr std::string_view kPenstock = "penstock";
+constexpr std::string_view kPenstockKeys[] = {"penstockDiameterMm", "penstockLengthM",
+                                              "penstockStricklerK"};
+
+bool aboveZero(Single value) {
+  return value > 0;
+}
+
+const ResultField<TurbineResult> kSizing[] = {
+    {"modelName", &TurbineResult::modelName},
+    {"proposedWidthCm", &TurbineResult::proposedWidthCm},
+    {"runnerWidthCm", &TurbineResult::runnerWidthCm},
+    {"dividedQuestionAsked", &TurbineResult::dividedQuestionAsked},
+    {"minFlowDivisor", &TurbineResult::minFlowDivisor},
+    {"turbineFlowLps", &TurbineResult::turbineFlowLps},
+    {"ratedFlowLps", &TurbineResult::ratedFlowLps},
+    {"minFlowLps", &TurbineResult::minFlowLps},
+    {"runnerSpeedRpm", &TurbineResult::runnerSpeedRpm},
+    {"ratedSpeedRpm", &TurbineResult::ratedSpeedRpm},
+    {"runawaySpeedRpm", &TurbineResult::runawaySpeedRpm},
+    {"kwPerRpm", &TurbineResult::kwPerRpm},
+    {"minShaftDiameterMm", &TurbineResult::minShaftDiameterMm},
+    {"torqueClass", &TurbineResult::torqueClass},
+    {"compartments", &TurbineResult::compartments},
+    {"runnerLengthMm", &TurbineResult::runnerLengthMm},
+    {"spans", &TurbineResult::spans},
+    {"bladeBending", &TurbineResult::bladeBending},
+    {"rotors", &TurbineResult::rotors},
+    {"spacers", &TurbineResult::spacers},
+    {"gateTorqueNm", &TurbineResult::gateTorqueNm},
+};
+
+// The result screen's operating point, and the report's.
+constexpr std::string_view kPoints[] = {"operatingPoint", "ratedPoint"};
+const ResultField<OperatingPoint> kPoint[] = {
+    {"grossHeadM", &OperatingPoint::grossHeadM},
+    {"flowLps", &OperatingPoint::flowLps},
+    {"frictionLossM", &OperatingPoint::frictionLossM},
+    {"netHeadM", &OperatingPoint::netHeadM},
+};
+
+constexpr std::string_view kPartLoadRows = "partLoadRows";
+const ResultField<PartLoadRow> kPartLoadRow[] = {
+    {"flowLps", &PartLoadRow::flowLps},
+    {"shaftKw", &PartLoadRow::shaftKw},
+    {"electricKw", &PartLoadRow::electricKw},
+    {"netHeadM", &PartLoadRow::netHeadM},
+};
+// The table's rows: 1 to 5 undivided, 1 to 3 and 6 to 9 divided.
+constexpr int kPartLoadRowCount = 9;
+
+const ResultField<TurbineResult> kPrice[] = {
+    {"turbinePrice", &TurbineResult::turbinePrice},
+    {"turbinePriceEur", &TurbineResult::turbinePriceEur},
+    {"rotorPrice", &TurbineResult::rotorPrice},
+    {"spareRotorPrice", &TurbineResult::spareRotorPrice},
+};
+
+}  // namespace
+
+RecordValue turbineResults(const TurbineResult& r) {
+  RecordValue results = RecordValue::object();
+  addResults<TurbineResult>(results, r, kSizing);
+  results.set(kPoints[0], resultRecord<OperatingPoint>(r.operatingPoint, kPoint));
+  results.set(kPoints[1], resultRecord<OperatingPoint>(r.ratedPoint, kPoint));
+  RecordValue rows = RecordValue::list();
+  for (const NumberedPartLoadRow& row : r.partLoadRows) {
+    RecordValue item = RecordValue::object().set("row", RecordValue::whole(row.row));
+    addResults<PartLoadRow>(item, row.values, kPartLoadRow);
+    rows.append(std::move(item));
+  }
+  results.set(kPartLoadRows, std::move(rows));
+  addResults<TurbineResult>(results, r, kPrice);
+  return results;
+}
+
+std::vector<std::string> turbineColumns() {
+  std::vector<std::string> columns = columnsOf<TurbineResult>(kSizing);
+  for (std::string_view point : kPoints)
+    for (const auto& f : kPoint) columns.push_back(std::string(point) + "." + std::string(f.key));
+  for (int row = 1; row <= kPartLoadRowCount; ++row)
+    for (const auto& f : kPartLoadRow)
+      columns.push_back(std::string(kPartLoadRows) + "." + std::to_string(row) + "." +
+                        std::string(f.key));
+  appendColumns<TurbineResult>(columns, kPrice);
+  return columns;
+}
+
+std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
+  TurbineInputs in;
+  in.grossHeadM = inputs.number("grossHeadM");
+  in.designFlowLps = inputs.number("designFlowLps");
+  if (inputs.has("runnerWidthCm")) in.runnerWidthCm = inputs.whole("runnerWidthCm");
+  if (!inputs.has("dividedRunner")) inputs.setYesNo("dividedRunner", false);
+  in.dividedRunner = inputs.yesNo("dividedRunner");
+  bool anyPenstock = false;
+  for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
+  if (anyPenstock) {
+    for (std::string_view key : kPenstockKeys) {
+      if (!inputs.has(key))
+        return CaseError{std::string(key), std::string(key) +
+                                               " is missing: a penstock needs its "
+                                               "diameter, length and Strickler coefficient"};
+    }
+    in.penstock =
+        TurbinePenstockInputs{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
+                              inputs.number("penstockStricklerK")};
+  }
+  return in;
+}
+
+std::vector<InputField> turbineInputFields() {
+  return {
+      {.key = "grossHeadM"},
+      {.key = "designFlowLps"},
+      {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false},
+      {.key = "dividedRunner", .kind = FieldKind::YesNo, .required = false},
+      {.key = "penstockDiameterMm",
+       .required = false,
+       .accepts = aboveZero,
+       .acceptedValues = "above 0",
+       .group = kPenstock},
+      {.key = "penstockLengthM", .required = false, .bounds = kPenstockLengthM, .group = kPenstock},
+      {.key = "penstockStricklerK",
+       .required = false,
+       .bounds = kPipeStricklerK,
+       .group = kPenstock}};
+}
+
+std::vector<FigureLabel> turbineLabels() {
+  return {{"grossHeadM", Text::GrossHeadQuestion},
+          {"designFlowLps", Text::FlowQuestion},
+          {"penstockDiameterMm", Text::DiameterQuestion},
+          {"penstockLengthM", Text::PenstockLengthQuestion},
+          {"penstockStricklerK", Text::StricklerQuestion},
+          {"modelName", Text::DesignationLabel},
+          {"proposedWidthCm", Text::ProposedWidthLabel},
+          {"turbineFlowLps", Text::TurbineFlowLabel},
+          {"minFlowLps", Text::SmallestFlowLabel},
+          {"runnerLengthMm", Text::RunnerLengthLabel},
+          {"netHeadM", Text::NetHeadLabel},
+          {"ratedSpeedRpm", Text::RatedSpeedLabel},
+          {"runawaySpeedRpm", Text::RunawaySpeedLabel},
+          {"turbinePrice", Text::TurbinePriceLabel},
+          {"spareRotorPrice", Text::SpareRotorPriceLabel}};
+}
+
+namespace {
+
+CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
+  auto read = turbineInputsOf(inputs);
+  CaseOutcome outcome;
+  if (auto* error = std::get_if<CaseError>(&read)) {
+    outcome.error = std::move(*error);
+    return outcome;
+  }
+  const TurbineInputs& in = std::get<TurbineInputs>(read);
+  TurbineResult r = designTurbine(in);
+  if (!in.runnerWidthCm && r.proposedWidthCm != 0)
+    inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
+  outcome.results = turbineResults(r);
+  return outcome;
+}
+
+}  // namespace
+
+Calculation turbineCalculation() {
+  return {
+      .name = "turbine",
+      .summary = "a cross-flow turbine: designation, sizing, part-load table and price",
+      .inputs = turbineInputFields(),
+      .resultColumns = turbineColumns(),
+      .labels = turbineLabels(),
+      .run = runTurbine,
+  };
+}
+
+}  // namespace hydro::calc
