@@ -87,11 +87,13 @@ int main(int argc, char** argv) {
     studyMs.push_back(millisecondsSince(start));
     check += double(std::get<hydro::WidthStudy>(study).widths.size());
   }
-  std::printf("energy of one design over a 100-year daily record (36525 days): %.2f ms "
-              "(reading the CSV %.2f ms, the figures %.2f ms)\n",
-              median(readMs) + median(energyMs), median(readMs), median(energyMs));
-  std::printf("width study over a 20-year daily record (7305 days, 99 widths): %.2f ms, "
-              "reading included\n",
-              median(studyMs));
+  std::printf(
+      "energy of one design over a 100-year daily record (36525 days): %.2f ms "
+      "(reading the CSV %.2f ms, the figures %.2f ms)\n",
+      median(readMs) + median(energyMs), median(readMs), median(energyMs));
+  std::printf(
+      "width study over a 20-year daily record (7305 days, 99 widths): %.2f ms, "
+      "reading included\n",
+      median(studyMs));
   std::printf("(medians of %d runs; check %.0f)\n", runs, check);
 }

@@ -1,5 +1,6 @@
 # The fuzz targets: one per fuzz/<name>_fuzz.cpp, each defining LLVMFuzzerTestOneInput, with its
-# seed corpus in fuzz/corpus/<name>_fuzz/. Sets HYDRO_FUZZ_TARGETS to their names.
+# seed corpus in fuzz/corpus/<name>_fuzz/. Sets HYDRO_FUZZ_TARGETS to their names; a target
+# that runs the program finds the shipped data files at HYDRO_DATA_DIR.
 file(GLOB hydro_fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
 set(HYDRO_FUZZ_TARGETS)
 foreach(source ${hydro_fuzz_sources})
@@ -9,3 +10,11 @@ foreach(source ${hydro_fuzz_sources})
   endif()
   list(APPEND HYDRO_FUZZ_TARGETS ${target})
 endforeach()
+
+# hydro_fuzz_target(<target> <source>): the executable of one target, with any driver.
+function(hydro_fuzz_target target source)
+  add_executable(${target} ${source})
+  target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
+  target_compile_definitions(${target} PRIVATE HYDRO_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  target_link_libraries(${target} PRIVATE hydro_program)
+endfunction()

@@ -2,9 +2,8 @@
 # picture drawing (tools/logo_icon.cpp), installed in the hicolor icon theme.
 
 add_executable(logo_icon tools/logo_icon.cpp)
-hydro_layer_view(logo_icon platform pictures)
 target_compile_options(logo_icon PRIVATE ${HYDRO_WARNINGS})
-target_link_libraries(logo_icon PRIVATE hydro_pictures)
+hydro_program_view(logo_icon hydro_pictures)
 
 set(HYDRO_LOGO ${CMAKE_SOURCE_DIR}/data/LOGO.vkt)
 set(HYDRO_ICONS)

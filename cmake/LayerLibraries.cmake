@@ -2,7 +2,6 @@
 # both make them this way.
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/platform ${CMAKE_BINARY_DIR}/src/platform)
-include(${CMAKE_SOURCE_DIR}/cmake/Pdf.cmake)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/pictures ${CMAKE_BINARY_DIR}/src/pictures)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/texts ${CMAKE_BINARY_DIR}/src/texts)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/hydraulics ${CMAKE_BINARY_DIR}/src/hydraulics)

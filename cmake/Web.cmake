@@ -28,26 +28,12 @@ set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOL
 add_compile_options(-fexceptions -Os)
 add_link_options(-fexceptions -Os)
 include(cmake/DeveloperOptions.cmake)
-# There is no libpng in the browser: the PNG writer (and the headless runs that use it) are left
-# out of the platform layer, and the library's name stands for nothing.
-add_library(PNG::PNG INTERFACE IMPORTED)
-# Nor cairo: a report is printed to PDF through the browser's own print dialogue.
+# There is no libpng in the browser (libpng is not looked for, so the screen is not written as
+# PNG), and no headless front-end; nor cairo: a report is printed to PDF through the browser's
+# own print dialogue. The platform builds the canvas front-end instead (src/platform/web/).
 set(HYDRO_PDF OFF)
 include(cmake/LayerLibraries.cmake)
-get_target_property(HYDRO_PLATFORM_SOURCES hydro_platform SOURCES)
-list(FILTER HYDRO_PLATFORM_SOURCES EXCLUDE REGEX "/png_writer\\.cpp$|/headless/")
-set_target_properties(hydro_platform PROPERTIES SOURCES "${HYDRO_PLATFORM_SOURCES}")
-add_dependencies(hydro_platform hydro_host_tools)
-
-# The canvas front-end, beside the other front-ends of the platform layer.
-add_library(hydro_web_frontend STATIC
-  src/platform/web/browser_keys.cpp
-  src/platform/web/browser_page.cpp
-  src/platform/web/web_frontend.cpp
-  src/platform/web/web_printers.cpp)
-hydro_layer_view(hydro_web_frontend platform)
-target_compile_options(hydro_web_frontend PRIVATE ${HYDRO_WARNINGS})
-target_link_libraries(hydro_web_frontend PUBLIC hydro_platform)
+add_dependencies(hydro_platform_screen hydro_host_tools)
 
 # The console blocks in its waits: ASYNCIFY lets them wait on a promise of the page, and it must
 # keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT.
@@ -72,8 +58,7 @@ add_custom_target(hydro_web_data DEPENDS ${HYDRO_WEB_DATA_DIR}/txt.txt)
 function(hydro_web_program target output_dir data_option)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
   target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
-  hydro_layer_view(${target} platform pictures texts hydraulics turbine electrical shell)
-  target_link_libraries(${target} PRIVATE hydro_shell hydro_web_frontend)
+  hydro_program_view(${target} hydro_shell hydro_web)
   target_link_options(${target} PRIVATE ${HYDRO_WEB_LINK_OPTIONS} ${ARGN}
                       "SHELL:${data_option} ${HYDRO_WEB_DATA_DIR}@/data")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hydrodesign SUFFIX .js

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pictures/picture_io.hpp"
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace {
 

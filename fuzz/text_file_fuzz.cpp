@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "shell/text_checksum.hpp"
 #include "shell/text_file.hpp"
 

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "calc/calc_command.hpp"
+#include "platform/base/exit_status.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
-#include "platform/exit_status.hpp"
-#include "platform/fault.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/headless/headless_opening.hpp"
 #include "platform/last_resort.hpp"
@@ -119,8 +119,7 @@ int runFromCommandLine(int argc, char** argv) {
   std::vector<std::string> dataDirectories{".", dataFolder};
   PrinterSettings printers{options.lpt1.value_or(""), options.lpt2.value_or(""),
                            options.lpt1.has_value(), options.lpt2.has_value()};
-  Services services{DataFiles(dataDirectories), printers, here,
-                    PrinterPorts(portTableFor(printers))};
+  Services services{DataFiles(dataDirectories), here, PrinterPorts(portTableFor(printers))};
 
   int status = 0;
   std::unique_ptr<Frontend> frontend = openFrontend(options, status);

@@ -2,11 +2,10 @@
 // its printers in memory with every report offered by the page.
 #include <memory>
 
-#include "platform/command/command_runner.hpp"
+#include "platform/base/exit_status.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
-#include "platform/exit_status.hpp"
-#include "platform/fault.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/last_resort.hpp"
 #include "platform/services.hpp"
@@ -24,11 +23,8 @@ constexpr const char* kProgramDirectory = "/";
 
 // Runs the program until its end and tells the page how it ended.
 int runInPage(web::WebPrinters& printers) {
-  Services services{DataFiles({kPreloadedDataFolder}),
-                    {},
-                    kProgramDirectory,
-                    PrinterPorts(printers.portTable()),
-                    runCommandInProcess};
+  Services services{DataFiles({kPreloadedDataFolder}), kProgramDirectory,
+                    PrinterPorts(printers.portTable()), switchPortsInProgram};
   std::unique_ptr<Frontend> frontend =
       openWebFrontend([&printers] { printers.handOverNewReports(); });
   Screen screen;

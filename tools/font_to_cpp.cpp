@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 
 namespace {
 

@@ -799,7 +799,7 @@ LIMITS_HEADER_TEXT = """\
 // Written by tools/make_pictures.py together with data/*.vkt.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {{
 

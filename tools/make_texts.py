@@ -14,10 +14,7 @@ recomputes the checksum the program compares at start-up.
 """
 
 import pathlib
-import shutil
-import subprocess
 import sys
-import textwrap
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CHECKSUM_HEADER_PATH = pathlib.Path("src") / "shell" / "text_checksum.hpp"
@@ -788,13 +785,15 @@ def text_name(n):
 
 
 def cpp_items(items):
-    """Items of a C++ braced list, one wrapped block indented under its declaration."""
-    return textwrap.fill(", ".join(items), width=96, initial_indent="    ",
-                         subsequent_indent="    ", break_on_hyphens=False)
+    """Items of a C++ braced list, one a line, each with its note in a comment aligned as
+    clang-format aligns them, so that the header is written formatted."""
+    items = [(f"    {item},", note) for item, note in items]
+    width = max(len(code) for code, _ in items)
+    return "".join(f"{code.ljust(width)}  // {note}\n" for code, note in items)
 
 
 def cpp_list(name, numbers, comment):
-    items = cpp_items(f"Text::{text_name(n)}" for n in numbers)
+    items = cpp_items((f"Text::{text_name(n)}", f"line {n}") for n in numbers)
     return (f"// {comment}\ninline constexpr std::array<Text, {len(numbers)}> {name}{{\n"
             f"{items}}};\n")
 
@@ -816,11 +815,17 @@ def text_ids_header(table):
         cpp_list("kReferenceIntroduction", REFERENCE_INTRODUCTION,
                  "The reference screen's introduction."),
     ])
+    shown = [n for n in range(1, SLOT_COUNT + 1) if table[n].room is not None]
+    rooms = cpp_items((f"{{Text::{text_name(n)}, {table[n].room}}}", f"line {n}") for n in shown)
+    joined = cpp_items(
+        (f"{{Text::{text_name(first)}, Text::{text_name(second)}, {room}}}",
+         f"lines {first} and {second}") for (first, second), room in JOINED_LIMITS.items())
     return TEXT_IDS_HEADER.format(count=SLOT_COUNT, names=names, lists=lists,
                                   menu=MENU_LABEL_LENGTH, zone_min=ZONE_TEXT_MIN,
                                   zone_max=ZONE_TEXT_MAX,
                                   caption_separator=CAPTION_HINT_SEPARATOR,
-                                  velocity_figures=VELOCITY_FIGURES_LENGTH)
+                                  velocity_figures=VELOCITY_FIGURES_LENGTH, shown=len(shown),
+                                  rooms=rooms, joined_count=len(JOINED_LIMITS), joined=joined)
 
 
 TEXT_IDS_HEADER = """\
@@ -845,6 +850,22 @@ constexpr int kZoneTextMaxLength = {zone_max};
 constexpr const char* kCaptionHintSeparator = "{caption_separator}";
 // The most the program prints before the advice after a too-fast channel section.
 constexpr int kVelocityFiguresMaxLength = {velocity_figures};
+
+// The longest text that fits the place of each line that is shown, in characters.
+struct TextRoom {{
+  Text line;
+  int room;
+}};
+inline constexpr std::array<TextRoom, {shown}> kTextRooms{{{{
+{rooms}}}}};
+
+// Two texts printed one after the other on one row, and the room they share.
+struct JoinedTexts {{
+  Text first, second;
+  int room;
+}};
+inline constexpr std::array<JoinedTexts, {joined_count}> kJoinedTexts{{{{
+{joined}}}}};
 
 {lists}
 }}  // namespace hydro
@@ -1111,7 +1132,7 @@ CHECKSUM_HEADER = """\
 // Written by tools/make_texts.py together with data/txt.txt.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {{
 
@@ -1136,8 +1157,6 @@ def main():
         CHECKSUM_HEADER.format(value=checksum(lines)), encoding="utf-8")
     ids = ROOT / "src" / "texts" / "text_ids.hpp"
     ids.write_text(text_ids_header(table), encoding="utf-8")
-    if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", str(ids)], check=True)
     print(f"{len(lines)} lines written, checksum {checksum(lines)}")
     return 0
 

@@ -13,7 +13,7 @@
 #include "calc/calc_options.hpp"
 #include "calc/calc_texts.hpp"
 #include "calc/case_runner.hpp"
-#include "platform/exit_status.hpp"
+#include "platform/base/exit_status.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "platform/printer/printer_error.hpp"

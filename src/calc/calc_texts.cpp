@@ -1,7 +1,7 @@
 #include "calc/calc_texts.hpp"
 
-#include "platform/console/cp437.hpp"
-#include "platform/fault.hpp"
+#include "platform/base/cp437.hpp"
+#include "platform/base/fault.hpp"
 #include "shell/settings.hpp"
 #include "shell/text_file.hpp"
 

@@ -1,6 +1,6 @@
 #include "calc/case_runner.hpp"
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro::calc {
 

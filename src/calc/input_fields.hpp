@@ -10,8 +10,8 @@
 
 #include "calc/case_source.hpp"
 #include "calc/record_value.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/console/answers.hpp"
-#include "platform/console/numbers.hpp"
 
 namespace hydro::calc {
 

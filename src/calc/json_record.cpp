@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calc/shortest_number.hpp"
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 
 namespace hydro::calc {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {

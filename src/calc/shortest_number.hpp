@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro::calc {
 

@@ -1,6 +1,6 @@
 #include "electrical/line_calculation.hpp"
 
-#include "electrical/line_formulas.hpp"
+#include "electrical/detail/line_formulas.hpp"
 #include "electrical/line_limits.hpp"
 
 namespace hydro {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "texts/text_ids.hpp"
 
 namespace hydro {

@@ -1,4 +1,4 @@
-#include "electrical/line_formulas.hpp"
+#include "electrical/detail/line_formulas.hpp"
 
 #include <cmath>
 

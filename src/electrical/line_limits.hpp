@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "platform/base/numbers.hpp"
 #include "platform/console/answers.hpp"
-#include "platform/console/numbers.hpp"
 
 namespace hydro {
 

@@ -8,8 +8,10 @@
 // a spacing within the conductor's radius (asked again once the section is chosen), a
 // negative or zero chosen section, and an answer outside its range (line_limits.hpp), which
 // would make a figure overflow.
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "electrical/electrical_screens.hpp"
 #include "electrical/line_limits.hpp"
@@ -31,13 +33,31 @@ std::string askText(Console& console, const std::string& question) {
   return console.readLine();
 }
 
-// A quantity asked until it lies within its bounds; false for 0 (back to the main menu).
-bool askWithinBounds(Console& console, const std::string& question, Bounds bounds, Single& value) {
+// What a zero typed for a quantity does: lead back to the main menu, or be judged like any other
+// answer.
+enum class Zero { LeadsBack, IsAnAnswer };
+
+// A quantity read with `read` until `accepted` takes it, each refused answer read again; the
+// value is kept in `value`. False for a zero where it leads back to the main menu.
+bool readUntilAccepted(const std::function<Single()>& read,
+                       const std::function<bool(Single)>& accepted, Single& value,
+                       Zero zero = Zero::LeadsBack) {
   for (;;) {
-    value = askNumber(console, question);
-    if (value == 0) return false;
-    if (bounds.contains(value)) return true;
+    value = read();
+    if (value == 0 && zero == Zero::LeadsBack) return false;
+    if (accepted(value)) return true;
   }
+}
+
+// The same with the question printed before each answer.
+bool askUntilAccepted(Console& console, const std::string& question,
+                      const std::function<bool(Single)>& accepted, Single& value,
+                      Zero zero = Zero::LeadsBack) {
+  return readUntilAccepted([&] { return askNumber(console, question); }, accepted, value, zero);
+}
+
+std::function<bool(Single)> within(Bounds bounds) {
+  return [bounds](Single value) { return bounds.contains(value); };
 }
 
 // The spacing, converted for three conductors in a plane; false leads back to the main menu.
@@ -68,19 +88,18 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.printLine("*****************************      ");
   console.colour(Colour::White);
 
-  for (;;) {
-    in.phaseCount = askNumber(console, text[Text::PhasesQuestion]);
-    if (in.phaseCount == 0) return false;
-    if (phaseCountAccepted(in.phaseCount)) break;
-  }
-  if (!askWithinBounds(console, text[Text::LinePowerQuestion], kLoadPowerKw, in.loadPowerKw))
+  if (!askUntilAccepted(console, text[Text::PhasesQuestion], phaseCountAccepted, in.phaseCount))
     return false;
-  in.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
-  for (;;) {
-    if (in.powerFactor == 0) return false;
-    if (powerFactorAccepted(in.powerFactor)) break;
-    in.powerFactor = console.readNumber();  // a bare "? ": the question is not printed again
-  }
+  if (!askUntilAccepted(console, text[Text::LinePowerQuestion], within(kLoadPowerKw),
+                        in.loadPowerKw))
+    return false;
+  // After a refusal a bare "? ": the question is not printed again.
+  bool asked = false;
+  auto readPowerFactor = [&] {
+    if (std::exchange(asked, true)) return console.readNumber();
+    return askNumber(console, text[Text::PowerFactorQuestion]);
+  };
+  if (!readUntilAccepted(readPowerFactor, powerFactorAccepted, in.powerFactor)) return false;
 
   computeApparentPower(in, result);
   console.colour(Colour::LightRed);
@@ -90,7 +109,8 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.printLine("Kva");
   console.colour(Colour::White);
 
-  if (!askWithinBounds(console, text[Text::VoltageQuestion], kLineVoltageV, in.lineVoltageV))
+  if (!askUntilAccepted(console, text[Text::VoltageQuestion], within(kLineVoltageV),
+                        in.lineVoltageV))
     return false;
   computeLineCurrent(in, result);
   console.print(text[Text::LineCurrentLabel]);
@@ -98,7 +118,8 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.print(result.shownLineCurrentA);
   console.printLine("AMP");
 
-  if (!askWithinBounds(console, text[Text::LineLengthQuestion], kLineLengthM, in.lineLengthM))
+  if (!askUntilAccepted(console, text[Text::LineLengthQuestion], within(kLineLengthM),
+                        in.lineLengthM))
     return false;
   computeLineLength(in, result);
   return true;
@@ -120,11 +141,9 @@ bool conductorPass(LineContext& context, Console& console) {
     if (conductorCodeAccepted(in.conductorCode)) break;
   }
 
-  for (;;) {
-    in.allowedDropPercent = askNumber(console, text[Text::AllowedDropQuestion]);
-    if (in.allowedDropPercent == 0) return false;
-    if (allowedDropAccepted(in.allowedDropPercent)) break;
-  }
+  if (!askUntilAccepted(console, text[Text::AllowedDropQuestion], allowedDropAccepted,
+                        in.allowedDropPercent))
+    return false;
 
   recommendSection(in, result);
   console.print(text[Text::RecommendedSectionLabel]);
@@ -132,10 +151,11 @@ bool conductorPass(LineContext& context, Console& console) {
   console.print(result.shownRecommendedSectionMm2);
   console.printLine("mm\xFD");
 
-  do {
-    in.conductorSectionMm2 = askNumber(console, text[Text::ChosenSectionQuestion]);
-  } while (!kConductorSectionMm2.contains(*in.conductorSectionMm2));
-  result.conductorSectionMm2 = *in.conductorSectionMm2;
+  Single section = 0;
+  askUntilAccepted(console, text[Text::ChosenSectionQuestion], within(kConductorSectionMm2),
+                   section, Zero::IsAnAnswer);
+  in.conductorSectionMm2 = section;
+  result.conductorSectionMm2 = section;
 
   // Conductors spaced within their own radius: the spacing is asked again.
   for (computeLineConstants(in, result); result.refusal == LineRefusal::SpacingWithinRadius;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "energy/annual_energy.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro {

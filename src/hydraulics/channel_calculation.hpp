@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "hydraulics/channel_formulas.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "texts/text_ids.hpp"
 
 namespace hydro {

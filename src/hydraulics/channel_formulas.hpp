@@ -2,7 +2,7 @@
 // and the bed slope from the Manning-Strickler formula.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -38,7 +38,7 @@ std::optional<Single> askDimension(Console& console, AnswerPlace& place, const c
 
 // Empty on a quit letter.
 std::optional<ChannelShape> askShape(HydraulicsContext& context, Console& console) {
-  if (context.englishTexts) return ChannelShape::Symmetric;
+  if (context.language == Language::English) return ChannelShape::Symmetric;
   AnswerPlace place(5, 2);
   for (;;) {
     std::string& a = context.lastAnswer;

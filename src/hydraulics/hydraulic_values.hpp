@@ -2,7 +2,7 @@
 // take the net head through the penstock they describe while its status is InUse.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -6,6 +6,7 @@
 
 #include "hydraulics/hydraulics_state.hpp"
 #include "pictures/picture.hpp"
+#include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 
 namespace hydro {
@@ -15,7 +16,7 @@ struct HydraulicsContext {
   const PictureSet& pictures;
   HydraulicsState& hydraulics;
   std::string& lastAnswer;  // a letter answer stays there after its question
-  bool englishTexts;        // the English block has no channel-shape question
+  Language language;        // the English block has no channel-shape question
 };
 
 }  // namespace hydro

@@ -5,7 +5,7 @@
 #include "hydraulics/channel_calculation.hpp"
 #include "hydraulics/hydraulic_values.hpp"
 #include "hydraulics/penstock_calculation.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -1,6 +1,6 @@
 #include "hydraulics/net_head.hpp"
 
-#include "hydraulics/penstock_formulas.hpp"
+#include "hydraulics/detail/penstock_formulas.hpp"
 
 namespace hydro {
 

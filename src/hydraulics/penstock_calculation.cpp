@@ -1,7 +1,7 @@
 #include "hydraulics/penstock_calculation.hpp"
 
+#include "hydraulics/detail/penstock_formulas.hpp"
 #include "hydraulics/net_head.hpp"
-#include "hydraulics/penstock_formulas.hpp"
 
 namespace hydro {
 

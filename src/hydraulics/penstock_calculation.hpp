@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "texts/text_ids.hpp"
 
 namespace hydro {

@@ -1,4 +1,4 @@
-#include "hydraulics/penstock_formulas.hpp"
+#include "hydraulics/detail/penstock_formulas.hpp"
 
 #include <cmath>
 

@@ -139,22 +139,19 @@ PenstockOutcome sizePenstock(HydraulicsContext& context, Console& console) {
   console.colour(Colour::White);
   console.printLine();
   console.printLine();
-  for (;;) {
-    console.print(context.texts[Text::UsePenstockQuestion]);
-    std::string& a = context.lastAnswer;
-    a = console.readLine();
-    if (isYes(a)) {
+  switch (askYesNo(console, context.texts[Text::UsePenstockQuestion], context.lastAnswer,
+                   [&] { console.printLine(context.texts[Text::YesNoReminder]); })) {
+    case YesNoAnswer::Yes:
       v.penstockStatus = PenstockStatus::InUse;
       return PenstockOutcome::Accepted;
-    }
-    if (isNo(a)) {
+    case YesNoAnswer::No:
       v.penstockStatus = PenstockStatus::NoLosses;
       v.netHeadM = v.grossHeadM;
       return PenstockOutcome::Refused;
-    }
-    if (isQuit(a)) return PenstockOutcome::Quit;
-    console.printLine(context.texts[Text::YesNoReminder]);
+    case YesNoAnswer::Quit:
+      break;
   }
+  return PenstockOutcome::Quit;
 }
 
 }  // namespace hydro

@@ -1,6 +1,6 @@
 #include "hydraulics/weir_calculation.hpp"
 
-#include "hydraulics/weir_formula.hpp"
+#include "hydraulics/detail/weir_formula.hpp"
 
 namespace hydro {
 

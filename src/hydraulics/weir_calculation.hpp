@@ -3,7 +3,7 @@
 // calculation itself refuses nothing.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

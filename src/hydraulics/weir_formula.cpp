@@ -1,4 +1,4 @@
-#include "hydraulics/weir_formula.hpp"
+#include "hydraulics/detail/weir_formula.hpp"
 
 #include <cmath>
 

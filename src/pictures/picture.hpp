@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pictures/picture_limits.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

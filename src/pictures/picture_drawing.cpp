@@ -5,7 +5,7 @@
 
 #include "pictures/picture_io.hpp"
 #include "pictures/picture_limits.hpp"
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/fault.hpp"
 #include "platform/console/number_input.hpp"
-#include "platform/fault.hpp"
 #include "platform/files/input_limits.hpp"
 
 namespace hydro {

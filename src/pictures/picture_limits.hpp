@@ -3,7 +3,7 @@
 // Written by tools/make_pictures.py together with data/*.vkt.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/exit_status.hpp"
+#include "platform/base/exit_status.hpp"
 
 namespace hydro {
 

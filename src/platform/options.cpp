@@ -70,7 +70,10 @@ std::optional<std::string> unusableOptionValue(const Options& o) {
 
 std::string usage() {
   std::string text = kUsage;
-  if (!pdfOutputBuiltIn()) text += "\nPDF output is not built in: a .pdf sink is unavailable.\n";
+  if (!pdfOutputBuiltIn())
+    text +=
+        "\nPDF output is not built in: a .pdf sink is unavailable (built without cairo: install "
+        "libcairo2-dev and rebuild).\n";
   return text;
 }
 

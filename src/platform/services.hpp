@@ -1,11 +1,10 @@
-// The machine services a session uses besides the console: data files, printer ports and
-// the project's commands.
+// The machine services a session uses besides the console: data files and printer ports.
 #pragma once
 
 #include <string>
 
-#include "platform/command/command_runner.hpp"
 #include "platform/files/data_files.hpp"
+#include "platform/printer/port_switch.hpp"
 #include "platform/printer/printer_ports.hpp"
 
 namespace hydro {
@@ -25,13 +24,12 @@ inline PortTable portTableFor(const PrinterSettings& s) {
 
 struct Services {
   DataFiles files;
-  PrinterSettings printers;
   // Where the running program lies (external commands are found there first).
   std::string programDirectory;
   // The run's port table: what each printer port, and so the first channel, reaches.
   PrinterPorts ports{};
-  // How the project's commands (swapport) are run.
-  CommandRunner commands = runCommandAsProcess;
+  // How the two ports are exchanged for a report to the second printer.
+  PortSwitch switchPorts = switchPortsBySwapport;
 };
 
 }  // namespace hydro

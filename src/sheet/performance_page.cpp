@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/console/cp437.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/cp437.hpp"
+#include "platform/base/numbers.hpp"
 #include "sheet/sheet_words.hpp"
 
 namespace hydro {

@@ -9,7 +9,7 @@
 namespace hydro {
 
 inline HydraulicsContext hydraulicsContext(Session& s) {
-  return {s.texts, s.pictures, s.hydraulics, s.settings.answerText, s.settings.englishFlag == 1};
+  return {s.texts, s.pictures, s.hydraulics, s.settings.answerText, languageOf(s.settings)};
 }
 
 inline TurbineContext turbineContext(Session& s) {

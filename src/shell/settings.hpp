@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "texts/language.hpp"
 
 namespace hydro {
@@ -11,7 +11,6 @@ namespace hydro {
 struct Settings {
   std::string userLabel = "Free WWW ";
   std::string versionDate = "2/2000";
-  Single englishFlag = 0;
   std::string answerText;
   Single blockCounter = 0;
   Single blockLimit = 0;

@@ -10,14 +10,14 @@ namespace {
 constexpr const char* kLanguagePrompt =
     "    Francais :  F             Spanish  : S               English : E  ";
 
-// Sets the block limit (and the language's flags) for an accepted answer.
+// Sets the block limit, which the run's language is read from, for an accepted answer (and
+// the expert mode for "X").
 bool acceptLanguage(Settings& settings, TurbineSettings& turbine) {
   const std::string& a = settings.answerText;
   if (a == "S" || a == "s") {
     settings.blockLimit = kSpanishBlockLimit;
   } else if (a == "E" || a == "e") {
     settings.blockLimit = kEnglishBlockLimit;
-    settings.englishFlag = 1;
   } else if (a == "F" || a == "f") {
     settings.blockLimit = kFrenchBlockLimit;
   } else if (a == "X" || a == "x") {

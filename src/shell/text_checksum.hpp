@@ -2,7 +2,7 @@
 // Written by tools/make_texts.py together with data/txt.txt.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -1,9 +1,9 @@
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
 
-#include "turbine/designation.hpp"
+#include "turbine/detail/designation.hpp"
+#include "turbine/detail/sizing_steps.hpp"
 #include "turbine/part_load_table.hpp"
 #include "turbine/price_estimate.hpp"
-#include "turbine/sizing_steps.hpp"
 
 namespace hydro {
 namespace {

@@ -1,10 +1,10 @@
 // The flow prompt and every step of a design after it, up to the result screen: the design's
 // phases with their lines and questions between them.
-#include "turbine/design_phases.hpp"
-#include "turbine/sizing_steps.hpp"
-#include "turbine/turbine_inputs.hpp"
-#include "turbine/turbine_messages.hpp"
-#include "turbine/turbine_result_screens.hpp"
+#include "turbine/detail/design_phases.hpp"
+#include "turbine/detail/sizing_steps.hpp"
+#include "turbine/detail/turbine_inputs.hpp"
+#include "turbine/detail/turbine_messages.hpp"
+#include "turbine/detail/turbine_result_screens.hpp"
 #include "turbine/turbine_screens.hpp"
 
 namespace hydro {

@@ -1,4 +1,4 @@
-#include "turbine/designation.hpp"
+#include "turbine/detail/designation.hpp"
 
 #include "platform/console/number_format.hpp"
 

@@ -1,8 +1,8 @@
 // The internal values of a design, shown in expert mode with the same French labels in every
 // language.
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
+#include "turbine/detail/turbine_result_screens.hpp"
 #include "turbine/price_estimate.hpp"
-#include "turbine/turbine_result_screens.hpp"
 
 namespace hydro {
 namespace {

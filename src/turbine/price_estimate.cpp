@@ -1,6 +1,6 @@
 #include "turbine/price_estimate.hpp"
 
-#include "turbine/turbine_math.hpp"
+#include "turbine/detail/turbine_math.hpp"
 
 namespace hydro {
 namespace {

@@ -24,8 +24,7 @@ const InEachLanguage kSecondPrinterNotSelected{
 // False when swapport cannot be run or fails: the ports are then as they were.
 bool swapPrinterPorts(TurbineContext& context) {
   Services& services = context.services;
-  return services.commands("swapport", services.programDirectory, services.ports) ==
-         kCommandSucceeded;
+  return services.switchPorts(services.ports, services.programDirectory);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "turbine/sizing_steps.hpp"
+#include "turbine/detail/sizing_steps.hpp"
 
 #include "hydraulics/net_head.hpp"
+#include "turbine/detail/turbine_math.hpp"
 #include "turbine/turbine_limits.hpp"
-#include "turbine/turbine_math.hpp"
 
 namespace hydro {
 namespace {

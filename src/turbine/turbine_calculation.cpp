@@ -1,9 +1,9 @@
 #include "turbine/turbine_calculation.hpp"
 
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
+#include "turbine/detail/sizing_steps.hpp"  // checkEnteredHead
 #include "turbine/part_load_table.hpp"
 #include "turbine/price_estimate.hpp"
-#include "turbine/sizing_steps.hpp"  // checkEnteredHead
 
 namespace hydro {
 namespace {

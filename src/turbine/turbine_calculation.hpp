@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hydraulics/net_head.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "turbine/turbine_design.hpp"
 #include "turbine/turbine_refusal.hpp"
 #include "turbine/turbine_settings.hpp"

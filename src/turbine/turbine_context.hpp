@@ -39,7 +39,7 @@ struct TurbineContext {
 
   // The same run's values as the penstock screen sees them, to size the penstock again.
   HydraulicsContext penstockContext() const {
-    return {texts, pictures, hydraulics, lastAnswer, language == Language::English};
+    return {texts, pictures, hydraulics, lastAnswer, language};
   }
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hydraulics/net_head.hpp"
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -2,7 +2,7 @@
 // with three dimensions.
 #include "pictures/picture_io.hpp"
 #include "turbine/design_drawings.hpp"
-#include "turbine/turbine_result_screens.hpp"
+#include "turbine/detail/turbine_result_screens.hpp"
 
 namespace hydro {
 namespace {

@@ -1,8 +1,8 @@
-#include "turbine/turbine_inputs.hpp"
+#include "turbine/detail/turbine_inputs.hpp"
 
 #include "platform/console/answers.hpp"
-#include "turbine/sizing_steps.hpp"
-#include "turbine/turbine_messages.hpp"
+#include "turbine/detail/sizing_steps.hpp"
+#include "turbine/detail/turbine_messages.hpp"
 #include "turbine/turbine_screens.hpp"
 
 namespace hydro {
@@ -57,24 +57,20 @@ void askRunnerWidth(TurbineContext& context, Console& console) {
 }
 
 bool askDividedRunner(TurbineContext& context, Console& console) {
-  for (;;) {
-    console.print(context.texts[Text::DivideRunnerQuestion]);
-    std::string& answer = context.lastAnswer;
-    answer = console.readLine();
-    if (isYes(answer)) {
-      divideRunner(context.turbine);
-      console.printLine();
-      console.printLine();
-      console.print(context.texts[Text::SmallestFlowLabel]);
-      console.print(context.turbine.minFlowLps);
-      console.printLine("l/s.");
-      return true;
-    }
-    if (isNo(answer)) return true;
-    if (isQuit(answer)) return false;
+  const YesNoAnswer answer =
+      askYesNo(console, context.texts[Text::DivideRunnerQuestion], context.lastAnswer, [&] {
+        console.printLine();
+        console.printLine(context.texts[Text::YesNoReminder]);
+      });
+  if (answer == YesNoAnswer::Yes) {
+    divideRunner(context.turbine);
     console.printLine();
-    console.printLine(context.texts[Text::YesNoReminder]);
+    console.printLine();
+    console.print(context.texts[Text::SmallestFlowLabel]);
+    console.print(context.turbine.minFlowLps);
+    console.printLine("l/s.");
   }
+  return answer != YesNoAnswer::Quit;
 }
 
 }  // namespace hydro

@@ -1,4 +1,4 @@
-#include "turbine/turbine_messages.hpp"
+#include "turbine/detail/turbine_messages.hpp"
 
 #include "pictures/picture_io.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/console/print_zones.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "turbine/design_drawings.hpp"
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
 #include "turbine/letterhead.hpp"
 #include "turbine/part_load_table.hpp"
 #include "turbine/price_estimate.hpp"

@@ -5,11 +5,11 @@
 #include "hydraulics/hydraulic_screens.hpp"
 #include "platform/console/answers.hpp"
 #include "platform/console/number_format.hpp"
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
+#include "turbine/detail/turbine_messages.hpp"
+#include "turbine/detail/turbine_result_screens.hpp"
 #include "turbine/part_load_table.hpp"
 #include "turbine/price_estimate.hpp"
-#include "turbine/turbine_messages.hpp"
-#include "turbine/turbine_result_screens.hpp"
 
 namespace hydro {
 namespace {
@@ -62,18 +62,18 @@ PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
   console.printLine();
   console.printLine();
   console.colour(Colour::White);
-  for (;;) {
-    console.print(context.texts[Text::SizePenstockAgainQuestion]);
-    std::string& answer = context.lastAnswer;
-    answer = console.readLine();
-    if (isYes(answer)) {
+  switch (askYesNo(console, context.texts[Text::SizePenstockAgainQuestion], context.lastAnswer)) {
+    case YesNoAnswer::Yes: {
       HydraulicsContext penstock = context.penstockContext();
       if (sizePenstock(penstock, console) == PenstockOutcome::Quit) return PenstockChoice::Quit;
       return PenstockChoice::Keep;
     }
-    if (isNo(answer)) return PenstockChoice::Keep;
-    if (isQuit(answer)) return PenstockChoice::Quit;
+    case YesNoAnswer::No:
+      return PenstockChoice::Keep;
+    case YesNoAnswer::Quit:
+      break;
   }
+  return PenstockChoice::Quit;
 }
 
 void printRow(TurbineContext& context, Console& console, int row) {

@@ -1,7 +1,7 @@
 // The constants of the turbine range and its price list, and the expert mode, for the run.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

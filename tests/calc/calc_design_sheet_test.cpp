@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "support/calc_run.hpp"
 #include "support/pdf_tools.hpp"

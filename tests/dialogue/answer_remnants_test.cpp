@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "support/dialogue.hpp"
 
 namespace hydro::test {

@@ -172,13 +172,12 @@ TEST(ChannelSizingScreens, DrawingScreenPlacesAndColours) {
   expectPrinted(result, 9, 1, "<119> .375 m²", 11);
   expectPrinted(result, 10, 1, "<120> .8 m/s.", 11);
   EXPECT_EQ(rowOf(result, 5), "");
-  EXPECT_EQ(rig.session.settings.answerText, "S");
 }
 
 TEST(ChannelSizingScreens, VelocityEqualToTheLimitInItsDigitsIsAccepted) {
   // K 12, 100 L/s, A = .25: V = .4 and the limit 12 / 30 as a single is .4 as well.
   ScreenRig rig("12\n100\n50\n.5\n.5\n.5\n");
-  rig.session.settings.englishFlag = 1;
+  rig.session.settings.blockLimit = kEnglishBlockLimit;
   EXPECT_FALSE(rig.run(sizeChannel));
   EXPECT_EQ(rig.frontend.kinds.back(), WaitKind::Key);
   expectPrinted(rig.last(), 10, 1, "<120> .4 m/s.", 11);
@@ -213,7 +212,7 @@ TEST(ChannelSizingScreens, ASurfaceNarrowerThanTheBottomAsksBothWidthsAgain) {
   expectPrinted(rig.last(), 28, 36, "b? ", 15);
   // B = b is a section: a rectangle.
   ScreenRig equal("40\n300\n100\n.5\n1\n1\n");
-  equal.session.settings.englishFlag = 1;
+  equal.session.settings.blockLimit = kEnglishBlockLimit;
   EXPECT_FALSE(equal.run(sizeChannel));
   EXPECT_EQ(equal.frontend.kinds.back(), WaitKind::Key);
   EXPECT_FLOAT_EQ(equal.session.hydraulics.channel.wetPerimeterM, 2.0f);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/cp437.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
-#include "platform/console/cp437.hpp"
-#include "platform/fault.hpp"
 #include "platform/headless/headless_frontend.hpp"
 #include "platform/keyboard/key_script.hpp"
 #include "shell/screen_contexts.hpp"
@@ -52,7 +52,7 @@ struct ScreenRig {
   const Screen& at(int wait) const { return frontend.shots.at(static_cast<std::size_t>(wait - 1)); }
   const Screen& last() const { return frontend.shots.back(); }
 
-  Services services{DataFiles({}), {}, {}};
+  Services services{DataFiles({}), {}};
   Session session{services};
   Screen screen;
   RecordingFrontend frontend;

@@ -15,22 +15,16 @@
 #include <thread>
 #include <vector>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "support/dialogue.hpp"
 #include "support/process_state.hpp"
+#include "support/scratch_files.hpp"
 #include "support/shell_command.hpp"
 
 namespace hydro::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool tmuxInstalled() {
   return std::system("tmux -V >/dev/null 2>&1") == 0;
@@ -148,7 +142,7 @@ class TerminalRun {
   // The program's process: the child of the pane's shell.
   pid_t programPid() const {
     std::string shell = format("#{pane_pid}");
-    std::istringstream children(slurp("/proc/" + shell + "/task/" + shell + "/children"));
+    std::istringstream children(fileBytes("/proc/" + shell + "/task/" + shell + "/children"));
     pid_t pid = 0;
     children >> pid;
     return pid;
@@ -169,8 +163,8 @@ class TerminalRun {
   // The modes after the program are those before it, the pane is back on its normal screen
   // with the cursor shown and the cursor keys in their normal mode.
   void expectTerminalGivenBack() const {
-    EXPECT_FALSE(slurp(directory_ + "/modes.before").empty());
-    EXPECT_EQ(slurp(directory_ + "/modes.after"), slurp(directory_ + "/modes.before"));
+    EXPECT_FALSE(fileBytes(directory_ + "/modes.before").empty());
+    EXPECT_EQ(fileBytes(directory_ + "/modes.after"), fileBytes(directory_ + "/modes.before"));
     EXPECT_EQ(format("#{alternate_on}"), "0");
     EXPECT_EQ(format("#{cursor_flag}"), "1");
     EXPECT_EQ(format("#{keypad_cursor_flag}"), "0");
@@ -178,7 +172,7 @@ class TerminalRun {
 
   void expectTerminalTakenOver() const {
     EXPECT_EQ(format("#{alternate_on}"), "1");
-    EXPECT_NE(modesNow(), slurp(directory_ + "/modes.before"));
+    EXPECT_NE(modesNow(), fileBytes(directory_ + "/modes.before"));
   }
 
   const std::string& directory() const { return directory_; }
@@ -291,9 +285,9 @@ TEST_F(TerminalFrontendTest, CtrlCDuringAPrintThatNeverEndsEndsTheRunAndTheComma
     run.press("Enter");
   }
   std::string pidFile = run.directory() + "/command.pid";
-  for (int tries = 0; tries < 300 && slurp(pidFile).empty(); ++tries)
+  for (int tries = 0; tries < 300 && fileBytes(pidFile).empty(); ++tries)
     std::this_thread::sleep_for(50ms);
-  std::string commandPid = slurp(pidFile);
+  std::string commandPid = fileBytes(pidFile);
   ASSERT_FALSE(commandPid.empty()) << "the print never started\n" << run.text();
   std::this_thread::sleep_for(100ms);
   run.press("C-c");

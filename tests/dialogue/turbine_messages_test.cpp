@@ -17,24 +17,26 @@ struct MessageCase {
 };
 
 const MessageCase kMessages[] = {
-    {"H75", "4\n75.5\nk", 83, true, true, Back::HeadPrompt},
-    {"H3", "4\n2.9\n", 97, true, false, Back::HeadPrompt},
-    {"H3 for a doubled Q", "4\nQQ\n", 97, true, false, Back::HeadPrompt},
-    {"P3 on the typed flow", "4\n20\n19\n", 85, true, false, Back::HeadPrompt},
-    {"P3 on the turbine flow", "4\n3\n140\n6\n", 85, true, false, Back::HeadPrompt},
-    {"IDX on the typed width", "4\n16\n300\n66\n", 86, true, false, Back::HeadPrompt},
-    {"LIMIT on the first power", "4\n75\n320\nk", 80, true, true, Back::FlowPrompt},
-    {"LIMIT on the flow", "4\n3\n661\nk", 80, true, true, Back::FlowPrompt},
-    {"LIMIT on the typed width", "4\n6\n300\n100\nk", 80, true, true, Back::FlowPrompt},
-    {"LIMIT on the width-head index", "4\n20\n100\n64\nk", 80, true, true, Back::FlowPrompt},
-    {"W6", "4\n20\n100\n5\nk", 82, true, true, Back::FlowPrompt},
-    {"W3", "4\n20\n100\n\n", 84, false, false, Back::FlowPrompt},
+    {"a head above 75 m", "4\n75.5\nk", 83, true, true, Back::HeadPrompt},
+    {"a head below 3 m", "4\n2.9\n", 97, true, false, Back::HeadPrompt},
+    {"a head below 3 m for a doubled quit letter", "4\nQQ\n", 97, true, false, Back::HeadPrompt},
+    {"a power below 3 kW on the typed flow", "4\n20\n19\n", 85, true, false, Back::HeadPrompt},
+    {"a power below 3 kW on the turbine flow", "4\n3\n140\n6\n", 85, true, false, Back::HeadPrompt},
+    {"a width-head index above its bound on the typed width", "4\n16\n300\n66\n", 86, true, false,
+     Back::HeadPrompt},
+    {"beyond the range on the first power", "4\n75\n320\nk", 80, true, true, Back::FlowPrompt},
+    {"beyond the range on the flow", "4\n3\n661\nk", 80, true, true, Back::FlowPrompt},
+    {"beyond the range on the typed width", "4\n6\n300\n100\nk", 80, true, true, Back::FlowPrompt},
+    {"beyond the range on the width-head index", "4\n20\n100\n64\nk", 80, true, true,
+     Back::FlowPrompt},
+    {"a width below 6 cm", "4\n20\n100\n5\nk", 82, true, true, Back::FlowPrompt},
+    {"a width below 3 cm", "4\n20\n100\n\n", 84, false, false, Back::FlowPrompt},
     // A penstock that loses more head than the site has says so.
-    {"penstock loss when a penstock sized again on the result screen leaves no net head",
+    {"a penstock sized again on the result screen that leaves no net head",
      "3\n100\n50\n178\n10\n100\nY\n4\n50\n100\n9\nxxY\n100\n50\n178\n1900\n60\nY\nk", 90, true,
      true, Back::FlowPrompt},
-    {"penstock loss when the penstock taken in leaves no net head",
-     "3\n100\n50\n178\n1900\n60\nY\n4\n5\n100\nk", 90, true, true, Back::FlowPrompt},
+    {"a penstock taken in that leaves no net head", "3\n100\n50\n178\n1900\n60\nY\n4\n5\n100\nk",
+     90, true, true, Back::FlowPrompt},
 };
 
 // The wait at which the message's text first stands on the screen.
@@ -107,7 +109,7 @@ TEST(TurbineMessages, TheHeadIsReadByItsLeadingNumber) {
 }
 
 TEST(TurbineMessages, ADesignRefusedAndGivenAgainRunsFromThePromptItWasSentTo) {
-  // W6, then the flow prompt again with a flow that works.
+  // A width below 6 cm, then the flow prompt again with a flow that works.
   DialogueResult r = runDialogue(std::string(kToMenuEnglish) + "4\n20\n100\n5\nk100\n9\nxy");
   EXPECT_EQ(resultScreen(r).row(1), slot(92) + " K.V.O.29 9-5AH");
 }
@@ -122,7 +124,8 @@ TEST(TurbineMessages, UnbuildableExpertDesignsAreRefusedWithLimit) {
 }
 
 TEST(TurbineMessages, ExpertModeSkipsTheHeadAndPowerChecks) {
-  // 2 m and 19 l/s: no H3, no P3; the proposed 2 cm passes, a typed 2 cm too.
+  // 2 m and 19 l/s: neither the low-head nor the low-power refusal; the proposed 2 cm passes,
+  // a typed 2 cm too.
   DialogueResult r = runDialogue("X\n2\n19\n2\nx");
   EXPECT_FALSE(r.anyShows(slot(97, Language::French)));
   EXPECT_FALSE(r.anyShows(slot(85, Language::French)));

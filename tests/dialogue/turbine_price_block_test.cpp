@@ -9,7 +9,7 @@
 
 #include "dialogue/hydraulic_screen_rig.hpp"
 #include "shell/screen_contexts.hpp"
-#include "turbine/turbine_result_screens.hpp"
+#include "turbine/detail/turbine_result_screens.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {

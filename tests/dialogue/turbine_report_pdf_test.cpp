@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dialogue/turbine_dialogue.hpp"
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "support/dialogue.hpp"
 #include "support/pdf_tools.hpp"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro {
 namespace {

@@ -9,22 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "support/scratch_files.hpp"
+
 namespace hydro::soak {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 RunOutcome runHeadless(const std::string& program, const std::string& keys,
                        const RunLimits& limits) {
@@ -78,8 +69,8 @@ RunOutcome runHeadless(const std::string& program, const std::string& keys,
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.standardError = slurp(dir / "stderr.txt");
-    outcome.transcript = slurp(dir / "transcript.txt");
+    outcome.standardError = test::fileBytes((dir / "stderr.txt").string());
+    outcome.transcript = test::fileBytes((dir / "transcript.txt").string());
     for (const auto& entry : fs::directory_iterator(tmp))
       outcome.leftInTemporaryDirectory += entry.path().filename().string() + " ";
   }

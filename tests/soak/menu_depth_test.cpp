@@ -8,40 +8,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_frontend.hpp"
 #include "shell/dispatcher.hpp"
+#include "support/menu_watching_frontend.hpp"
 
 namespace hydro {
 namespace {
-
-// The menu's quit choice stands on row 25.
-bool isMainMenu(const Screen& screen) {
-  const auto row = screen.rowText(25);
-  return std::string_view(reinterpret_cast<const char*>(row.data()), row.size())
-             .find("QUIT    :      Q") != std::string_view::npos;
-}
-
-// Notes, at each wait of the main menu's question, the stack address and the number of waits
-// so far; and the deepest stack address of any wait.
-class MenuWatchingFrontend : public HeadlessFrontend {
- public:
-  using HeadlessFrontend::HeadlessFrontend;
-  void beforeWait(const Screen& screen, WaitKind kind, int seconds) override {
-    HeadlessFrontend::beforeWait(screen, kind, seconds);
-    auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    deepest = deepest == 0 ? here : std::min(deepest, here);
-    if (kind == WaitKind::Line && isMainMenu(screen)) {
-      menuDepths.push_back(here);
-      menuAtWait.push_back(waitsSoFar());
-    }
-  }
-  std::vector<std::uintptr_t> menuDepths;
-  std::vector<int> menuAtWait;
-  std::uintptr_t deepest = 0;
-};
 
 std::string passThroughEveryCalculation() {
   std::ifstream in(std::string(HYDRO_TEST_DIR) + "/soak/every_calculation.keys", std::ios::binary);
@@ -60,12 +33,12 @@ TEST(MenuDepth, StaysFlatOverManyPassesThroughEveryCalculation) {
   for (long i = 0; i < passes; ++i) script += pass;
   script += "Q\n";
 
-  MenuWatchingFrontend frontend(parseKeyScript(script), HeadlessFrontend::Outputs{});
+  test::MenuWatchingFrontend frontend(parseKeyScript(script), HeadlessFrontend::Outputs{});
   Screen screen;
   Console console(frontend, screen);
   // The reports go to /dev/null: the run prints one on every pass.
   const PrinterSettings printers{"/dev/null", "/dev/null", true, true};
-  Services services{DataFiles({HYDRO_DATA_DIR}), printers, HYDRO_BIN_DIR,
+  Services services{DataFiles({HYDRO_DATA_DIR}), HYDRO_BIN_DIR,
                     PrinterPorts(portTableFor(printers))};
   auto session = std::make_unique<Session>(services);
   try {

@@ -9,15 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_files.hpp"
+
 namespace hydro::test {
 namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void spill(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary);
@@ -75,7 +70,7 @@ bool DialogueResult::anyShows(const std::string& t) const {
 }
 
 std::string DialogueResult::file(const std::string& name) const {
-  return slurp(directory + "/" + name);
+  return fileBytes(directory + "/" + name);
 }
 
 DialogueResult runDialogue(const std::string& keys, const DialogueOptions& options) {
@@ -109,13 +104,13 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
   command += " 2>stderr.txt </dev/null";
   int status = std::system(command.c_str());
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.waits = parseTranscript(slurp(result.directory + "/transcript.txt"));
-  result.standardError = slurp(result.directory + "/stderr.txt");
+  result.waits = parseTranscript(fileBytes(result.directory + "/transcript.txt"));
+  result.standardError = fileBytes(result.directory + "/stderr.txt");
   return result;
 }
 
 std::string shippedFile(const std::string& name) {
-  return slurp(std::string(HYDRO_DATA_DIR) + "/" + name);
+  return fileBytes(std::string(HYDRO_DATA_DIR) + "/" + name);
 }
 
 }  // namespace hydro::test

@@ -12,11 +12,11 @@ namespace hydro::test {
 
 inline Services servicesReading(std::vector<std::string> dataDirectories) {
   // Each member is made before the record: brace-initialising the record from a string literal
-  // and an empty settings list makes GCC 12 (at -O2 and above, when the literal is too long
-  // for the string's own buffer) take the settings' strings for uninitialised.
+  // makes GCC 12 (at -O2 and above, when the literal is too long for the string's own buffer)
+  // take the record's strings for uninitialised.
   DataFiles files(std::move(dataDirectories));
   std::string programDirectory = HYDRO_BIN_DIR;
-  return Services{std::move(files), PrinterSettings{}, std::move(programDirectory)};
+  return Services{std::move(files), std::move(programDirectory)};
 }
 
 }  // namespace hydro::test

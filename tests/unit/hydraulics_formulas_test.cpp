@@ -4,9 +4,9 @@
 
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_formulas.hpp"
-#include "hydraulics/penstock_formulas.hpp"
+#include "hydraulics/detail/penstock_formulas.hpp"
+#include "hydraulics/detail/weir_formula.hpp"
 #include "hydraulics/velocity_figures.hpp"
-#include "hydraulics/weir_formula.hpp"
 #include "platform/console/number_format.hpp"
 #include "texts/text_ids.hpp"
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 namespace {

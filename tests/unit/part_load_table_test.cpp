@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {

@@ -8,7 +8,7 @@
 
 #include "pictures/picture_io.hpp"
 #include "pictures/picture_limits.hpp"
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/frontend.hpp"
 #include "platform/screen/png_writer.hpp"
 

@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, Text line) {
 
 namespace {
 
-constexpr int kSlots = 124;
+constexpr int kSlots = kTextSlotCount;
 constexpr int kColumns = 80;
 
 std::string shippedTextFile() {
@@ -84,28 +84,9 @@ int length(const std::string& text) {
   return static_cast<int>(text.size());
 }
 
-// The longest text that fits each slot's place on the screen (or the report line), from its
-// start column and what the program prints after it on the same row.
-constexpr std::array<std::pair<int, int>, 118> kRoom{{
-    {1, 79},   {2, 69},   {3, 69},   {4, 69},   {5, 69},   {6, 69},   {8, 69},   {9, 69},
-    {10, 55},  {11, 55},  {14, 55},  {16, 69},  {17, 69},  {18, 58},  {19, 70},  {20, 77},
-    {21, 79},  {22, 73},  {23, 70},  {24, 79},  {25, 79},  {26, 79},  {27, 79},  {28, 79},
-    {29, 79},  {30, 79},  {31, 79},  {32, 79},  {33, 57},  {34, 57},  {35, 70},  {36, 70},
-    {37, 79},  {38, 69},  {39, 69},  {40, 70},  {41, 70},  {42, 71},  {43, 79},  {44, 79},
-    {45, 79},  {46, 79},  {47, 70},  {48, 55},  {49, 69},  {50, 77},  {51, 70},  {52, 70},
-    {53, 77},  {54, 69},  {55, 79},  {56, 70},  {57, 65},  {58, 67},  {59, 77},  {60, 70},
-    {61, 80},  {63, 40},  {64, 68},  {65, 68},  {66, 17},  {67, 18},  {68, 18},  {69, 38},
-    {70, 67},  {71, 74},  {72, 56},  {73, 56},  {74, 68},  {75, 80},  {76, 80},  {77, 80},
-    {78, 79},  {79, 79},  {80, 80},  {82, 80},  {83, 80},  {84, 80},  {85, 80},  {86, 80},
-    {87, 77},  {88, 79},  {89, 80},  {90, 80},  {91, 80},  {92, 57},  {93, 80},  {94, 78},
-    {95, 79},  {96, 79},  {97, 80},  {98, 79},  {99, 79},  {100, 79}, {101, 80}, {102, 79},
-    {103, 79}, {104, 79}, {105, 79}, {106, 70}, {107, 50}, {108, 79}, {109, 79}, {110, 79},
-    {111, 76}, {112, 55}, {113, 70}, {114, 42}, {115, 38}, {116, 71}, {117, 71}, {118, 70},
-    {119, 69}, {120, 67}, {121, 79}, {122, 79}, {123, 79}, {124, 79},
-}};
-
-// The layout lists (menu labels, zone texts, questions, labels before a number, texts before a
-// text, yes/no questions) are the generated ones of texts/text_ids.hpp.
+// The room of every place and the layout lists (menu labels, zone texts, questions, labels before
+// a number, texts before a text, yes/no questions) are the generated ones of texts/text_ids.hpp,
+// from the rules the translators' guide states.
 
 struct Language {
   const char* name;
@@ -155,12 +136,12 @@ TEST(TextResourceFile, ChecksumIsTheOneTheBuildCarries) {
   EXPECT_EQ(checksum, kExpectedTextChecksum) << "run tools/make_texts.py after changing a wording";
 }
 
-TEST_P(LanguageBlock, EveryTextFitsItsPlace) {
-  for (auto [n, room] : kRoom)
+TEST_P(LanguageBlock, EveryTextFitsItsPlaceAloneAndBesideTheTextItShares) {
+  for (auto [n, room] : kTextRooms)
     EXPECT_LE(length(slot(n)), room) << "line " << n << ": \"" << slot(n) << "\"";
-  EXPECT_LE(length(slot(33)) + length(slot(34)), 60) << "flow result row of the weir";
-  EXPECT_LE(length(slot(72)) + length(slot(73)), 57) << "turbine price line";
-  EXPECT_LE(length(slot(118)) + length(slot(73)), 71) << "spare rotor price line";
+  for (auto [first, second, room] : kJoinedTexts)
+    EXPECT_LE(length(slot(first)) + length(slot(second)), room)
+        << "lines " << first << " and " << second << " on one row";
   // After the figures of a too-fast channel section, within the 72 columns the next section
   // blanks.
   EXPECT_LE(kVelocityFiguresMaxLength + length(slot(Text::VelocityAdvice)), 72);
@@ -201,7 +182,6 @@ TEST_P(LanguageBlock, TextsPrintedOverOneAnotherCoverEachOther) {
 
 TEST_P(LanguageBlock, PartLoadRowsKeepTheirRightHalfInColumn43) {
   EXPECT_EQ(length(slot(66)), 11);
-  EXPECT_LE(length(slot(67)) + length(slot(68)), 18);
 }
 
 TEST_P(LanguageBlock, QuestionsLabelsAndLeadInsEndAsTheirFollowersNeed) {
@@ -248,8 +228,6 @@ TEST_P(LanguageBlock, TitlesStandOverTheirRules) {
   int first = leadingBlanks(slot(93)) + 1;
   EXPECT_GE(first, 18);
   EXPECT_LE(visibleLength(slot(93)), 60);
-  // The result heading and the longest designation stay over a rule of 53 asterisks.
-  EXPECT_LE(length(slot(92)), 30);
 }
 
 // A bound as the texts write it: the decimal point, no trailing zeros ("0.05", "1900").
@@ -352,10 +330,11 @@ TEST(Letterhead, TwelveLinesCentredUnderTheirRules) {
   EXPECT_EQ(h[2], upperRule);
   EXPECT_EQ(h[7], std::string(16, ' ') + std::string(32, '-'));
   for (std::size_t i : {1u, 3u, 4u, 5u, 6u, 8u, 9u, 10u, 11u}) {
-    EXPECT_GE(leadingBlanks(h[i]), 14) << "H" << i + 1 << " \"" << h[i] << "\"";
-    EXPECT_LE(leadingBlanks(h[i]), 27) << "H" << i + 1 << " \"" << h[i] << "\"";
-    EXPECT_TRUE(printable(h[i]) && visibleLength(h[i]) > leadingBlanks(h[i])) << "H" << i + 1;
-    EXPECT_LE(length(h[i]), kColumns) << "H" << i + 1;
+    EXPECT_GE(leadingBlanks(h[i]), 14) << "letterhead line " << i + 1 << ": \"" << h[i] << "\"";
+    EXPECT_LE(leadingBlanks(h[i]), 27) << "letterhead line " << i + 1 << ": \"" << h[i] << "\"";
+    EXPECT_TRUE(printable(h[i]) && visibleLength(h[i]) > leadingBlanks(h[i]))
+        << "letterhead line " << i + 1;
+    EXPECT_LE(length(h[i]), kColumns) << "letterhead line " << i + 1;
   }
   EXPECT_NE(h[1].find(makerBanner().nameAndInitials), std::string::npos)
       << "the report names the supplier of the banner";

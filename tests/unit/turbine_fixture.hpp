@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
 #include "turbine/turbine_design.hpp"
 #include "turbine/turbine_settings.hpp"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "hydraulics/net_head.hpp"
+#include "turbine/detail/sizing_steps.hpp"
 #include "turbine/part_load_table.hpp"
-#include "turbine/sizing_steps.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {

@@ -7,6 +7,9 @@
 
 namespace hydro {
 
+// The exit status of a command that did its work.
+constexpr int kCommandSucceeded = 0;
+
 // The program file for a bare command name: the program's own directory first, then the
 // directories of PATH. A name with a slash in it, or an empty one, finds nothing.
 std::optional<std::string> findCommand(const std::string& name,

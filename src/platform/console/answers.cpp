@@ -23,6 +23,18 @@ std::optional<Single> numberOfAnswer(std::string_view answer) {
   return leadingNumber(answer);
 }
 
+YesNoAnswer askYesNo(Console& console, std::string_view question, std::string& answer,
+                     const std::function<void()>& otherwise) {
+  for (;;) {
+    console.print(question);
+    answer = console.readLine();
+    if (isYes(answer)) return YesNoAnswer::Yes;
+    if (isNo(answer)) return YesNoAnswer::No;
+    if (isQuit(answer)) return YesNoAnswer::Quit;
+    if (otherwise) otherwise();
+  }
+}
+
 std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask) {
   return askUntilWithin(bounds, [&] {
     ask();

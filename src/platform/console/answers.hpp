@@ -4,11 +4,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/base/numbers.hpp"
 #include "platform/console/answer_place.hpp"
 #include "platform/console/console.hpp"
-#include "platform/console/numbers.hpp"
 
 namespace hydro {
 
@@ -26,6 +27,13 @@ inline bool isFrenchOrSpanishYes(std::string_view a) {
 inline bool isYes(std::string_view a) {
   return isFrenchOrSpanishYes(a) || a == "Y" || a == "y";
 }
+
+enum class YesNoAnswer { Yes, No, Quit };
+
+// Prints the question and reads the answer into `answer` until it is a yes, a no or the quit
+// letter; after any other answer `otherwise` runs (when set) and the question comes again.
+YesNoAnswer askYesNo(Console& console, std::string_view question, std::string& answer,
+                     const std::function<void()>& otherwise = {});
 
 // The low bound of a range open at zero: the smallest single above it, so that every value
 // above zero is accepted and zero is not.

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 #include "platform/frontend.hpp"
 #include "platform/screen/colour.hpp"
 #include "platform/screen/screen.hpp"

@@ -2,8 +2,8 @@
 // in bright white.
 #pragma once
 
+#include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
-#include "platform/fault.hpp"
 
 namespace hydro {
 

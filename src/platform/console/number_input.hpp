@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/files/whole_file.hpp"
 
 namespace hydro {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/screen/png_writer.hpp"
 
 namespace hydro {

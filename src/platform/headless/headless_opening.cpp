@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/files/input_limits.hpp"
 #include "platform/files/whole_file.hpp"
 

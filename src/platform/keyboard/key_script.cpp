@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 
 namespace hydro {
 

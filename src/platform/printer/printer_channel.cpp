@@ -8,9 +8,9 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/base/cp437.hpp"
 #include "platform/command/child_process.hpp"
 #include "platform/command/command_shell.hpp"
-#include "platform/console/cp437.hpp"
 #include "platform/printer/numbered_file.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_error.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro {
 

@@ -1,6 +1,6 @@
 #include "platform/screen/screen_text.hpp"
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 
 namespace hydro {
 

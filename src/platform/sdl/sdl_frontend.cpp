@@ -11,7 +11,7 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/screen/text_cursor.hpp"
 #include "platform/sdl/sdl_keys.hpp"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/screen/screen.hpp"
 
 namespace hydro {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 #include "platform/terminal/enlarge_request.hpp"
 #include "platform/terminal/terminal_cell.hpp"
 #include "platform/terminal/terminal_exit_guard.hpp"

@@ -1,9 +1,10 @@
+// The terminal front-end of a build made where ncursesw was not installed.
 #include "platform/terminal/terminal_frontend.hpp"
 
 namespace hydro {
 
 std::unique_ptr<Frontend> openTerminalFrontend(std::string& error) {
-  error = "the terminal front-end is not built yet";
+  error = "built without ncursesw: install libncurses-dev and rebuild";
   return nullptr;
 }
 

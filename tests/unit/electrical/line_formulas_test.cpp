@@ -1,5 +1,5 @@
 // The transmission line calculation against worked examples, and its steps.
-#include "electrical/line_formulas.hpp"
+#include "electrical/detail/line_formulas.hpp"
 
 #include <gtest/gtest.h>
 

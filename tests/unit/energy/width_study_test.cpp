@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "turbine/design_phases.hpp"
+#include "turbine/detail/design_phases.hpp"
 #include "unit/energy/record_fixture.hpp"
 #include "unit/turbine_fixture.hpp"
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/numbered_file.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_channel.hpp"
@@ -179,9 +179,9 @@ TEST(PdfDocument, SaysWhatItIsInItsOwnLanguage) {
   fs::remove_all(dir);
 }
 
-// Chart pages after the report (and its drawings): axes marked at round numbers with their titles, the legend,
-// the bars' categories and the table's values as text; what does not fit on a page goes on the
-// next, with the page's title again.
+// Chart pages after the report (and its drawings): axes marked at round numbers with their titles,
+// the legend, the bars' categories and the table's values as text; what does not fit on a page goes
+// on the next, with the page's title again.
 TEST(PdfDocument, ChartPagesFollowTheReportAndBreakWhereTheyDoNotFit) {
   if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
   LineChart curve{

@@ -14,7 +14,7 @@
 #include "energy/annual_energy.hpp"
 #include "energy/energy_turbine.hpp"
 #include "energy/flow_record_reader.hpp"
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "support/pdf_tools.hpp"

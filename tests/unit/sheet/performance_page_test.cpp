@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 
 namespace hydro {
 namespace {

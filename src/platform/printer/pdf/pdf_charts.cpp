@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/pdf/pdf_chart_scale.hpp"
 
 namespace hydro::pdf {

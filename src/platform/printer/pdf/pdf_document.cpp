@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/pdf/pdf_charts.hpp"
 #include "platform/printer/pdf/pdf_drawing.hpp"
 #include "platform/printer/pdf/pdf_language.hpp"

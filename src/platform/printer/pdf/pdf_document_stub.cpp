@@ -1,4 +1,5 @@
-// PDF output in a build without the PDF library.
+// PDF output in a build made without cairo (not installed, or HYDRO_PDF off): every PDF sink
+// is unavailable. Install libcairo2-dev and rebuild for PDF reports.
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_error.hpp"
 

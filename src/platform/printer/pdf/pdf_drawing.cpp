@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/screen/screen.hpp"
 
 namespace hydro::pdf {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

@@ -1,4 +1,4 @@
-#include "platform/console/cp437.hpp"
+#include "platform/base/cp437.hpp"
 
 #include <array>
 

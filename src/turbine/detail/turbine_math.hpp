@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro {
 

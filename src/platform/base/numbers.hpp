@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/fault.hpp"
+#include "platform/base/fault.hpp"
 
 namespace hydro {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/exit_status.hpp"
+#include "platform/base/exit_status.hpp"
 
 namespace hydro {
 

@@ -1,7 +1,7 @@
 // The rectangular sharp-crested weir.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 

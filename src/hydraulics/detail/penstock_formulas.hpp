@@ -2,7 +2,7 @@
 // and the wall thickness of a steel pipe.
 #pragma once
 
-#include "platform/console/numbers.hpp"
+#include "platform/base/numbers.hpp"
 
 namespace hydro {
 
