@@ -1,0 +1,79 @@
+// A recorded drawing as SVG: the PDF sheet's inks and size, arcs turning the screen's way, and
+// label texts that stay text.
+#include "platform/printer/svg_drawing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hydro {
+namespace {
+
+constexpr double kQuarterTurn = 1.5707963267948966;
+constexpr double kFullTurn = 4 * kQuarterTurn;
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(SvgDrawing, IsSizedAndInkedAsTheSheetPrintsTwoDrawings) {
+  VectorDrawing drawing;
+  drawing.lines.push_back({10, 20, 30, 40, 15});  // white: black, the widest line
+  drawing.lines.push_back({0, 0, 5, 5, 0});       // black: paper
+  std::string svg = svgOfDrawing(drawing, 2);
+  // Two drawings stand 480 pt wide on the A4 sheet: 0.75 pt a pixel.
+  EXPECT_TRUE(contains(svg, "width=\"480pt\" height=\"360pt\"")) << svg;
+  EXPECT_TRUE(contains(svg,
+                       "<line x1=\"10.5\" y1=\"20.5\" x2=\"30.5\" y2=\"40.5\" "
+                       "stroke=\"#000000\" stroke-width=\"1.323\"/>"))
+      << svg;
+  EXPECT_TRUE(contains(svg, "stroke=\"#ffffff\"")) << svg;
+}
+
+struct ArcCase {
+  const char* name;
+  DrawnArc arc;
+  std::string expected;
+};
+
+TEST(SvgDrawing, TurnsArcsCounterClockwiseOnTheScreen) {
+  const ArcCase cases[] = {
+      {"a quarter from pointing right to pointing up",
+       {100, 100, 10, 0, kQuarterTurn, 7},
+       "<path d=\"M110.5 100.5A10 10 0 0 0 100.5 90.5\""},
+      {"three quarters, across the wrap of the angle",
+       {100, 100, 10, 3 * kQuarterTurn, 2 * kQuarterTurn, 7},
+       "<path d=\"M100.5 110.5A10 10 0 1 0 90.5 100.5\""},
+      {"a full turn is a circle",
+       {50, 60, 20, 0, kFullTurn, 7},
+       "<circle cx=\"50.5\" cy=\"60.5\" r=\"20\""},
+  };
+  for (const ArcCase& c : cases) {
+    VectorDrawing drawing;
+    drawing.arcs.push_back(c.arc);
+    EXPECT_TRUE(contains(svgOfDrawing(drawing, 2), c.expected)) << c.name;
+  }
+}
+
+TEST(SvgDrawing, DrawsTheRadiusToAnEndThatAsksForIt) {
+  VectorDrawing drawing;
+  drawing.arcs.push_back({100, 100, 10, 0, kQuarterTurn, 3, false, true});
+  std::string svg = svgOfDrawing(drawing, 2);
+  EXPECT_TRUE(contains(svg, "<line x1=\"100.5\" y1=\"100.5\" x2=\"100.5\" y2=\"90.5\"")) << svg;
+  EXPECT_FALSE(contains(svg, "x2=\"110.5\" y2=\"100.5\"")) << svg;
+}
+
+TEST(SvgDrawing, PutsLabelsOnTheirCellsAsEscapedText) {
+  VectorDrawing drawing;
+  drawing.labels.push_back({2, 11, "<a&b> \x81", Colour::White});  // 0x81 is u-umlaut
+  std::string svg = svgOfDrawing(drawing, 2);
+  EXPECT_TRUE(contains(svg, "<rect x=\"80\" y=\"16\" width=\"56\" height=\"16\" fill=\"#fff\"/>"))
+      << svg;
+  EXPECT_TRUE(contains(svg,
+                       "textLength=\"56\" lengthAdjust=\"spacingAndGlyphs\">"
+                       "&lt;a&amp;b&gt; \xc3\xbc</text>"))
+      << svg;
+}
+
+}  // namespace
+}  // namespace hydro
