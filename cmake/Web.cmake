@@ -86,17 +86,41 @@ hydro_web_program(hydrodesign_web ${HYDRO_WEB_SITE} --preload-file)
 set(HYDRO_VERSION ${PROJECT_VERSION})
 configure_file(${HYDRO_WEB_PAGE_DIR}/index.html.in ${HYDRO_WEB_SITE}/index.html @ONLY)
 
+# The design studio: a second page on the same program, which it starts without the dialogue.
+# Its modules, each after the ones it imports.
+set(HYDRO_STUDIO_MODULES texts record_path core charts figures inputs main)
+list(TRANSFORM HYDRO_STUDIO_MODULES PREPEND ${HYDRO_WEB_PAGE_DIR}/studio/)
+list(TRANSFORM HYDRO_STUDIO_MODULES APPEND .js)
+add_custom_command(
+  OUTPUT ${HYDRO_WEB_SITE}/studio.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${HYDRO_WEB_PAGE_DIR}/studio.html.in
+          -DSTYLE=${HYDRO_WEB_PAGE_DIR}/studio.css "-DMODULES=${HYDRO_STUDIO_MODULES}"
+          -DOUTPUT=${HYDRO_WEB_SITE}/studio.html -P ${CMAKE_SOURCE_DIR}/cmake/studio_page.cmake
+  DEPENDS ${HYDRO_WEB_PAGE_DIR}/studio.html.in ${HYDRO_WEB_PAGE_DIR}/studio.css
+          ${HYDRO_STUDIO_MODULES} ${CMAKE_SOURCE_DIR}/cmake/studio_page.cmake
+  COMMENT "Making the studio page"
+  VERBATIM)
+add_custom_target(hydro_studio_page ALL DEPENDS ${HYDRO_WEB_SITE}/studio.html)
+
 # One file that works opened from file:// (no fetches): the program, its WebAssembly and its
 # data inside the page.
 set(HYDRO_SINGLE_DIR ${CMAKE_BINARY_DIR}/single-file)
 hydro_web_program(hydrodesign_single_script ${HYDRO_SINGLE_DIR} --embed-file -sSINGLE_FILE=1)
 set_target_properties(hydrodesign_single_script PROPERTIES EXCLUDE_FROM_ALL ON)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/hydrodesign.html
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${HYDRO_WEB_SITE}/index.html
-          -DSCRIPT=${HYDRO_SINGLE_DIR}/hydrodesign.js -DOUTPUT=${CMAKE_BINARY_DIR}/hydrodesign.html
-          -P ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
-  DEPENDS hydrodesign_single_script ${HYDRO_WEB_SITE}/index.html
-          ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
-  COMMENT "Putting the program inside one page")
-add_custom_target(hydrodesign_single_file DEPENDS ${CMAKE_BINARY_DIR}/hydrodesign.html)
+# The console page and the studio each become one such file, linked to each other.
+foreach(page IN ITEMS index studio)
+  set(single_page ${CMAKE_BINARY_DIR}/hydrodesign.html)
+  if(page STREQUAL "studio")
+    set(single_page ${CMAKE_BINARY_DIR}/hydrodesign-studio.html)
+  endif()
+  add_custom_command(
+    OUTPUT ${single_page}
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${HYDRO_WEB_SITE}/${page}.html
+            -DSCRIPT=${HYDRO_SINGLE_DIR}/hydrodesign.js -DOUTPUT=${single_page}
+            -P ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
+    DEPENDS hydrodesign_single_script ${HYDRO_WEB_SITE}/${page}.html
+            ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
+    COMMENT "Putting the program inside one page (${page})")
+  list(APPEND HYDRO_SINGLE_PAGES ${single_page})
+endforeach()
+add_custom_target(hydrodesign_single_file DEPENDS ${HYDRO_SINGLE_PAGES})

@@ -4,6 +4,7 @@
 Module.hydro = (() => {
   'use strict';
   const canvas = document.getElementById('screen');
+  if (!canvas) return null;  // the studio page: the program's calculations without its dialogue
   const context = canvas.getContext('2d', {alpha: false});
   const screenText = document.getElementById('screen-text');
   const reportList = document.getElementById('report-list');

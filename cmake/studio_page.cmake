@@ -1,0 +1,30 @@
+# Makes the studio page: its template with the style sheet and the page's modules put inside
+# it as one script, so that the page works from file:// as well (browsers refuse module
+# imports there). Each module's import lines are dropped (every import stands on one line) and
+# its exports become plain declarations; the modules come in the order given, each after the
+# ones it imports.
+# cmake -DTEMPLATE=studio.html.in -DSTYLE=studio.css -DMODULES="a.js;b.js" -DOUTPUT=studio.html
+#       -P studio_page.cmake
+set(script "(() => {\n'use strict';\n")
+foreach(module IN LISTS MODULES)
+  file(READ ${module} text)
+  get_filename_component(name ${module} NAME)
+  string(PREPEND text "\n")
+  while(text MATCHES "\nimport [^\n]*;\n")
+    string(REGEX REPLACE "\nimport [^\n]*;\n" "\n" text "${text}")
+  endwhile()
+  if(text MATCHES "\nimport ")
+    message(FATAL_ERROR "${name}: an import must stand on one line")
+  endif()
+  string(REGEX REPLACE "\nexport " "\n" text "${text}")
+  string(APPEND script "// --- ${name}${text}")
+endforeach()
+string(APPEND script "})();")
+if(script MATCHES "</script")
+  message(FATAL_ERROR "the studio's script must not hold a closing script tag")
+endif()
+file(READ ${TEMPLATE} page)
+file(READ ${STYLE} style)
+string(REPLACE "@STUDIO_CSS@" "${style}" page "${page}")
+string(REPLACE "@STUDIO_SCRIPT@" "${script}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

@@ -1,0 +1,416 @@
+// The design studio: every input at once, and every result of the core after each change.
+// The page asks the core (core.js) and places its answers; it computes no figure itself.
+import {barChart, lineChart} from './charts.js';
+import {openCore} from './core.js';
+import {labelOf, listTable, scalarTable} from './figures.js';
+import {ENERGY_INPUTS, TURBINE_INPUTS, formValues, fragmentOf, pick, restoreFragment} from './inputs.js';
+import {scalarsOf} from './record_path.js';
+import {LANGUAGES, TEXTS} from './texts.js';
+
+const form = document.getElementById('inputs');
+const figures = document.getElementById('figures');
+const status = document.getElementById('status');
+const general = document.getElementById('refusal-general');
+const sheet = document.getElementById('sheet');
+const languageSelect = document.querySelector('select[name="language"]');
+
+// The calculations the page shows, in order; the energy ones only with a flow record.
+const CALCULATIONS = [
+  {name: 'turbine', inputs: TURBINE_INPUTS, title: 'design'},
+  {name: 'energy', inputs: ENERGY_INPUTS, title: 'energy', needsRecord: true},
+  {name: 'width-study', inputs: ENERGY_INPUTS, title: 'widthStudy', needsRecord: true},
+];
+
+function studio(core) {
+  const state = {
+    language: 'en',
+    record: null,     // {name, text}
+    answers: {},      // by calculation: the last answer of the core
+    shownInputs: '',  // the request the results on show were made of
+    pinned: null,     // {inputs, answers}
+  };
+
+  const t = () => TEXTS[state.language];
+
+  function request(calculation, values, extra = {}) {
+    const made = {calculation: calculation.name, language: state.language,
+                  inputs: pick(values, calculation.inputs), ...extra};
+    if (calculation.needsRecord) {
+      made.flowRecordName = state.record.name;
+      made.flowRecordText = state.record.text;
+    }
+    return made;
+  }
+
+  function activeCalculations() {
+    return CALCULATIONS.filter((c) => !c.needsRecord || state.record);
+  }
+
+  // --- labels -----------------------------------------------------------------------------
+  function applyTexts() {
+    document.documentElement.lang = state.language;
+    document.title = t().title;
+    for (const element of document.querySelectorAll('[data-text]')) {
+      const text = t()[element.dataset.text];
+      if (typeof text === 'string') element.textContent = text;
+    }
+    if (state.record) document.getElementById('record-name').textContent = state.record.name;
+  }
+
+  // --- refusals ---------------------------------------------------------------------------
+  function clearRefusals() {
+    for (const element of document.querySelectorAll('.refusal')) {
+      element.textContent = '';
+      delete element.dataset.refusal;
+    }
+    for (const input of form.querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
+  }
+
+  function showRefusal(answer) {
+    const problem = answer.refusal || answer.error;
+    const field = problem.field && document.getElementById(`refusal-${problem.field}`);
+    const place = field || general;
+    place.textContent = problem.message;
+    place.dataset.refusal = answer.refusal ? problem.code : `error:${problem.field || ''}`;
+    if (field) form.elements[problem.field]?.setAttribute('aria-invalid', 'true');
+  }
+
+  // --- results ----------------------------------------------------------------------------
+  function section(titleKey, calculationName) {
+    const made = document.createElement('section');
+    made.dataset.record = calculationName;
+    made.className = 'record';
+    const heading = document.createElement('h3');
+    heading.textContent = t()[titleKey];
+    made.append(heading);
+    return made;
+  }
+
+  function svgFromCore(text, label) {
+    const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
+    const svg = parsed.documentElement;
+    if (svg.nodeName !== 'svg' || parsed.querySelector('parsererror')) return null;
+    const adopted = document.importNode(svg, true);
+    adopted.setAttribute('role', 'img');
+    adopted.setAttribute('aria-label', label);
+    adopted.classList.add('drawing');
+    return adopted;
+  }
+
+  function drawingsOf(answer) {
+    if (!answer.drawings) return null;
+    const box = document.createElement('div');
+    box.className = 'drawings';
+    for (const [key, label] of [['casing', t().casingDrawing], ['runner', t().runnerDrawing]]) {
+      if (!answer.drawings[key]) continue;
+      const svg = svgFromCore(answer.drawings[key], label);
+      if (svg) box.append(svg);
+    }
+    return box;
+  }
+
+  function partLoadChart(rows, prefix) {
+    const points = rows.map((row, index) => row && {
+      x: row.flowLps, y: row.electricKw, xKey: `${prefix}.${index}.flowLps`,
+      yKey: `${prefix}.${index}.electricKw`,
+    }).filter((p) => p && Number.isFinite(p.x) && Number.isFinite(p.y));
+    if (!points.length) return null;
+    return lineChart({id: 'chart-part-load', title: t().partLoadCurve,
+                      xLabel: `${labelOf(t(), 'flowLps')} (l/s)`,
+                      yLabel: `${labelOf(t(), 'electricKw')} (kW)`, points});
+  }
+
+  // The charts a record's lists make; every other list is a table.
+  function chartsOf(name, results) {
+    const made = [];
+    if (Array.isArray(results.partLoadRows)) made.push(partLoadChart(results.partLoadRows, 'partLoadRows'));
+    if (Array.isArray(results.flowDurationCurve)) {
+      made.push(lineChart({
+        id: `chart-flow-duration-${name}`, title: t().flowDuration, xLabel: t().share,
+        yLabel: `${labelOf(t(), 'flowLps')} (l/s)`,
+        points: results.flowDurationCurve.map((p, i) => ({
+          x: p.exceededPercent, y: p.flowLps, xKey: `flowDurationCurve.${i}.exceededPercent`,
+          yKey: `flowDurationCurve.${i}.flowLps`})),
+      }));
+    }
+    if (Array.isArray(results.monthlyMeanEnergyKwh)) {
+      made.push(barChart({
+        id: `chart-months-${name}`, title: t().monthlyEnergy, xLabel: t().month,
+        yLabel: 'kWh', bars: results.monthlyMeanEnergyKwh.map((value, i) => ({
+          label: t().months[i], value, key: `monthlyMeanEnergyKwh.${i}`})),
+      }));
+    }
+    if (Array.isArray(results.yearlyEnergyKwh)) {
+      made.push(barChart({
+        id: `chart-years-${name}`, title: t().yearlyEnergy, xLabel: labelOf(t(), 'year'),
+        yLabel: 'kWh', bars: results.yearlyEnergyKwh.map((year, i) => ({
+          label: String(year.year), value: year.energyKwh, key: `yearlyEnergyKwh.${i}.energyKwh`})),
+      }));
+    }
+    return made.filter(Boolean);
+  }
+
+  const CHARTED_AS_TABLE_TOO = new Set(['partLoadRows', 'yearlyEnergyKwh']);
+  const CHARTED_ONLY = new Set(['monthlyMeanEnergyKwh', 'flowDurationCurve']);
+
+  function showRecord(calculation, answer) {
+    const made = section(calculation.title, calculation.name);
+    const results = answer.results;
+    made.append(scalarTable(t(), results, '', t()[calculation.title]));
+    if (calculation.name === 'turbine') {
+      const drawings = drawingsOf(answer);
+      if (drawings) made.append(drawings);
+    }
+    for (const [key, value] of Object.entries(results)) {
+      if (value === null || typeof value !== 'object' || CHARTED_ONLY.has(key)) continue;
+      if (Array.isArray(value)) {
+        const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
+        if (!CHARTED_AS_TABLE_TOO.has(key) || true) made.append(listTable(t(), value, key, caption));
+      } else {
+        made.append(scalarTable(t(), value, key, labelOf(t(), key)));
+      }
+    }
+    for (const chart of chartsOf(calculation.name, results)) made.append(chart);
+    return made;
+  }
+
+  function render() {
+    figures.replaceChildren();
+    for (const calculation of activeCalculations()) {
+      const answer = state.answers[calculation.name];
+      if (answer?.results) figures.append(showRecord(calculation, answer));
+    }
+    renderComparison();
+  }
+
+  // --- comparison with the pinned design ----------------------------------------------------
+  function renderComparison() {
+    document.getElementById('pin').textContent = state.pinned ? t().unpin : t().pin;
+    if (!state.pinned) return;
+    const box = document.createElement('section');
+    box.id = 'comparison';
+    box.className = 'record comparison';
+    const heading = document.createElement('h3');
+    heading.textContent = `${t().pinned} / ${t().current}`;
+    box.append(heading);
+    for (const calculation of CALCULATIONS) {
+      const pinned = state.pinned.answers[calculation.name]?.results;
+      const current = state.answers[calculation.name]?.results;
+      if (!pinned && !current) continue;
+      const table = document.createElement('table');
+      table.className = 'compare';
+      table.dataset.record = calculation.name;
+      const caption = document.createElement('caption');
+      caption.textContent = t()[calculation.title];
+      const head = document.createElement('tr');
+      for (const text of [t().figure, t().pinned, t().current]) {
+        const th = document.createElement('th');
+        th.scope = 'col';
+        th.textContent = text;
+        head.append(th);
+      }
+      table.append(caption, document.createElement('thead'));
+      table.tHead.append(head);
+      const body = document.createElement('tbody');
+      const pinnedFigures = new Map(pinned ? scalarsOf(pinned) : []);
+      const currentFigures = new Map(current ? scalarsOf(current) : []);
+      for (const path of new Set([...pinnedFigures.keys(), ...currentFigures.keys()])) {
+        const row = document.createElement('tr');
+        const differs = pinnedFigures.get(path) !== currentFigures.get(path);
+        if (differs) row.className = 'differs';
+        const th = document.createElement('th');
+        th.scope = 'row';
+        th.textContent = path.split('.').map((part) => labelOf(t(), part)).join(' · ');
+        row.append(th);
+        for (const [which, figures] of [['pinned', pinnedFigures], ['current', currentFigures]]) {
+          const td = document.createElement('td');
+          td.dataset.pinned = which;
+          td.dataset.key = path;
+          td.textContent = figures.has(path) ? String(figures.get(path)) : '';
+          if (differs && which === 'current') {
+            const note = document.createElement('span');
+            note.className = 'visually-hidden';
+            note.textContent = ` (${t().differs})`;
+            td.append(note);
+          }
+          row.append(td);
+        }
+        body.append(row);
+      }
+      table.append(body);
+      box.append(table);
+    }
+    figures.prepend(box);
+  }
+
+  // --- exports ----------------------------------------------------------------------------
+  function exportLinks(values) {
+    const box = document.getElementById('exports');
+    box.replaceChildren();
+    const label = document.createElement('span');
+    label.textContent = `${t().exports}:`;
+    box.append(label);
+    for (const calculation of activeCalculations()) {
+      if (!state.answers[calculation.name]?.results) continue;
+      for (const format of ['json', 'csv']) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.dataset.export = `${calculation.name}.${format}`;
+        button.textContent = `${t()[calculation.title]} ${format.toUpperCase()}`;
+        button.addEventListener('click', () => {
+          const made = request(calculation, values, format === 'csv' ? {format: 'csv'} : {});
+          const text = core.answerText(made);
+          const type = format === 'csv' ? 'text/csv;charset=utf-8' : 'application/json';
+          download(`hydrodesign-${calculation.name}.${format}`, new Blob([text], {type}));
+        });
+        box.append(button);
+      }
+    }
+  }
+
+  function download(name, blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  // --- the cycle: inputs to the core to the page -----------------------------------------
+  function update() {
+    const values = formValues(form);
+    clearRefusals();
+    const fragment = fragmentOf(form, state.language);
+    document.getElementById('link').href = fragment;
+    history.replaceState(null, '', fragment);
+    if (!('grossHeadM' in values) || !('designFlowLps' in values)) {
+      state.answers = {};
+      figures.classList.remove('stale');
+      status.textContent = t().noResults;
+      render();
+      exportLinks(values);
+      return;
+    }
+    const fresh = {};
+    let refused = false;
+    for (const calculation of activeCalculations()) {
+      const answer = core.answer(request(calculation, values,
+                                         calculation.name === 'turbine' ? {drawings: true} : {}));
+      fresh[calculation.name] = answer;
+      if (answer.refusal || answer.error) {
+        showRefusal(answer);
+        refused = true;
+        break;
+      }
+    }
+    if (refused) {
+      figures.classList.add('stale');
+      figures.setAttribute('aria-describedby', 'status');
+      status.textContent = t().stale;
+    } else {
+      state.answers = fresh;
+      figures.classList.remove('stale');
+      figures.removeAttribute('aria-describedby');
+      status.textContent = state.answers.turbine.results.modelName || '';
+      render();
+    }
+    offerDividedRunner(fresh.turbine);
+    exportLinks(values);
+    document.body.dataset.updates = String(Number(document.body.dataset.updates || 0) + 1);
+  }
+
+  // The divided runner is offered only where the design offers it.
+  function offerDividedRunner(answer) {
+    const offered = answer?.results?.dividedRunnerOffered ?? answer?.inputs?.dividedRunnerOffered;
+    const field = document.querySelector('[data-field="dividedRunner"]');
+    if (offered === undefined) return;
+    field.hidden = !offered;
+  }
+
+  // --- the flow record --------------------------------------------------------------------
+  async function takeRecord(file) {
+    if (!file) return;
+    state.record = {name: file.name, text: await file.text()};
+    document.getElementById('record-name').textContent = file.name;
+    document.getElementById('remove-record').hidden = false;
+    update();
+  }
+
+  function removeRecord() {
+    state.record = null;
+    form.elements.flowRecord.value = '';
+    document.getElementById('record-name').textContent = t().noRecord;
+    document.getElementById('remove-record').hidden = true;
+    update();
+  }
+
+  // --- print ------------------------------------------------------------------------------
+  function fillSheet() {
+    sheet.replaceChildren();
+    const title = document.createElement('h1');
+    title.textContent = t().title;
+    sheet.append(title);
+    for (const record of figures.querySelectorAll('section.record:not(.comparison)')) {
+      const copy = record.cloneNode(true);
+      for (const details of copy.querySelectorAll('details')) details.open = true;
+      for (const element of copy.querySelectorAll('[id]')) element.removeAttribute('id');
+      sheet.append(copy);
+    }
+  }
+
+  // --- wiring -----------------------------------------------------------------------------
+  function setLanguage(language) {
+    state.language = language;
+    languageSelect.value = language;
+    applyTexts();
+  }
+
+  form.addEventListener('input', (event) => {
+    if (event.target.name !== 'flowRecord') update();
+  });
+  form.addEventListener('submit', (event) => event.preventDefault());
+  languageSelect.addEventListener('change', () => {
+    setLanguage(languageSelect.value);
+    update();
+  });
+  form.elements.flowRecord.addEventListener('change', () => takeRecord(form.elements.flowRecord.files[0]));
+  document.getElementById('remove-record').addEventListener('click', removeRecord);
+  document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer?.types?.includes('Files')) event.preventDefault();
+  });
+  document.addEventListener('drop', (event) => {
+    const file = event.dataTransfer?.files?.[0];
+    if (!file) return;
+    event.preventDefault();
+    takeRecord(file);
+  });
+  document.getElementById('pin').addEventListener('click', () => {
+    state.pinned = state.pinned ? null : {answers: structuredClone(state.answers)};
+    render();
+  });
+  document.getElementById('print').addEventListener('click', () => window.print());
+  window.addEventListener('beforeprint', fillSheet);
+  window.addEventListener('afterprint', () => sheet.replaceChildren());
+  window.addEventListener('hashchange', () => {
+    setLanguage(restoreFragment(form, location.hash, LANGUAGES) || state.language);
+    update();
+  });
+
+  setLanguage(restoreFragment(form, location.hash, LANGUAGES) || 'en');
+  update();
+  document.body.dataset.studio = 'ready';
+}
+
+// The program's script comes after this one and takes this Module: the dialogue is not run.
+window.Module = {
+  noInitialRun: true,
+  onRuntimeInitialized() {
+    studio(openCore(window.Module));
+  },
+  onAbort(what) {
+    document.body.dataset.studio = 'fault';
+    status.textContent = `hydrodesign stopped: internal error (${what})`;
+  },
+};
