@@ -9,3 +9,5 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/src/hydraulics ${CMAKE_BINARY_DIR}/src/hydr
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/electrical ${CMAKE_BINARY_DIR}/src/electrical)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/turbine ${CMAKE_BINARY_DIR}/src/turbine)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/shell ${CMAKE_BINARY_DIR}/src/shell)
+include(${CMAKE_SOURCE_DIR}/cmake/Json.cmake)
+add_subdirectory(${CMAKE_SOURCE_DIR}/src/calc ${CMAKE_BINARY_DIR}/src/calc)

@@ -3,7 +3,7 @@
 # folders, so an include in the wrong direction does not compile, and the link order follows
 # the same picture.
 #
-#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell
+#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc
 #                                  <-  electrical  <-----------/
 set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 

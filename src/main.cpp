@@ -6,7 +6,9 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
+#include "calc/calc_command.hpp"
 #include "platform/console/console.hpp"
 #include "platform/console/fault_report.hpp"
 #include "platform/exit_status.hpp"
@@ -133,5 +135,11 @@ int runFromCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return withLastResort([&] { return runFromCommandLine(argc, argv); });
+  return withLastResort([&] {
+    // The calculations without the dialogue: no front-end is opened.
+    if (argc >= 2 && std::string_view(argv[1]) == "calc")
+      return calc::runCalcCommand(std::vector<std::string>(argv + 2, argv + argc),
+                                  {programDirectory(argv[0]), HYDRO_SOURCE_DATA_DIR});
+    return runFromCommandLine(argc, argv);
+  });
 }

@@ -7,6 +7,7 @@
 #include "platform/console/fault_report.hpp"
 #include "platform/exit_status.hpp"
 #include "platform/fault.hpp"
+#include "platform/files/data_folder.hpp"
 #include "platform/last_resort.hpp"
 #include "platform/services.hpp"
 #include "platform/web/browser_page.hpp"
@@ -19,12 +20,11 @@ namespace {
 
 using namespace hydro;
 
-constexpr const char* kDataDirectory = "/data";
 constexpr const char* kProgramDirectory = "/";
 
 // Runs the program until its end and tells the page how it ended.
 int runInPage(web::WebPrinters& printers) {
-  Services services{DataFiles({kDataDirectory}),
+  Services services{DataFiles({kPreloadedDataFolder}),
                     {},
                     kProgramDirectory,
                     PrinterPorts(printers.portTable()),

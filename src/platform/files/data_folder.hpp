@@ -10,6 +10,9 @@ namespace hydro {
 // that an installed tree can be moved as a whole.
 inline constexpr const char* kInstalledDataFolder = "../share/hydrodesign";
 
+// Where the browser edition finds its data files: preloaded into its own file system.
+inline constexpr const char* kPreloadedDataFolder = "/data";
+
 // The data folder: the one given with --data-dir; else the installed one beside the program
 // when it exists; else, for a program run from its build folder, the source tree's data when
 // it exists; else the installed one (whose files will then be reported missing).

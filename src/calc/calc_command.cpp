@@ -1,0 +1,133 @@
+#include "calc/calc_command.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+#include "calc/calc_options.hpp"
+#include "calc/calc_texts.hpp"
+#include "calc/case_runner.hpp"
+#include "platform/exit_status.hpp"
+#include "platform/files/data_folder.hpp"
+
+namespace hydro::calc {
+namespace {
+
+constexpr int kExitCasesNotComputed = 4;
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+
+// Standard output, written record by record; a failed write is kept.
+class Output {
+ public:
+  bool write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      ssize_t n = ::write(kStandardOutput, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        error_ = std::strerror(n < 0 ? errno : EIO);
+        return false;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string error_;
+};
+
+// The input file, opened for reading (not owned when it is standard input).
+class InputFile {
+ public:
+  ~InputFile() {
+    if (fd_ > kStandardInput) ::close(fd_);
+  }
+  // Opens the path; the system's reason when it cannot be read.
+  std::optional<std::string> open(const std::string& path) {
+    if (path == "-") {
+      fd_ = kStandardInput;
+      return std::nullopt;
+    }
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return std::strerror(errno);
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    return std::nullopt;
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+int fail(int status, const std::string& why) {
+  std::cerr << "hydrodesign: " << why << "\n";
+  return status;
+}
+
+}  // namespace
+
+int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& place) {
+  CalcOptions options;
+  if (auto error = parseCalcOptions(args, options)) {
+    std::cerr << "hydrodesign: calc: " << *error << "\n"
+              << "(hydrodesign calc --help lists the calculations and their options)\n";
+    return kExitUnusableOptions;
+  }
+  if (options.help) {
+    std::cout << calcUsage();
+    return kExitAfterQuit;
+  }
+
+  InputFile input;
+  if (options.inputPath) {
+    if (auto reason = input.open(*options.inputPath))
+      return fail(kExitUnusableOptions, "--input=" + *options.inputPath + ": " + *reason);
+  }
+
+  std::string dataFolder =
+      chooseDataFolder(options.dataDir, place.programDirectory, place.sourceDataFolder);
+  TextFileTexts texts(DataFiles({".", dataFolder}));
+  const TextSlots* slots = nullptr;
+  try {
+    slots = &texts.slots(options.language);
+  } catch (const TextsUnavailable& e) {
+    return fail(kExitFault, e.what());
+  }
+
+  std::unique_ptr<ByteSource> bytes;
+  std::unique_ptr<CaseSource> cases;
+  if (options.inputPath) {
+    bytes = std::make_unique<FileSource>(input.fd());
+    cases = openCaseSource(*inputFormatOf(options), *bytes);
+  } else {
+    cases = optionCase(std::move(options.fieldTexts));
+  }
+
+  const Calculation& calculation = *options.calculation;
+  auto writer = recordWriter(options.format, calculation, *slots);
+  Output output;
+  if (!output.write(writer->header()))
+    return fail(kExitFault, "standard output: " + output.error());
+  int status = kExitAfterQuit;
+  RawCase rawCase;
+  for (long caseNumber = 1; cases->next(rawCase); ++caseNumber) {
+    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots);
+    if (!record.computed()) status = kExitCasesNotComputed;
+    if (!output.write(writer->format(record)))
+      return fail(kExitFault, "standard output: " + output.error());
+  }
+  if (bytes && !bytes->readError().empty())
+    return fail(kExitUnusableOptions, "--input=" + *options.inputPath + ": " + bytes->readError());
+  return status;
+}
+
+}  // namespace hydro::calc

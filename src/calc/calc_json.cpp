@@ -1,0 +1,119 @@
+#include "calc/calc_json.hpp"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <variant>
+
+#include "calc/calc_options.hpp"
+#include "calc/case_runner.hpp"
+#include "calc/json_record.hpp"
+#include "calc/record_writers.hpp"
+#include "platform/files/data_folder.hpp"
+
+namespace hydro::calc {
+namespace {
+
+// A request read: the calculation, the language and the case, or the error record's error.
+struct Request {
+  const Calculation* calculation = nullptr;
+  Language language = Language::English;
+  RawCase rawCase;
+};
+
+const char* const kKnownKeys[] = {"calculation", "language", "inputs"};
+
+std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
+  nlohmann::json request;
+  try {
+    request = nlohmann::json::parse(requestJson);
+  } catch (const nlohmann::json::exception& e) {
+    return CaseError{std::nullopt, std::string("the request is not JSON: ") + e.what()};
+  }
+  if (!request.is_object())
+    return CaseError{std::nullopt, "the request is a JSON object, {\"calculation\": ..., ...}"};
+  for (const auto& [key, value] : request.items()) {
+    bool known = false;
+    for (const char* k : kKnownKeys) known = known || key == k;
+    if (!known) return CaseError{key, key + " is not a key of a request"};
+  }
+  Request read;
+  auto name = request.find("calculation");
+  if (name == request.end() || !name->is_string())
+    return CaseError{"calculation", "calculation must name a calculation"};
+  read.calculation = calculationNamed(name->get_ref<const std::string&>());
+  if (!read.calculation)
+    return CaseError{"calculation", "calculation " + name->dump() + " is not a calculation"};
+  if (auto language = request.find("language"); language != request.end()) {
+    std::optional<Language> named;
+    if (language->is_string()) named = languageNamed(language->get_ref<const std::string&>());
+    if (!named) return CaseError{"language", "language must be \"en\", \"fr\" or \"es\""};
+    read.language = *named;
+  }
+  auto inputs = request.find("inputs");
+  if (inputs == request.end() || !inputs->is_object())
+    return CaseError{"inputs", "inputs must be an object, {\"key\": value, ...}"};
+  read.rawCase.object = std::move(*inputs);
+  return read;
+}
+
+struct Answer {
+  CaseRecord record;
+  const Calculation* calculation = nullptr;
+  const TextSlots* texts = nullptr;
+};
+
+Answer answer(std::string_view requestJson, CalcTexts& texts) {
+  Answer a;
+  a.record.caseNumber = 1;
+  auto read = readRequest(requestJson);
+  if (auto* error = std::get_if<CaseError>(&read)) {
+    a.record.error = std::move(*error);
+    return a;
+  }
+  Request& request = std::get<Request>(read);
+  a.calculation = request.calculation;
+  try {
+    a.texts = &texts.slots(request.language);
+  } catch (const TextsUnavailable& e) {
+    a.record.error = CaseError{std::nullopt, e.what()};
+    return a;
+  }
+  a.record = runCase(*request.calculation, request.rawCase, 1, *a.texts);
+  return a;
+}
+
+}  // namespace
+
+std::string calculateJson(std::string_view requestJson, CalcTexts& texts) {
+  return jsonRecord(answer(requestJson, texts).record);
+}
+
+std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
+  Answer a = answer(requestJson, texts);
+  if (!a.calculation || !a.texts) {
+    // Without a calculation there are no input or result columns: only the error's.
+    std::string csv = "case,error.field,error.message\n1,";
+    appendCsvCell(csv, a.record.error->field.value_or(""));
+    csv += ',';
+    appendCsvCell(csv, a.record.error->message);
+    return csv + "\n";
+  }
+  auto writer = recordWriter(OutputFormat::Csv, *a.calculation, *a.texts);
+  return writer->header() + writer->format(a.record);
+}
+
+}  // namespace hydro::calc
+
+namespace hydro {
+
+std::string calculateJson(std::string_view requestJson) {
+  calc::TextFileTexts texts(DataFiles({kPreloadedDataFolder}));
+  return calc::calculateJson(requestJson, texts);
+}
+
+std::string calculateCsv(std::string_view requestJson) {
+  calc::TextFileTexts texts(DataFiles({kPreloadedDataFolder}));
+  return calc::calculateCsv(requestJson, texts);
+}
+
+}  // namespace hydro

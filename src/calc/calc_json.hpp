@@ -1,0 +1,26 @@
+// The calculations behind one function each, for the browser studio: a request
+//   {"calculation": "turbine", "language": "en", "inputs": {...}}
+// (inputs as in a JSON Lines case) is answered with the very record `hydrodesign calc` writes
+// for that case given as options, as case 1: JSON on one line without its line end, or CSV as
+// its header and its row. A request that cannot be read is answered with an error record.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/calc_texts.hpp"
+
+namespace hydro::calc {
+
+std::string calculateJson(std::string_view requestJson, CalcTexts& texts);
+std::string calculateCsv(std::string_view requestJson, CalcTexts& texts);
+
+}  // namespace hydro::calc
+
+namespace hydro {
+
+// The same with the texts of the preloaded data folder of the browser edition.
+std::string calculateJson(std::string_view requestJson);
+std::string calculateCsv(std::string_view requestJson);
+
+}  // namespace hydro

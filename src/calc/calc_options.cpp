@@ -1,0 +1,172 @@
+#include "calc/calc_options.hpp"
+
+#include <string_view>
+
+namespace hydro::calc {
+namespace {
+
+// The value of "--name=value", when the argument is that option.
+std::optional<std::string> valueOf(const std::string& argument, std::string_view name) {
+  if (argument.size() > name.size() && argument.compare(0, name.size(), name) == 0 &&
+      argument[name.size()] == '=')
+    return argument.substr(name.size() + 1);
+  return std::nullopt;
+}
+
+std::string calculationNames() {
+  std::string names;
+  const auto& all = calculations();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (i > 0) names += i + 1 == all.size() ? " or " : ", ";
+    names += all[i].name;
+  }
+  return names;
+}
+
+// A field given as an option: --gross-head-m=20, or --divided-runner alone for true.
+bool takeFieldOption(const std::string& argument, CalcOptions& options) {
+  for (const InputField& field : options.calculation->inputs) {
+    std::string name = "--" + optionName(field.key);
+    if (auto value = valueOf(argument, name)) {
+      options.fieldTexts.emplace_back(std::string(field.key), *value);
+      return true;
+    }
+    if (argument == name && field.kind == FieldKind::YesNo) {
+      options.fieldTexts.emplace_back(std::string(field.key), "true");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Language> languageNamed(std::string_view code) {
+  if (code == "en") return Language::English;
+  if (code == "fr") return Language::French;
+  if (code == "es") return Language::Spanish;
+  return std::nullopt;
+}
+
+std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args,
+                                            CalcOptions& options) {
+  std::vector<const std::string*> fieldArguments;
+  for (const std::string& a : args) {
+    if (a == "--help") {
+      options.help = true;
+    } else if (auto v = valueOf(a, "--input")) {
+      if (v->empty()) return "--input needs a file name (- for standard input)";
+      options.inputPath = *v;
+    } else if (auto v = valueOf(a, "--input-format")) {
+      if (*v == "jsonl")
+        options.inputFormat = InputFormat::JsonLines;
+      else if (*v == "csv")
+        options.inputFormat = InputFormat::Csv;
+      else
+        return "unknown input format \"" + *v + "\" (jsonl or csv)";
+    } else if (auto v = valueOf(a, "--format")) {
+      if (*v == "json")
+        options.format = OutputFormat::Json;
+      else if (*v == "csv")
+        options.format = OutputFormat::Csv;
+      else if (*v == "text")
+        options.format = OutputFormat::Text;
+      else
+        return "unknown output format \"" + *v + "\" (json, csv or text)";
+    } else if (auto v = valueOf(a, "--language")) {
+      auto language = languageNamed(*v);
+      if (!language) return "unknown language \"" + *v + "\" (en, fr or es)";
+      options.language = *language;
+    } else if (auto v = valueOf(a, "--data-dir")) {
+      options.dataDir = *v;
+    } else if (a.rfind("--", 0) == 0) {
+      fieldArguments.push_back(&a);
+    } else if (!options.calculation) {
+      options.calculation = calculationNamed(a);
+      if (!options.calculation)
+        return "unknown calculation \"" + a + "\" (" + calculationNames() + ")";
+    } else {
+      return "one calculation at a time: \"" + a + "\" is a second one";
+    }
+  }
+  if (options.help) return std::nullopt;
+  if (!options.calculation) return "name a calculation: " + calculationNames();
+  for (const std::string* a : fieldArguments) {
+    if (!takeFieldOption(*a, options))
+      return "unknown option " + a->substr(0, a->find('=')) + " for the " +
+             std::string(options.calculation->name) + " calculation";
+  }
+  if (options.inputPath && !options.fieldTexts.empty())
+    return "a case is given either by its options or by --input, not both";
+  if (options.inputPath && !inputFormatOf(options))
+    return "--input=" + *options.inputPath +
+           ": the format cannot be told from the name; give --input-format=jsonl or csv";
+  return std::nullopt;
+}
+
+std::optional<InputFormat> inputFormatOf(const CalcOptions& options) {
+  if (options.inputFormat) return options.inputFormat;
+  if (!options.inputPath || *options.inputPath == "-") return InputFormat::JsonLines;
+  const std::string& path = *options.inputPath;
+  auto endsWith = [&](std::string_view suffix) {
+    if (path.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+      char c = path[path.size() - suffix.size() + i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != suffix[i]) return false;
+    }
+    return true;
+  };
+  if (endsWith(".csv")) return InputFormat::Csv;
+  if (endsWith(".jsonl") || endsWith(".ndjson") || endsWith(".json")) return InputFormat::JsonLines;
+  return std::nullopt;
+}
+
+std::string calcUsage() {
+  std::string text =
+      "usage: hydrodesign calc CALCULATION [--KEY=VALUE ...] [--input=FILE|-]\n"
+      "                        [--input-format=jsonl|csv] [--format=json|csv|text]\n"
+      "                        [--language=en|fr|es] [--data-dir=DIR]\n"
+      "\n"
+      "Runs one calculation without the dialogue: one case from its options, or one case a\n"
+      "line (JSON Lines) or a row (CSV with a header of the keys) from --input. Each case's\n"
+      "record is written as soon as it is computed.\n"
+      "\n"
+      "  --KEY=VALUE          an input of the one case, KEY in kebab-case: --gross-head-m=20\n"
+      "  --input=FILE|-       the cases of a file (- reads standard input)\n"
+      "  --input-format=jsonl|csv  the format of the input, when its name does not end in\n"
+      "                       .jsonl, .ndjson, .json or .csv (standard input: jsonl)\n"
+      "  --format=json|csv|text  JSON Lines (default), CSV, or labelled text lines\n"
+      "  --language=en|fr|es  the language of the messages and labels (default en)\n"
+      "  --data-dir=DIR       where the text file is looked for after the current directory\n"
+      "\n"
+      "calculations and their inputs (optional ones in brackets):\n";
+  for (const Calculation& c : calculations()) {
+    text += "  " + std::string(c.name) + ": " + std::string(c.summary) + "\n   ";
+    std::size_t column = 3;
+    for (const InputField& f : c.inputs) {
+      std::string word = " ";
+      word += f.required ? "" : "[";
+      word += "--" + optionName(f.key) + "=";
+      word += f.kind == FieldKind::YesNo ? "true|false" : f.kind == FieldKind::Code ? "CODE" : "N";
+      word += f.required ? "" : "]";
+      if (column + word.size() > 79) {
+        text += "\n   ";
+        column = 3;
+      }
+      text += word;
+      column += word.size();
+    }
+    text += "\n";
+  }
+  text +=
+      "\n"
+      "exit status:\n"
+      "  0  every case gave results\n"
+      "  1  the output cannot be written, or the text file cannot be read\n"
+      "  2  a bad option, or an input file that cannot be opened\n"
+      "  4  a case was refused or could not be read (the other cases are still computed)\n";
+  return text;
+}
+
+}  // namespace hydro::calc

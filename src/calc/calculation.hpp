@@ -1,0 +1,50 @@
+// A calculation as the command offers it: its name, its input fields, the columns of its
+// results, the text lines that label its figures, and the adapter that runs the core on one
+// case. Adding a calculation is one adapter file and one line of calculations.cpp.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/input_fields.hpp"
+#include "calc/record_value.hpp"
+#include "texts/text_ids.hpp"
+#include "texts/text_slots.hpp"
+
+namespace hydro::calc {
+
+// What the adapter made of one checked case: the inputs with their defaults filled in, and the
+// results or the refusal (or, for a value the others make unusable, an error).
+struct CaseOutcome {
+  RecordValue inputs = RecordValue::object();
+  std::optional<RecordValue> results;
+  std::optional<Refusal> refusal;
+  std::optional<CaseError> error;
+};
+
+// A figure's label: the text line that names it on the screen.
+struct FigureLabel {
+  std::string_view key;
+  Text text;
+};
+
+struct Calculation {
+  std::string_view name;     // the command's word for it: "turbine"
+  std::string_view summary;  // one line for --help
+  std::vector<InputField> inputs;
+  // The results' columns in CSV, in order; a list's items are "key.row.member".
+  std::vector<std::string> resultColumns;
+  std::vector<FigureLabel> labels;
+  CaseOutcome (*run)(const CaseInputs& inputs, const TextSlots& texts);
+};
+
+// Every calculation, in the order of the main menu.
+const std::vector<Calculation>& calculations();
+const Calculation* calculationNamed(std::string_view name);
+
+// The CSV columns of the part-load rows: "partLoadRows.1.flowLps" ... for rows 1 to 9.
+std::vector<std::string> partLoadColumns();
+
+}  // namespace hydro::calc

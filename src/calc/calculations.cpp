@@ -1,0 +1,24 @@
+#include "calc/calculation.hpp"
+
+namespace hydro::calc {
+
+const std::vector<Calculation>& calculations() {
+  static const std::vector<Calculation> all = {};
+  return all;
+}
+
+const Calculation* calculationNamed(std::string_view name) {
+  for (const Calculation& c : calculations())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+std::vector<std::string> partLoadColumns() {
+  std::vector<std::string> columns;
+  for (int row = 1; row <= 9; ++row)
+    for (const char* member : {"flowLps", "shaftKw", "electricKw", "netHeadM"})
+      columns.push_back("partLoadRows." + std::to_string(row) + "." + member);
+  return columns;
+}
+
+}  // namespace hydro::calc

@@ -1,0 +1,36 @@
+#include "calc/case_runner.hpp"
+
+#include "platform/fault.hpp"
+
+namespace hydro::calc {
+
+CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
+                   const TextSlots& texts) {
+  CaseRecord record;
+  record.caseNumber = caseNumber;
+  auto checked = checkInputs(calculation.inputs, rawCase);
+  if (auto* error = std::get_if<CaseError>(&checked)) {
+    record.error = std::move(*error);
+    return record;
+  }
+  try {
+    CaseOutcome outcome = calculation.run(std::get<CaseInputs>(checked), texts);
+    if (outcome.error) {
+      record.error = std::move(outcome.error);
+      return record;
+    }
+    record.inputs = std::move(outcome.inputs);
+    record.results = std::move(outcome.results);
+    record.refusal = std::move(outcome.refusal);
+  } catch (const RuntimeFault& fault) {
+    // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
+    record = CaseRecord{};
+    record.caseNumber = caseNumber;
+    std::string message = "the calculation stopped: " + fault.describe();
+    if (rawCase.line > 0) message = "line " + std::to_string(rawCase.line) + ": " + message;
+    record.error = CaseError{std::nullopt, message};
+  }
+  return record;
+}
+
+}  // namespace hydro::calc

@@ -1,0 +1,13 @@
+// One case from what was read to what is written: its fields checked, the calculation run.
+#pragma once
+
+#include "calc/calculation.hpp"
+#include "calc/case_source.hpp"
+#include "calc/record_value.hpp"
+
+namespace hydro::calc {
+
+CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
+                   const TextSlots& texts);
+
+}  // namespace hydro::calc

@@ -1,0 +1,151 @@
+#include "calc/case_source.hpp"
+
+#include <string_view>
+
+namespace hydro::calc {
+namespace {
+
+std::string onLine(long line, const std::string& why) {
+  return "line " + std::to_string(line) + ": " + why;
+}
+
+// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
+std::string parseErrorWithoutPrefix(const char* what) {
+  std::string_view text = what;
+  if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != text.npos)
+    text.remove_prefix(close + 2);
+  return std::string(text);
+}
+
+bool blank(const std::string& line) {
+  return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+class JsonLinesSource : public CaseSource {
+ public:
+  explicit JsonLinesSource(ByteSource& bytes) : bytes_(bytes) {}
+
+  bool next(RawCase& rawCase) override {
+    std::string line;
+    for (;;) {
+      if (!readLine(line)) return false;
+      if (!blank(line) || tooLong_) break;
+    }
+    rawCase = RawCase{};
+    rawCase.line = lineNumber_;
+    if (tooLong_) {
+      rawCase.fault = onLine(lineNumber_, "the line is longer than 1 MiB");
+      return true;
+    }
+    try {
+      nlohmann::json value = nlohmann::json::parse(line);
+      if (!value.is_object())
+        rawCase.fault = onLine(lineNumber_, "a case is a JSON object, {\"key\": value, ...}");
+      else
+        rawCase.object = std::move(value);
+    } catch (const nlohmann::json::exception& e) {
+      rawCase.fault = onLine(lineNumber_, "not JSON: " + parseErrorWithoutPrefix(e.what()));
+    }
+    return true;
+  }
+
+ private:
+  // The next line without its line end (LF or CR LF); false at the end of the input.
+  bool readLine(std::string& line) {
+    line.clear();
+    tooLong_ = false;
+    int c = bytes_.get();
+    if (c == ByteSource::kEnd) return false;
+    ++lineNumber_;
+    for (; c != ByteSource::kEnd && c != '\n'; c = bytes_.get()) {
+      if (line.size() < kLongestRecordBytes)
+        line += static_cast<char>(c);
+      else
+        tooLong_ = true;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+
+  ByteSource& bytes_;
+  long lineNumber_ = 0;
+  bool tooLong_ = false;
+};
+
+// UTF-8's byte order mark, which spreadsheets put before the first header cell.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+class CsvSource : public CaseSource {
+ public:
+  explicit CsvSource(ByteSource& bytes) : reader_(bytes) {}
+
+  bool next(RawCase& rawCase) override {
+    if (headerFault_) return false;
+    if (!header_) {
+      CsvRecord header;
+      if (!reader_.next(header)) return false;
+      if (!header.fault.empty()) {
+        // Without its header no row can be read: one case says so, and the batch ends.
+        rawCase = RawCase{};
+        rawCase.line = header.firstLine;
+        rawCase.fault = onLine(header.firstLine, "the header cannot be read: " + header.fault);
+        headerFault_ = true;
+        return true;
+      }
+      if (!header.cells.empty() && header.cells[0].rfind(kByteOrderMark, 0) == 0)
+        header.cells[0].erase(0, kByteOrderMark.size());
+      header_ = std::move(header.cells);
+    }
+    if (!reader_.next(row_)) return false;
+    rawCase = RawCase{};
+    rawCase.line = row_.firstLine;
+    if (!row_.fault.empty()) {
+      rawCase.fault = onLine(row_.firstLine, row_.fault);
+    } else if (row_.cells.size() != header_->size()) {
+      rawCase.fault = onLine(row_.firstLine, std::to_string(row_.cells.size()) +
+                                                 " cells where the header has " +
+                                                 std::to_string(header_->size()));
+    } else {
+      for (std::size_t i = 0; i < row_.cells.size(); ++i)
+        rawCase.texts.emplace_back((*header_)[i], std::move(row_.cells[i]));
+    }
+    return true;
+  }
+
+ private:
+  CsvReader reader_;
+  std::optional<std::vector<std::string>> header_;
+  bool headerFault_ = false;
+  CsvRecord row_;
+};
+
+class OptionSource : public CaseSource {
+ public:
+  explicit OptionSource(std::vector<std::pair<std::string, std::string>> texts)
+      : texts_(std::move(texts)) {}
+
+  bool next(RawCase& rawCase) override {
+    if (given_) return false;
+    given_ = true;
+    rawCase = RawCase{};
+    rawCase.texts = std::move(texts_);
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> texts_;
+  bool given_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes) {
+  if (format == InputFormat::Csv) return std::make_unique<CsvSource>(bytes);
+  return std::make_unique<JsonLinesSource>(bytes);
+}
+
+std::unique_ptr<CaseSource> optionCase(std::vector<std::pair<std::string, std::string>> texts) {
+  return std::make_unique<OptionSource>(std::move(texts));
+}
+
+}  // namespace hydro::calc

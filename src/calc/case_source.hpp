@@ -1,0 +1,42 @@
+// The cases of a batch, read one at a time: JSON Lines (one object a line), CSV (a header of
+// the field names, then one row a case) or the one case of the command's options. Each case is
+// read as it is asked for, so that a batch of any length is read in the same small memory.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/byte_source.hpp"
+#include "calc/csv_reader.hpp"
+
+namespace hydro::calc {
+
+// One case as read, before its fields are checked.
+struct RawCase {
+  long line = 0;  // where it starts in its input (0 for the options)
+  // A JSON object, or the case's texts under their field names (CSV cells, option values).
+  std::optional<nlohmann::json> object;
+  std::vector<std::pair<std::string, std::string>> texts;
+  // Why the case could not be read at all ("" when it could).
+  std::string fault;
+};
+
+class CaseSource {
+ public:
+  virtual ~CaseSource() = default;
+  // The next case; false after the last one.
+  virtual bool next(RawCase& rawCase) = 0;
+};
+
+enum class InputFormat { JsonLines, Csv };
+
+std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes);
+
+// The one case given by the command's options, as key and text pairs.
+std::unique_ptr<CaseSource> optionCase(std::vector<std::pair<std::string, std::string>> texts);
+
+}  // namespace hydro::calc

@@ -1,0 +1,42 @@
+// Comma-separated values as RFC 4180 writes them: cells in double quotes may hold commas, line
+// ends and doubled quotes; lines end in CR LF or LF. Records are read one at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/byte_source.hpp"
+
+namespace hydro::calc {
+
+// The longest record read; a longer one is skipped to its line end and reported.
+inline constexpr std::size_t kLongestRecordBytes = 1 << 20;
+
+struct CsvRecord {
+  std::vector<std::string> cells;
+  long firstLine = 0;
+  std::string fault;  // why the record could not be read ("" when it was)
+};
+
+class CsvReader {
+ public:
+  explicit CsvReader(ByteSource& source) : source_(source) {}
+
+  // The next record; wholly empty lines are skipped. False at the end of the input.
+  bool next(CsvRecord& record);
+
+ private:
+  enum class CellEnd { Comma, Record, Fault };
+
+  CellEnd readQuotedCell(std::string& cell, std::size_t& bytes, std::string& fault);
+  CellEnd readPlainCell(std::string& cell, std::size_t& bytes, std::string& fault);
+  // Reads to the end of the current line, counting it.
+  void skipLine();
+  // Takes the line end (LF, or CR LF) at the reader's position, when there is one.
+  bool takeLineEnd();
+
+  ByteSource& source_;
+  long line_ = 1;
+};
+
+}  // namespace hydro::calc

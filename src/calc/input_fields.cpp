@@ -1,0 +1,318 @@
+#include "calc/input_fields.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "calc/shortest_number.hpp"
+
+namespace hydro::calc {
+namespace {
+
+// Why a value cannot be used, for the error of its field.
+struct Fault {
+  std::string why;
+};
+
+constexpr double kLargestSingle = std::numeric_limits<float>::max();
+
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// A number written as text (a CSV cell, an option value): blanks around it are allowed, and a
+// leading plus sign; nothing else may follow it.
+std::variant<double, Fault> numberOfText(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return Fault{"is not a number: " + quoted(text)};
+  std::size_t last = text.find_last_not_of(' ');
+  std::string_view t = text.substr(first, last - first + 1);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (error == std::errc::result_out_of_range) return Fault{"is out of range: " + quoted(text)};
+  if (error != std::errc() || end != t.data() + t.size())
+    return Fault{"is not a number: " + quoted(text)};
+  return value;
+}
+
+std::variant<double, Fault> numberOfJson(const nlohmann::json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (value.is_string()) return Fault{"is not a number but a text: " + value.dump()};
+  return Fault{"is not a number: " + value.dump()};
+}
+
+std::string rangeText(const Bounds& bounds) {
+  return shortestText(store(k(bounds.low))) + " to " + shortestText(store(k(bounds.high)));
+}
+
+// A number of the field's kind and range, read from a JSON value or a text.
+std::optional<Fault> setNumberField(const InputField& field, std::variant<double, Fault> read,
+                                    CaseInputs& inputs) {
+  if (auto* fault = std::get_if<Fault>(&read)) return *fault;
+  double value = std::get<double>(read);
+  if (std::isnan(value) || std::isinf(value)) return Fault{"is NaN or infinite"};
+  if (std::fabs(value) > kLargestSingle) return Fault{"is out of range for a single"};
+  if (field.kind == FieldKind::WholeNumber) {
+    if (!fitsInteger(value)) return Fault{"is out of range for a 16-bit whole number"};
+    Integer whole = toInteger(value);
+    if (field.bounds && !field.bounds->contains(whole))
+      return Fault{"is out of range: " + std::to_string(whole) + " is not within " +
+                   rangeText(*field.bounds)};
+    inputs.setWhole(field, whole);
+    return std::nullopt;
+  }
+  Single single = store(value);
+  if (field.bounds && !field.bounds->contains(single))
+    return Fault{"is out of range: " + shortestText(single) + " is not within " +
+                 rangeText(*field.bounds)};
+  if (field.accepts && !field.accepts(single))
+    return Fault{"is out of range: " + shortestText(single) + " is not " +
+                 std::string(field.acceptedValues)};
+  inputs.setNumber(field, single);
+  return std::nullopt;
+}
+
+std::string codeList(const InputField& field) {
+  std::string list;
+  for (const auto& [code, meaning] : field.codes) {
+    if (!list.empty()) list += " or ";
+    list += quoted(code) + " (" + std::string(meaning) + ")";
+  }
+  return list;
+}
+
+std::optional<Fault> setCodeField(const InputField& field, std::string_view code,
+                                  CaseInputs& inputs) {
+  for (const auto& [known, meaning] : field.codes) {
+    if (code == known) {
+      inputs.setCode(field, std::string(code));
+      return std::nullopt;
+    }
+  }
+  return Fault{"must be " + codeList(field)};
+}
+
+std::optional<Fault> setFromJson(const InputField& field, const nlohmann::json& value,
+                                 CaseInputs& inputs) {
+  switch (field.kind) {
+    case FieldKind::Number:
+    case FieldKind::WholeNumber:
+      return setNumberField(field, numberOfJson(value), inputs);
+    case FieldKind::YesNo:
+      if (!value.is_boolean()) return Fault{"must be true or false"};
+      inputs.setYesNo(field, value.get<bool>());
+      return std::nullopt;
+    case FieldKind::Code:
+      if (!value.is_string()) return Fault{"must be the text " + codeList(field)};
+      return setCodeField(field, value.get_ref<const std::string&>(), inputs);
+  }
+  return std::nullopt;
+}
+
+std::optional<Fault> setFromText(const InputField& field, std::string_view text,
+                                 CaseInputs& inputs) {
+  switch (field.kind) {
+    case FieldKind::Number:
+    case FieldKind::WholeNumber:
+      return setNumberField(field, numberOfText(text), inputs);
+    case FieldKind::YesNo:
+      if (text != "true" && text != "false") return Fault{"must be true or false"};
+      inputs.setYesNo(field, text == "true");
+      return std::nullopt;
+    case FieldKind::Code:
+      return setCodeField(field, text, inputs);
+  }
+  return std::nullopt;
+}
+
+const InputField* fieldNamed(const std::vector<InputField>& fields, std::string_view key,
+                             std::string_view group) {
+  for (const InputField& f : fields)
+    if (f.key == key && f.group == group) return &f;
+  return nullptr;
+}
+
+bool isGroup(const std::vector<InputField>& fields, std::string_view key) {
+  for (const InputField& f : fields)
+    if (!f.group.empty() && f.group == key) return true;
+  return false;
+}
+
+class Checker {
+ public:
+  Checker(const std::vector<InputField>& fields, const RawCase& rawCase)
+      : fields_(fields), rawCase_(rawCase) {}
+
+  std::variant<CaseInputs, CaseError> run() {
+    if (!rawCase_.fault.empty()) return CaseError{std::nullopt, rawCase_.fault};
+    std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
+    if (!error) error = findMissing();
+    if (error) return *error;
+    return std::move(inputs_);
+  }
+
+ private:
+  CaseError errorOf(std::string field, const std::string& why) const {
+    std::string message = field + " " + why;
+    if (rawCase_.line > 0) message = "line " + std::to_string(rawCase_.line) + ": " + message;
+    return CaseError{std::move(field), std::move(message)};
+  }
+
+  std::optional<CaseError> unknownKey(const std::string& key, std::string_view group) const {
+    if (group.empty()) {
+      for (const InputField& f : fields_)
+        if (f.key == key && !f.group.empty())
+          return errorOf(
+              key, "is not a key of a case: it belongs inside \"" + std::string(f.group) + "\"");
+    }
+    std::string name = group.empty() ? key : std::string(group) + "." + key;
+    return errorOf(name, "is not a key of this calculation");
+  }
+
+  std::optional<CaseError> readMember(const std::string& key, const nlohmann::json& value,
+                                      std::string_view group) {
+    const InputField* field = fieldNamed(fields_, key, group);
+    if (!field) return unknownKey(key, group);
+    if (value.is_null()) return std::nullopt;
+    if (auto fault = setFromJson(*field, value, inputs_)) return errorOf(key, fault->why);
+    return std::nullopt;
+  }
+
+  std::optional<CaseError> readObject() {
+    for (const auto& [key, value] : rawCase_.object->items()) {
+      if (isGroup(fields_, key)) {
+        if (value.is_null()) continue;
+        if (!value.is_object()) return errorOf(key, "must be an object, {\"key\": value, ...}");
+        for (const auto& [member, memberValue] : value.items())
+          if (auto error = readMember(member, memberValue, key)) return error;
+        continue;
+      }
+      if (auto error = readMember(key, value, {})) return error;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<CaseError> readTexts() {
+    for (const auto& [key, text] : rawCase_.texts) {
+      const InputField* field = nullptr;
+      for (const InputField& f : fields_)
+        if (f.key == key) field = &f;
+      if (!field) return errorOf(key, "is not a key of this calculation");
+      if (std::find(seen_.begin(), seen_.end(), key) != seen_.end())
+        return errorOf(key, "is given twice");
+      seen_.push_back(key);
+      if (text.empty()) continue;
+      if (auto fault = setFromText(*field, text, inputs_)) return errorOf(key, fault->why);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<CaseError> findMissing() const {
+    for (const InputField& f : fields_)
+      if (f.required && !inputs_.has(f.key)) return errorOf(std::string(f.key), "is missing");
+    return std::nullopt;
+  }
+
+  const std::vector<InputField>& fields_;
+  const RawCase& rawCase_;
+  CaseInputs inputs_;
+  std::vector<std::string_view> seen_;
+};
+
+}  // namespace
+
+const CaseInputs::Value* CaseInputs::find(std::string_view key) const {
+  for (const Value& v : values_)
+    if (v.field->key == key) return &v;
+  return nullptr;
+}
+
+CaseInputs::Value& CaseInputs::slot(const InputField& field) {
+  for (Value& v : values_)
+    if (v.field == &field) return v;
+  Value& added = values_.emplace_back();
+  added.field = &field;
+  return added;
+}
+
+Single CaseInputs::number(std::string_view key) const {
+  return find(key)->number;
+}
+Integer CaseInputs::whole(std::string_view key) const {
+  return find(key)->whole;
+}
+bool CaseInputs::yesNo(std::string_view key) const {
+  return find(key)->yesNo;
+}
+const std::string& CaseInputs::code(std::string_view key) const {
+  return find(key)->code;
+}
+
+void CaseInputs::setNumber(const InputField& field, Single value) {
+  slot(field).number = value;
+}
+void CaseInputs::setWhole(const InputField& field, Integer value) {
+  slot(field).whole = value;
+}
+void CaseInputs::setYesNo(const InputField& field, bool value) {
+  slot(field).yesNo = value;
+}
+void CaseInputs::setCode(const InputField& field, std::string value) {
+  slot(field).code = std::move(value);
+}
+
+RecordValue fieldValue(const InputField& field, const CaseInputs& inputs) {
+  switch (field.kind) {
+    case FieldKind::Number:
+      return RecordValue::number(inputs.number(field.key));
+    case FieldKind::WholeNumber:
+      return RecordValue::whole(inputs.whole(field.key));
+    case FieldKind::YesNo:
+      return RecordValue::boolean(inputs.yesNo(field.key));
+    case FieldKind::Code:
+      return RecordValue::text(inputs.code(field.key));
+  }
+  return RecordValue::null();
+}
+
+RecordValue CaseInputs::echo(const std::vector<InputField>& fields) const {
+  RecordValue record = RecordValue::object();
+  std::vector<std::string_view> groupsDone;
+  for (const InputField& f : fields) {
+    if (!has(f.key)) continue;
+    if (f.group.empty()) {
+      record.set(std::string(f.key), fieldValue(f, *this));
+      continue;
+    }
+    if (std::find(groupsDone.begin(), groupsDone.end(), f.group) != groupsDone.end()) continue;
+    groupsDone.push_back(f.group);
+    RecordValue group = RecordValue::object();
+    for (const InputField& member : fields)
+      if (member.group == f.group && has(member.key))
+        group.set(std::string(member.key), fieldValue(member, *this));
+    record.set(std::string(f.group), std::move(group));
+  }
+  return record;
+}
+
+std::variant<CaseInputs, CaseError> checkInputs(const std::vector<InputField>& fields,
+                                                const RawCase& rawCase) {
+  return Checker(fields, rawCase).run();
+}
+
+std::string optionName(std::string_view key) {
+  std::string name;
+  for (char c : key) {
+    if (c >= 'A' && c <= 'Z') {
+      name += '-';
+      name += static_cast<char>(c - 'A' + 'a');
+    } else {
+      name += c;
+    }
+  }
+  return name;
+}
+
+}  // namespace hydro::calc

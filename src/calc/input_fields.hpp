@@ -1,0 +1,84 @@
+// The fields a calculation takes, and the check of a case against them: each value of its
+// kind and within the range the dialogue accepts, every required field given, no unknown key.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/case_source.hpp"
+#include "calc/record_value.hpp"
+#include "platform/console/answers.hpp"
+#include "platform/console/numbers.hpp"
+
+namespace hydro::calc {
+
+enum class FieldKind {
+  Number,       // a single
+  WholeNumber,  // a 16-bit integer: a fraction is taken to the nearest, halves to even
+  YesNo,        // true or false
+  Code,         // one of a few texts
+};
+
+struct InputField {
+  std::string_view key;
+  FieldKind kind = FieldKind::Number;
+  bool required = true;
+  // The range the dialogue accepts; any number when none.
+  std::optional<Bounds> bounds = std::nullopt;
+  // Or the dialogue's own rule, and what it asks for ("1 or 3").
+  bool (*accepts)(Single value) = nullptr;
+  std::string_view acceptedValues = {};
+  // The object of a JSON case that holds the field ("penstock"); in CSV and options the field
+  // is a column of its own.
+  std::string_view group = {};
+  // The texts a code takes, each with what it means.
+  std::vector<std::pair<std::string_view, std::string_view>> codes = {};
+};
+
+// A case's checked values, by field.
+class CaseInputs {
+ public:
+  bool has(std::string_view key) const { return find(key) != nullptr; }
+  // The value of a given field (the field must be given).
+  Single number(std::string_view key) const;
+  Integer whole(std::string_view key) const;
+  bool yesNo(std::string_view key) const;
+  const std::string& code(std::string_view key) const;
+
+  void setNumber(const InputField& field, Single value);
+  void setWhole(const InputField& field, Integer value);
+  void setYesNo(const InputField& field, bool value);
+  void setCode(const InputField& field, std::string value);
+
+  // The given fields in the order of `fields`, groups as objects of their own (JSON's shape).
+  RecordValue echo(const std::vector<InputField>& fields) const;
+
+ private:
+  struct Value {
+    const InputField* field = nullptr;
+    Single number = 0;
+    Integer whole = 0;
+    bool yesNo = false;
+    std::string code;
+  };
+  const Value* find(std::string_view key) const;
+  Value& slot(const InputField& field);
+
+  std::vector<Value> values_;
+};
+
+// The checked inputs, or the first fault found (the message begins with the line number when
+// the case came from a file).
+std::variant<CaseInputs, CaseError> checkInputs(const std::vector<InputField>& fields,
+                                                const RawCase& rawCase);
+
+// The value of a field as written in a record.
+RecordValue fieldValue(const InputField& field, const CaseInputs& inputs);
+
+// The key as an option: grossHeadM is --gross-head-m.
+std::string optionName(std::string_view key);
+
+}  // namespace hydro::calc

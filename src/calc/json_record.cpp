@@ -1,0 +1,117 @@
+#include "calc/json_record.hpp"
+
+#include <array>
+
+#include "calc/shortest_number.hpp"
+#include "platform/console/cp437.hpp"
+
+namespace hydro::calc {
+
+void appendJsonString(std::string& out, std::string_view text) {
+  static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
+                                             '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+  out += '"';
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80) {
+      std::size_t length = 1;
+      char32_t codePoint = decodeUtf8(text.substr(i), length);
+      appendUtf8(out, codePoint);
+      i += length;
+      continue;
+    }
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += static_cast<char>(byte);
+    }
+    ++i;
+  }
+  out += '"';
+}
+
+void appendJson(std::string& out, const RecordValue& value) {
+  using Kind = RecordValue::Kind;
+  switch (value.kind()) {
+    case Kind::Null:
+      out += "null";
+      return;
+    case Kind::Number: {
+      std::string digits = shortestText(value.asNumber());
+      out += digits.empty() ? "null" : digits;
+      return;
+    }
+    case Kind::Whole:
+      out += std::to_string(value.asWhole());
+      return;
+    case Kind::Boolean:
+      out += value.asBoolean() ? "true" : "false";
+      return;
+    case Kind::Text:
+      appendJsonString(out, value.asText());
+      return;
+    case Kind::Object: {
+      out += '{';
+      bool first = true;
+      for (const RecordValue::Member& m : value.members()) {
+        if (!first) out += ',';
+        first = false;
+        appendJsonString(out, m.key);
+        out += ':';
+        appendJson(out, m.value);
+      }
+      out += '}';
+      return;
+    }
+    case Kind::List: {
+      out += '[';
+      bool first = true;
+      for (const RecordValue& item : value.items()) {
+        if (!first) out += ',';
+        first = false;
+        appendJson(out, item);
+      }
+      out += ']';
+      return;
+    }
+  }
+}
+
+std::string jsonRecord(const CaseRecord& record) {
+  std::string out = "{\"case\":" + std::to_string(record.caseNumber);
+  if (record.inputs) {
+    out += ",\"inputs\":";
+    appendJson(out, *record.inputs);
+  }
+  if (record.results) {
+    out += ",\"results\":";
+    appendJson(out, *record.results);
+  }
+  if (record.refusal) {
+    out += ",\"refusal\":{\"code\":";
+    appendJsonString(out, record.refusal->code);
+    out += ",\"message\":";
+    appendJsonString(out, record.refusal->message);
+    out += '}';
+  }
+  if (record.error) {
+    out += ",\"error\":{\"field\":";
+    if (record.error->field)
+      appendJsonString(out, *record.error->field);
+    else
+      out += "null";
+    out += ",\"message\":";
+    appendJsonString(out, record.error->message);
+    out += '}';
+  }
+  out += '}';
+  return out;
+}
+
+}  // namespace hydro::calc

@@ -1,0 +1,205 @@
+#include "calc/record_writers.hpp"
+
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "calc/calc_texts.hpp"
+#include "calc/json_record.hpp"
+#include "calc/shortest_number.hpp"
+
+namespace hydro::calc {
+namespace {
+
+using Cells = std::vector<std::pair<std::string, std::string>>;
+
+// The index of a list item: its "row" when it has one, else its place from 1.
+std::string itemIndex(const RecordValue& item, std::size_t position) {
+  if (const RecordValue* row = item.find("row")) return scalarText(*row);
+  return std::to_string(position + 1);
+}
+
+// An object's scalars under their own keys: a group's members keep their own names, a list's
+// items become "key.index.member".
+void flatten(const RecordValue& object, Cells& cells) {
+  for (const RecordValue::Member& m : object.members()) {
+    switch (m.value.kind()) {
+      case RecordValue::Kind::Object:
+        flatten(m.value, cells);
+        break;
+      case RecordValue::Kind::List: {
+        const auto& items = m.value.items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+          std::string prefix = m.key + "." + itemIndex(items[i], i) + ".";
+          for (const RecordValue::Member& part : items[i].members())
+            if (part.key != "row") cells.emplace_back(prefix + part.key, scalarText(part.value));
+        }
+        break;
+      }
+      default:
+        cells.emplace_back(m.key, scalarText(m.value));
+    }
+  }
+}
+
+class JsonWriter : public RecordWriter {
+ public:
+  std::string format(const CaseRecord& record) const override { return jsonRecord(record) + "\n"; }
+};
+
+const char* const kRefusalCode = "refusal.code";
+const char* const kRefusalMessage = "refusal.message";
+const char* const kErrorField = "error.field";
+const char* const kErrorMessage = "error.message";
+
+class CsvWriter : public RecordWriter {
+ public:
+  explicit CsvWriter(const Calculation& calculation) {
+    columns_.push_back("case");
+    for (const InputField& f : calculation.inputs) columns_.emplace_back(f.key);
+    for (const std::string& c : calculation.resultColumns) columns_.push_back(c);
+    for (const char* c : {kRefusalCode, kRefusalMessage, kErrorField, kErrorMessage})
+      columns_.emplace_back(c);
+    for (std::size_t i = 0; i < columns_.size(); ++i) place_[columns_[i]] = i;
+  }
+
+  std::string header() const override {
+    std::string line;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (i > 0) line += ',';
+      appendCsvCell(line, columns_[i]);
+    }
+    return line + "\n";
+  }
+
+  std::string format(const CaseRecord& record) const override {
+    Cells cells{{"case", std::to_string(record.caseNumber)}};
+    if (record.inputs) flatten(*record.inputs, cells);
+    if (record.results) flatten(*record.results, cells);
+    if (record.refusal) {
+      cells.emplace_back(kRefusalCode, record.refusal->code);
+      cells.emplace_back(kRefusalMessage, record.refusal->message);
+    }
+    if (record.error) {
+      cells.emplace_back(kErrorField, record.error->field.value_or(""));
+      cells.emplace_back(kErrorMessage, record.error->message);
+    }
+    std::vector<std::string> row(columns_.size());
+    for (auto& [column, text] : cells)
+      if (auto at = place_.find(column); at != place_.end()) row[at->second] = std::move(text);
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) line += ',';
+      appendCsvCell(line, row[i]);
+    }
+    return line + "\n";
+  }
+
+ private:
+  std::vector<std::string> columns_;
+  std::unordered_map<std::string, std::size_t> place_;
+};
+
+// A text line as a label: without the blanks, the question marks of the Spanish block and
+// the colon or equals sign that lead to the value on the screen.
+std::string labelOf(const TextSlots& texts, Text slot) {
+  std::string label = messageText(texts, slot);
+  const std::string_view invertedQuestionMark = "\xC2\xBF";
+  if (label.rfind(invertedQuestionMark, 0) == 0) label.erase(0, invertedQuestionMark.size());
+  while (!label.empty() && (label.back() == ':' || label.back() == '=' || label.back() == ' '))
+    label.pop_back();
+  return label;
+}
+
+class TextWriter : public RecordWriter {
+ public:
+  TextWriter(const Calculation& calculation, const TextSlots& texts)
+      : calculation_(calculation), texts_(texts) {}
+
+  std::string format(const CaseRecord& record) const override {
+    std::string out = "# " + std::to_string(record.caseNumber) + "\n";
+    if (record.inputs) appendFigures(out, *record.inputs);
+    if (record.results) appendFigures(out, *record.results);
+    if (record.refusal) out += record.refusal->message + " (" + record.refusal->code + ")\n";
+    if (record.error) out += "error: " + record.error->message + "\n";
+    return out + "\n";
+  }
+
+ private:
+  std::string label(std::string_view key) const {
+    for (const FigureLabel& l : calculation_.labels)
+      if (l.key == key) return labelOf(texts_, l.text);
+    return std::string(key);
+  }
+
+  void appendFigures(std::string& out, const RecordValue& object) const {
+    for (const RecordValue::Member& m : object.members()) {
+      if (m.value.kind() == RecordValue::Kind::Object) {
+        appendFigures(out, m.value);
+      } else if (m.value.kind() == RecordValue::Kind::List) {
+        const auto& items = m.value.items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+          out += label(m.key) + " " + itemIndex(items[i], i) + ":";
+          const char* separator = " ";
+          for (const RecordValue::Member& part : items[i].members()) {
+            if (part.key == "row") continue;
+            out += separator + label(part.key) + " " + scalarText(part.value);
+            separator = ", ";
+          }
+          out += "\n";
+        }
+      } else {
+        out += label(m.key) + ": " + scalarText(m.value) + "\n";
+      }
+    }
+  }
+
+  const Calculation& calculation_;
+  const TextSlots& texts_;
+};
+
+}  // namespace
+
+void appendCsvCell(std::string& out, std::string_view cell) {
+  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += cell;
+    return;
+  }
+  out += '"';
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+std::string scalarText(const RecordValue& value) {
+  switch (value.kind()) {
+    case RecordValue::Kind::Number:
+      return shortestText(value.asNumber());
+    case RecordValue::Kind::Whole:
+      return std::to_string(value.asWhole());
+    case RecordValue::Kind::Boolean:
+      return value.asBoolean() ? "true" : "false";
+    case RecordValue::Kind::Text:
+      return value.asText();
+    default:
+      return {};
+  }
+}
+
+std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculation& calculation,
+                                           const TextSlots& texts) {
+  switch (format) {
+    case OutputFormat::Csv:
+      return std::make_unique<CsvWriter>(calculation);
+    case OutputFormat::Text:
+      return std::make_unique<TextWriter>(calculation, texts);
+    case OutputFormat::Json:
+      break;
+  }
+  return std::make_unique<JsonWriter>();
+}
+
+}  // namespace hydro::calc

@@ -1,0 +1,37 @@
+// The three ways the command writes its records: JSON Lines, CSV (one column per input and
+// result, the part-load rows in fixed columns) and labelled text for a person.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calc/calculation.hpp"
+#include "calc/record_value.hpp"
+#include "texts/text_slots.hpp"
+
+namespace hydro::calc {
+
+enum class OutputFormat { Json, Csv, Text };
+
+class RecordWriter {
+ public:
+  virtual ~RecordWriter() = default;
+  // What comes before the first record (the CSV header line).
+  virtual std::string header() const { return {}; }
+  // One record with its line end.
+  virtual std::string format(const CaseRecord& record) const = 0;
+};
+
+// `texts` must outlive the writer.
+std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculation& calculation,
+                                           const TextSlots& texts);
+
+// A scalar value as a CSV cell or a text line shows it.
+std::string scalarText(const RecordValue& value);
+
+// A CSV cell, in double quotes (its quotes doubled) when it holds a comma, a quote or a line
+// end.
+void appendCsvCell(std::string& out, std::string_view cell);
+
+}  // namespace hydro::calc

@@ -1,0 +1,15 @@
+// Numbers as the command writes them: the exact stored value, in the fewest digits that read
+// back to it.
+#pragma once
+
+#include <string>
+
+#include "platform/console/numbers.hpp"
+
+namespace hydro::calc {
+
+// The shortest text that reads back (as a single) to exactly this value: "0.1", "1e+20",
+// "-3.5". Infinities and NaN, which no calculation stores, have no text.
+std::string shortestText(Single value);
+
+}  // namespace hydro::calc

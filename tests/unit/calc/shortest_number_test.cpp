@@ -1,0 +1,38 @@
+// Numbers as the calc command writes them: the fewest digits that read back to the same single.
+#include "calc/shortest_number.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
+namespace hydro::calc {
+namespace {
+
+TEST(ShortestNumber, WritesTheFewestDigitsOfTheStoredSingle) {
+  EXPECT_EQ(shortestText(0.1f), "0.1");
+  EXPECT_EQ(shortestText(56.0315f), "56.0315");
+  EXPECT_EQ(shortestText(store(0.1 * 3)), "0.3");  // the single nearest to 0.30000000000000004
+  EXPECT_EQ(shortestText(16777216.0f), "16777216");
+  EXPECT_EQ(shortestText(-2.5f), "-2.5");
+  EXPECT_EQ(shortestText(0.0f), "0");
+  EXPECT_EQ(shortestText(1e-45f), "1e-45");
+}
+
+TEST(ShortestNumber, EveryFiniteSingleReadsBackToItself) {
+  std::mt19937 random(20);
+  for (int i = 0; i < 200000; ++i) {
+    float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (!std::isfinite(value)) continue;
+    std::string text = shortestText(value);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(std::strtof(text.c_str(), nullptr)),
+              std::bit_cast<std::uint32_t>(value))
+        << text;
+  }
+}
+
+}  // namespace
+}  // namespace hydro::calc
