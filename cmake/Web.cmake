@@ -50,10 +50,15 @@ target_compile_options(hydro_web_frontend PRIVATE ${HYDRO_WARNINGS})
 target_link_libraries(hydro_web_frontend PUBLIC hydro_platform)
 
 # The console blocks in its waits: ASYNCIFY lets them wait on a promise of the page, and it must
-# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT.
+# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT. The studio's
+# calculations never wait: they are left as they are (src/platform/web/asyncify_remove.json),
+# which keeps them small and fast.
 set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js")
+    -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
+    # The studio page calls the calculations (web_studio.cpp) and frees their answers.
+    -sEXPORTED_FUNCTIONS=_main,_free -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HYDRO_NODE_MODULES})
 
 # The data files the installed program reads: the pictures and the texts.
@@ -70,10 +75,10 @@ add_custom_target(hydro_web_data DEPENDS ${HYDRO_WEB_DATA_DIR}/txt.txt)
 
 # Links one edition of the program: `data_option` is how the data files come with it.
 function(hydro_web_program target output_dir data_option)
-  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp ${CMAKE_SOURCE_DIR}/src/web_studio.cpp)
   target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
-  hydro_layer_view(${target} platform pictures texts hydraulics turbine electrical shell)
-  target_link_libraries(${target} PRIVATE hydro_shell hydro_web_frontend)
+  hydro_layer_view(${target} platform pictures texts hydraulics turbine electrical shell calc)
+  target_link_libraries(${target} PRIVATE hydro_calc hydro_web_frontend)
   target_link_options(${target} PRIVATE ${HYDRO_WEB_LINK_OPTIONS} ${ARGN}
                       "SHELL:${data_option} ${HYDRO_WEB_DATA_DIR}@/data")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hydrodesign SUFFIX .js

@@ -1,8 +1,11 @@
 #include "calc/input_fields.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "calc/shortest_number.hpp"
@@ -30,10 +33,33 @@ std::variant<double, Fault> numberOfText(std::string_view text) {
   std::string_view t = text.substr(first, last - first + 1);
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   double value = 0;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
   if (error == std::errc::result_out_of_range) return Fault{"is out of range: " + quoted(text)};
   if (error != std::errc() || end != t.data() + t.size())
     return Fault{"is not a number: " + quoted(text)};
+#else
+  // A standard library without the floating-point conversions (the browser build's): the
+  // same plain decimal form, read by strtod.
+  std::string plain(t);
+  std::size_t at = plain.size() > 0 && plain[0] == '-' ? 1 : 0, digits = 0;
+  auto skipDigits = [&] {
+    while (at < plain.size() && std::isdigit(static_cast<unsigned char>(plain[at]))) ++at, ++digits;
+  };
+  skipDigits();
+  if (at < plain.size() && plain[at] == '.') ++at, skipDigits();
+  if (digits > 0 && at < plain.size() && (plain[at] == 'e' || plain[at] == 'E')) {
+    std::size_t mark = at++;
+    if (at < plain.size() && (plain[at] == '+' || plain[at] == '-')) ++at;
+    std::size_t before = digits;
+    skipDigits();
+    if (digits == before) at = mark;
+  }
+  if (digits == 0 || at != plain.size()) return Fault{"is not a number: " + quoted(text)};
+  errno = 0;
+  value = std::strtod(plain.c_str(), nullptr);
+  if (errno == ERANGE) return Fault{"is out of range: " + quoted(text)};
+#endif
   return value;
 }
 
