@@ -15,10 +15,9 @@
 
 namespace hydro::calc {
 
-// What the adapter made of one checked case: the inputs with their defaults filled in, and the
-// results or the refusal (or, for a value the others make unusable, an error).
+// What the adapter made of one checked case: the results or the refusal (or, for a value the
+// others make unusable, an error).
 struct CaseOutcome {
-  RecordValue inputs = RecordValue::object();
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
@@ -37,7 +36,8 @@ struct Calculation {
   // The results' columns in CSV, in order; a list's items are "key.row.member".
   std::vector<std::string> resultColumns;
   std::vector<FigureLabel> labels;
-  CaseOutcome (*run)(const CaseInputs& inputs, const TextSlots& texts);
+  // Runs the core on the case, filling the defaults into `inputs`.
+  CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts);
 };
 
 // Every calculation, in the order of the main menu.

@@ -1,9 +1,12 @@
-#include "calc/calculation.hpp"
+#include "calc/adapters.hpp"
+#include "calc/calc_texts.hpp"
 
 namespace hydro::calc {
 
 const std::vector<Calculation>& calculations() {
-  static const std::vector<Calculation> all = {};
+  static const std::vector<Calculation> all = {weirCalculation(), channelCalculation(),
+                                               penstockCalculation(), turbineCalculation(),
+                                               lineCalculation()};
   return all;
 }
 
@@ -19,6 +22,10 @@ std::vector<std::string> partLoadColumns() {
     for (const char* member : {"flowLps", "shaftKw", "electricKw", "netHeadM"})
       columns.push_back("partLoadRows." + std::to_string(row) + "." + member);
   return columns;
+}
+
+Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts) {
+  return {std::string(code), messageText(texts, message)};
 }
 
 }  // namespace hydro::calc

@@ -14,12 +14,16 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
     return record;
   }
   try {
-    CaseOutcome outcome = calculation.run(std::get<CaseInputs>(checked), texts);
+    CaseInputs& inputs = std::get<CaseInputs>(checked);
+    CaseOutcome outcome = calculation.run(inputs, texts);
     if (outcome.error) {
       record.error = std::move(outcome.error);
+      if (rawCase.line > 0)
+        record.error->message =
+            "line " + std::to_string(rawCase.line) + ": " + record.error->message;
       return record;
     }
-    record.inputs = std::move(outcome.inputs);
+    record.inputs = inputs.echo();
     record.results = std::move(outcome.results);
     record.refusal = std::move(outcome.refusal);
   } catch (const RuntimeFault& fault) {

@@ -86,7 +86,7 @@ std::optional<Fault> setNumberField(const InputField& field, std::variant<double
     if (field.bounds && !field.bounds->contains(whole))
       return Fault{"is out of range: " + std::to_string(whole) + " is not within " +
                    rangeText(*field.bounds)};
-    inputs.setWhole(field, whole);
+    inputs.setWhole(field.key, whole);
     return std::nullopt;
   }
   Single single = store(value);
@@ -96,7 +96,7 @@ std::optional<Fault> setNumberField(const InputField& field, std::variant<double
   if (field.accepts && !field.accepts(single))
     return Fault{"is out of range: " + shortestText(single) + " is not " +
                  std::string(field.acceptedValues)};
-  inputs.setNumber(field, single);
+  inputs.setNumber(field.key, single);
   return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ std::optional<Fault> setCodeField(const InputField& field, std::string_view code
                                   CaseInputs& inputs) {
   for (const auto& [known, meaning] : field.codes) {
     if (code == known) {
-      inputs.setCode(field, std::string(code));
+      inputs.setCode(field.key, std::string(code));
       return std::nullopt;
     }
   }
@@ -128,7 +128,7 @@ std::optional<Fault> setFromJson(const InputField& field, const nlohmann::json& 
       return setNumberField(field, numberOfJson(value), inputs);
     case FieldKind::YesNo:
       if (!value.is_boolean()) return Fault{"must be true or false"};
-      inputs.setYesNo(field, value.get<bool>());
+      inputs.setYesNo(field.key, value.get<bool>());
       return std::nullopt;
     case FieldKind::Code:
       if (!value.is_string()) return Fault{"must be the text " + codeList(field)};
@@ -145,7 +145,7 @@ std::optional<Fault> setFromText(const InputField& field, std::string_view text,
       return setNumberField(field, numberOfText(text), inputs);
     case FieldKind::YesNo:
       if (text != "true" && text != "false") return Fault{"must be true or false"};
-      inputs.setYesNo(field, text == "true");
+      inputs.setYesNo(field.key, text == "true");
       return std::nullopt;
     case FieldKind::Code:
       return setCodeField(field, text, inputs);
@@ -169,7 +169,7 @@ bool isGroup(const std::vector<InputField>& fields, std::string_view key) {
 class Checker {
  public:
   Checker(const std::vector<InputField>& fields, const RawCase& rawCase)
-      : fields_(fields), rawCase_(rawCase) {}
+      : fields_(fields), rawCase_(rawCase), inputs_(fields) {}
 
   std::variant<CaseInputs, CaseError> run() {
     if (!rawCase_.fault.empty()) return CaseError{std::nullopt, rawCase_.fault};
@@ -255,11 +255,12 @@ const CaseInputs::Value* CaseInputs::find(std::string_view key) const {
   return nullptr;
 }
 
-CaseInputs::Value& CaseInputs::slot(const InputField& field) {
+CaseInputs::Value& CaseInputs::slot(std::string_view key) {
   for (Value& v : values_)
-    if (v.field == &field) return v;
+    if (v.field->key == key) return v;
   Value& added = values_.emplace_back();
-  added.field = &field;
+  for (const InputField& f : *fields_)
+    if (f.key == key) added.field = &f;
   return added;
 }
 
@@ -276,17 +277,17 @@ const std::string& CaseInputs::code(std::string_view key) const {
   return find(key)->code;
 }
 
-void CaseInputs::setNumber(const InputField& field, Single value) {
-  slot(field).number = value;
+void CaseInputs::setNumber(std::string_view key, Single value) {
+  slot(key).number = value;
 }
-void CaseInputs::setWhole(const InputField& field, Integer value) {
-  slot(field).whole = value;
+void CaseInputs::setWhole(std::string_view key, Integer value) {
+  slot(key).whole = value;
 }
-void CaseInputs::setYesNo(const InputField& field, bool value) {
-  slot(field).yesNo = value;
+void CaseInputs::setYesNo(std::string_view key, bool value) {
+  slot(key).yesNo = value;
 }
-void CaseInputs::setCode(const InputField& field, std::string value) {
-  slot(field).code = std::move(value);
+void CaseInputs::setCode(std::string_view key, std::string value) {
+  slot(key).code = std::move(value);
 }
 
 RecordValue fieldValue(const InputField& field, const CaseInputs& inputs) {
@@ -303,7 +304,8 @@ RecordValue fieldValue(const InputField& field, const CaseInputs& inputs) {
   return RecordValue::null();
 }
 
-RecordValue CaseInputs::echo(const std::vector<InputField>& fields) const {
+RecordValue CaseInputs::echo() const {
+  const std::vector<InputField>& fields = *fields_;
   RecordValue record = RecordValue::object();
   std::vector<std::string_view> groupsDone;
   for (const InputField& f : fields) {

@@ -38,9 +38,11 @@ struct InputField {
   std::vector<std::pair<std::string_view, std::string_view>> codes = {};
 };
 
-// A case's checked values, by field.
+// A case's checked values, by field; the calculation's adapter fills in the defaults.
 class CaseInputs {
  public:
+  explicit CaseInputs(const std::vector<InputField>& fields) : fields_(&fields) {}
+
   bool has(std::string_view key) const { return find(key) != nullptr; }
   // The value of a given field (the field must be given).
   Single number(std::string_view key) const;
@@ -48,13 +50,14 @@ class CaseInputs {
   bool yesNo(std::string_view key) const;
   const std::string& code(std::string_view key) const;
 
-  void setNumber(const InputField& field, Single value);
-  void setWhole(const InputField& field, Integer value);
-  void setYesNo(const InputField& field, bool value);
-  void setCode(const InputField& field, std::string value);
+  // Sets a field of the calculation.
+  void setNumber(std::string_view key, Single value);
+  void setWhole(std::string_view key, Integer value);
+  void setYesNo(std::string_view key, bool value);
+  void setCode(std::string_view key, std::string value);
 
-  // The given fields in the order of `fields`, groups as objects of their own (JSON's shape).
-  RecordValue echo(const std::vector<InputField>& fields) const;
+  // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
+  RecordValue echo() const;
 
  private:
   struct Value {
@@ -65,8 +68,9 @@ class CaseInputs {
     std::string code;
   };
   const Value* find(std::string_view key) const;
-  Value& slot(const InputField& field);
+  Value& slot(std::string_view key);
 
+  const std::vector<InputField>* fields_;
   std::vector<Value> values_;
 };
 

@@ -20,28 +20,42 @@ std::string itemIndex(const RecordValue& item, std::size_t position) {
   return std::to_string(position + 1);
 }
 
-// An object's scalars under their own keys: a group's members keep their own names, a list's
-// items become "key.index.member".
-void flatten(const RecordValue& object, Cells& cells) {
+// How nested objects are named in columns: the inputs' groups ("penstock") keep their
+// members' own names, the results' objects ("operatingPoint") prefix them.
+enum class Nesting { Flat, Prefixed };
+
+// An object's scalars under their column names; a list's items become "key.index.member".
+void flatten(const RecordValue& object, Nesting nesting, const std::string& prefix, Cells& cells) {
   for (const RecordValue::Member& m : object.members()) {
     switch (m.value.kind()) {
       case RecordValue::Kind::Object:
-        flatten(m.value, cells);
+        flatten(m.value, nesting, nesting == Nesting::Flat ? prefix : prefix + m.key + ".",
+                cells);
         break;
       case RecordValue::Kind::List: {
         const auto& items = m.value.items();
         for (std::size_t i = 0; i < items.size(); ++i) {
-          std::string prefix = m.key + "." + itemIndex(items[i], i) + ".";
+          std::string itemPrefix = prefix + m.key + "." + itemIndex(items[i], i) + ".";
           for (const RecordValue::Member& part : items[i].members())
-            if (part.key != "row") cells.emplace_back(prefix + part.key, scalarText(part.value));
+            if (part.key != "row") cells.emplace_back(itemPrefix + part.key, scalarText(part.value));
         }
         break;
       }
       default:
-        cells.emplace_back(m.key, scalarText(m.value));
+        cells.emplace_back(prefix + m.key, scalarText(m.value));
     }
   }
 }
+
+bool isInputKey(const Calculation& calculation, std::string_view key) {
+  for (const InputField& f : calculation.inputs)
+    if (f.key == key) return true;
+  return false;
+}
+
+// A result whose name is also an input's ("runnerWidthCm" after the adjustment) is told apart
+// by its section.
+constexpr std::string_view kResultsPrefix = "results.";
 
 class JsonWriter : public RecordWriter {
  public:
@@ -58,7 +72,14 @@ class CsvWriter : public RecordWriter {
   explicit CsvWriter(const Calculation& calculation) {
     columns_.push_back("case");
     for (const InputField& f : calculation.inputs) columns_.emplace_back(f.key);
-    for (const std::string& c : calculation.resultColumns) columns_.push_back(c);
+    for (const std::string& c : calculation.resultColumns) {
+      if (isInputKey(calculation, c)) {
+        columns_.push_back(std::string(kResultsPrefix) + c);
+        renamed_[c] = columns_.back();
+      } else {
+        columns_.push_back(c);
+      }
+    }
     for (const char* c : {kRefusalCode, kRefusalMessage, kErrorField, kErrorMessage})
       columns_.emplace_back(c);
     for (std::size_t i = 0; i < columns_.size(); ++i) place_[columns_[i]] = i;
@@ -75,8 +96,13 @@ class CsvWriter : public RecordWriter {
 
   std::string format(const CaseRecord& record) const override {
     Cells cells{{"case", std::to_string(record.caseNumber)}};
-    if (record.inputs) flatten(*record.inputs, cells);
-    if (record.results) flatten(*record.results, cells);
+    if (record.inputs) flatten(*record.inputs, Nesting::Flat, "", cells);
+    if (record.results) {
+      std::size_t first = cells.size();
+      flatten(*record.results, Nesting::Prefixed, "", cells);
+      for (std::size_t i = first; i < cells.size(); ++i)
+        if (auto r = renamed_.find(cells[i].first); r != renamed_.end()) cells[i].first = r->second;
+    }
     if (record.refusal) {
       cells.emplace_back(kRefusalCode, record.refusal->code);
       cells.emplace_back(kRefusalMessage, record.refusal->message);
@@ -99,6 +125,7 @@ class CsvWriter : public RecordWriter {
  private:
   std::vector<std::string> columns_;
   std::unordered_map<std::string, std::size_t> place_;
+  std::unordered_map<std::string, std::string> renamed_;
 };
 
 // A text line as a label: without the blanks, the question marks of the Spanish block and
@@ -119,38 +146,45 @@ class TextWriter : public RecordWriter {
 
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
-    if (record.inputs) appendFigures(out, *record.inputs);
-    if (record.results) appendFigures(out, *record.results);
+    if (record.inputs) appendFigures(out, *record.inputs, Section::Inputs, "");
+    if (record.results) appendFigures(out, *record.results, Section::Results, "");
     if (record.refusal) out += record.refusal->message + " (" + record.refusal->code + ")\n";
     if (record.error) out += "error: " + record.error->message + "\n";
     return out + "\n";
   }
 
  private:
-  std::string label(std::string_view key) const {
+  enum class Section { Inputs, Results };
+
+  // The figure's text line, else its key; a result named like an input keeps its key, so that
+  // the two are not shown under one label.
+  std::string label(std::string_view key, Section section) const {
+    if (section == Section::Results && isInputKey(calculation_, key)) return std::string(key);
     for (const FigureLabel& l : calculation_.labels)
       if (l.key == key) return labelOf(texts_, l.text);
     return std::string(key);
   }
 
-  void appendFigures(std::string& out, const RecordValue& object) const {
+  void appendFigures(std::string& out, const RecordValue& object, Section section,
+                     const std::string& indent) const {
     for (const RecordValue::Member& m : object.members()) {
       if (m.value.kind() == RecordValue::Kind::Object) {
-        appendFigures(out, m.value);
+        out += indent + m.key + ":\n";
+        appendFigures(out, m.value, section, indent + "  ");
       } else if (m.value.kind() == RecordValue::Kind::List) {
-        const auto& items = m.value.items();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-          out += label(m.key) + " " + itemIndex(items[i], i) + ":";
+        for (std::size_t i = 0; i < m.value.items().size(); ++i) {
+          const RecordValue& item = m.value.items()[i];
+          out += indent + m.key + " " + itemIndex(item, i) + ":";
           const char* separator = " ";
-          for (const RecordValue::Member& part : items[i].members()) {
+          for (const RecordValue::Member& part : item.members()) {
             if (part.key == "row") continue;
-            out += separator + label(part.key) + " " + scalarText(part.value);
+            out += separator + part.key + " " + scalarText(part.value);
             separator = ", ";
           }
           out += "\n";
         }
       } else {
-        out += label(m.key) + ": " + scalarText(m.value) + "\n";
+        out += indent + label(m.key, section) + ": " + scalarText(m.value) + "\n";
       }
     }
   }

@@ -3,31 +3,14 @@
 
 #include <string>
 
-#include "platform/console/numbers.hpp"
+#include "electrical/line_calculation.hpp"
 
 namespace hydro {
 
 struct TransmissionLine {
-  Single phaseCount = 0;        // 1 = single-phase, 3 = three-phase
-  Single loadPowerKw = 0;       // active power to transmit
-  Single powerFactor = 0;       // cos phi of the load, at most 1
-  Single apparentPowerKva = 0;  // floored
-  Single lineVoltageV = 0;      // between conductors for three-phase
-  Single lineCurrentA = 0;      // kept unrounded
-  Single lineLengthM = 0;       // doubled once for single-phase (go and return conductor)
+  LineInputs inputs;  // the answers of the visit
   std::string spacingText;
-  Single conductorSpacingM = 0;  // geometric mean spacing for three-phase
-  std::string conductorCode;     // "0" aluminium, "1" copper
-  Single sectionFactor = 0;
-  Single allowedDropPercent = 0;
-  Single allowedDropV = 0;
-  Single conductorSectionMm2 = 0;  // the recommended section, then the chosen one
-  Single conductorRadiusM = 0;
-  Single lineInductanceH = 0;
-  Single lineReactanceOhm = 0;
-  Single lineResistanceOhm = 0;
-  Single lineImpedanceOhm = 0;
-  Single voltageDropV = 0;
+  LineResult result;  // the conductor section is first the recommended one, then the chosen one
 };
 
 }  // namespace hydro

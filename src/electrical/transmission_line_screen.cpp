@@ -11,7 +11,6 @@
 #include <string>
 
 #include "electrical/electrical_screens.hpp"
-#include "electrical/line_formulas.hpp"
 #include "electrical/line_limits.hpp"
 #include "platform/console/answers.hpp"
 #include "platform/console/number_input.hpp"
@@ -37,7 +36,7 @@ bool askPositive(Console& console, const std::string& question, Single& value) {
   for (;;) {
     value = askNumber(console, question);
     if (value == 0) return false;
-    if (value > 0) return true;
+    if (positiveAccepted(value)) return true;
   }
 }
 
@@ -49,18 +48,18 @@ bool askSpacing(LineContext& context, Console& console) {
     if (isQuit(line.spacingText)) return false;
     std::optional<Single> spacing = numberOfAnswer(line.spacingText);
     if (!spacing) continue;  // a decimal comma: asked again
-    line.conductorSpacingM = *spacing;
-    if (line.conductorSpacingM == 0) return false;
-    if (line.conductorSpacingM > 0) break;
+    line.inputs.conductorSpacingM = *spacing;
+    if (line.inputs.conductorSpacingM == 0) return false;
+    if (positiveAccepted(line.inputs.conductorSpacingM)) break;
   }
-  if (line.phaseCount != kSinglePhase)
-    line.conductorSpacingM = geometricMeanSpacingM(line.conductorSpacingM);
+  computeSpacing(line.inputs, line.result);
   return true;
 }
 
 // Steps that end the visit return false.
 bool askLoadAndLine(LineContext& context, Console& console) {
-  TransmissionLine& line = context.line;
+  LineInputs& in = context.line.inputs;
+  LineResult& result = context.line.result;
   const TextSlots& text = context.texts;
 
   console.clear();
@@ -70,86 +69,76 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.colour(Colour::White);
 
   for (;;) {
-    line.phaseCount = askNumber(console, text[Text::PhasesQuestion]);
-    if (line.phaseCount == 0) return false;
-    if (line.phaseCount == kSinglePhase || line.phaseCount == kThreePhase) break;
+    in.phaseCount = askNumber(console, text[Text::PhasesQuestion]);
+    if (in.phaseCount == 0) return false;
+    if (phaseCountAccepted(in.phaseCount)) break;
   }
-  if (!askPositive(console, text[Text::LinePowerQuestion], line.loadPowerKw)) return false;
-  line.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
+  if (!askPositive(console, text[Text::LinePowerQuestion], in.loadPowerKw)) return false;
+  in.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
   for (;;) {
-    if (line.powerFactor == 0) return false;
-    if (line.powerFactor > 0 && line.powerFactor <= kHighestPowerFactor) break;
-    line.powerFactor = console.readNumber();  // a bare "? ": the question is not printed again
+    if (in.powerFactor == 0) return false;
+    if (powerFactorAccepted(in.powerFactor)) break;
+    in.powerFactor = console.readNumber();  // a bare "? ": the question is not printed again
   }
 
-  line.apparentPowerKva = apparentPowerKva(line.loadPowerKw, line.powerFactor);
+  computeApparentPower(in, result);
   console.colour(Colour::LightRed);
   console.print(text[Text::ApparentPowerLabel]);
   console.zone();
-  console.print(line.apparentPowerKva);
+  console.print(result.apparentPowerKva);
   console.printLine("Kva");
   console.colour(Colour::White);
 
-  if (!askPositive(console, text[Text::VoltageQuestion], line.lineVoltageV)) return false;
-  bool singlePhase = line.phaseCount == kSinglePhase;
-  line.lineCurrentA =
-      lineCurrentA(singlePhase, line.loadPowerKw, line.lineVoltageV, line.powerFactor);
+  if (!askPositive(console, text[Text::VoltageQuestion], in.lineVoltageV)) return false;
+  computeLineCurrent(in, result);
   console.print(text[Text::LineCurrentLabel]);
   console.zone();
-  console.print(store(intFloor(line.lineCurrentA)));
+  console.print(result.shownLineCurrentA);
   console.printLine("AMP");
 
-  if (!askPositive(console, text[Text::LineLengthQuestion], line.lineLengthM)) return false;
-  if (singlePhase) line.lineLengthM = store(double(line.lineLengthM) * k(2));
+  if (!askPositive(console, text[Text::LineLengthQuestion], in.lineLengthM)) return false;
+  computeLineLength(in, result);
   return true;
 }
 
 // One pass of the conductor questions and their results; false leaves for the main menu.
 bool conductorPass(LineContext& context, Console& console) {
-  TransmissionLine& line = context.line;
+  LineInputs& in = context.line.inputs;
+  LineResult& result = context.line.result;
   const TextSlots& text = context.texts;
-  bool singlePhase = line.phaseCount == kSinglePhase;
 
   console.colour(Colour::LightGreen);
   console.printLine();
   if (!askSpacing(context, console)) return false;
 
   for (;;) {
-    line.conductorCode = askText(console, text[Text::ConductorMaterialQuestion]);
-    if (isQuit(line.conductorCode)) return false;
-    if (line.conductorCode == "0" || line.conductorCode == "1") break;
+    in.conductorCode = askText(console, text[Text::ConductorMaterialQuestion]);
+    if (isQuit(in.conductorCode)) return false;
+    if (conductorCodeAccepted(in.conductorCode)) break;
   }
-  line.sectionFactor = sectionFactorFor(line.conductorCode);
 
   for (;;) {
-    line.allowedDropPercent = askNumber(console, text[Text::AllowedDropQuestion]);
-    if (line.allowedDropPercent == 0) return false;
-    if (line.allowedDropPercent > 0 && line.allowedDropPercent <= kHighestAllowedDropPercent) break;
+    in.allowedDropPercent = askNumber(console, text[Text::AllowedDropQuestion]);
+    if (in.allowedDropPercent == 0) return false;
+    if (allowedDropAccepted(in.allowedDropPercent)) break;
   }
-  line.allowedDropV = allowedDropV(line.allowedDropPercent, line.lineVoltageV);
 
-  line.conductorSectionMm2 = recommendedSectionMm2(line.sectionFactor, line.lineLengthM,
-                                                   line.lineCurrentA, line.allowedDropV);
+  recommendSection(in, result);
   console.print(text[Text::RecommendedSectionLabel]);
   console.zone();
-  console.print(store(intFloor(line.conductorSectionMm2)));
+  console.print(result.shownRecommendedSectionMm2);
   console.printLine("mm\xFD");
 
   do {
-    line.conductorSectionMm2 = askNumber(console, text[Text::ChosenSectionQuestion]);
-  } while (line.conductorSectionMm2 <= 0);
+    in.conductorSectionMm2 = askNumber(console, text[Text::ChosenSectionQuestion]);
+  } while (!positiveAccepted(*in.conductorSectionMm2));
+  result.conductorSectionMm2 = *in.conductorSectionMm2;
 
-  line.conductorRadiusM = conductorRadiusM(line.conductorSectionMm2);
   // Conductors spaced within their own radius: the spacing is asked again.
-  while (!reactanceLogarithmPositive(line.conductorSpacingM, line.conductorRadiusM))
+  for (computeLineConstants(in, result); result.refusal == LineRefusal::SpacingWithinRadius;
+       computeLineConstants(in, result))
     if (!askSpacing(context, console)) return false;
   console.colour(Colour::Cyan);
-  line.lineInductanceH =
-      lineInductanceH(line.lineLengthM, line.conductorSpacingM, line.conductorRadiusM);
-  line.lineReactanceOhm = lineReactanceOhm(line.lineInductanceH);
-  line.lineResistanceOhm =
-      lineResistanceOhm(line.conductorCode, line.lineLengthM, line.conductorSectionMm2);
-  line.lineImpedanceOhm = lineImpedanceOhm(line.lineResistanceOhm, line.lineReactanceOhm);
 
   auto ohmLine = [&console](const char* label, Single value) {
     console.print(label);
@@ -157,25 +146,22 @@ bool conductorPass(LineContext& context, Console& console) {
     console.zone();
     console.printLine("OHM");
   };
-  ohmLine("Resist:      ", line.lineResistanceOhm);
-  ohmLine("Ind.Reac.:   ", line.lineReactanceOhm);
-  ohmLine("Imped.total:", line.lineImpedanceOhm);
+  ohmLine("Resist:      ", result.lineResistanceOhm);
+  ohmLine("Ind.Reac.:   ", result.lineReactanceOhm);
+  ohmLine("Imped.total:", result.lineImpedanceOhm);
 
-  line.voltageDropV = voltageDropV(singlePhase, line.lineImpedanceOhm, line.lineCurrentA);
-  if (singlePhase) {
-    console.print(text[Text::SendingVoltageLabel]);
+  console.print(text[Text::SendingVoltageLabel]);
+  if (in.phaseCount == kSinglePhase) {
     console.zone();
-    console.print(sendingEndVoltageV(line.lineVoltageV, line.voltageDropV));
-    console.printLine("V");
+    console.print(result.sendingEndVoltageV);
   } else {
-    console.print(text[Text::SendingVoltageLabel]);
-    console.print(sendingEndVoltageV(line.lineVoltageV, line.voltageDropV));
+    console.print(result.sendingEndVoltageV);
     console.print(" / ");
-    console.print(sendingEndNeutralVoltageV(line.lineVoltageV, line.voltageDropV));
-    console.printLine("V");
+    console.print(result.sendingEndNeutralVoltageV);
   }
+  console.printLine("V");
   console.print(text[Text::PowerLostLabel]);
-  console.print(lineLossesW(singlePhase, line.lineCurrentA, line.lineResistanceOhm));
+  console.print(result.lineLossesW);
   console.printLine("W");
 
   console.colour(Colour::Yellow);

@@ -18,5 +18,10 @@ constexpr Bounds kTopWidthM{0.2, 2.8};
 constexpr Bounds kPenstockFlowLps{50, 650};
 constexpr Bounds kPenstockLengthM{5, 1900};
 constexpr Bounds kPipeStricklerK{60, 150};
+// The penstock's head is a number question: any head above zero (a pipe under no head has no
+// wall thickness).
+inline bool penstockHeadAccepted(Single headM) {
+  return double(headM) > 0;
+}
 
 }  // namespace hydro

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hydraulics/answer_bounds.hpp"
-#include "hydraulics/channel_formulas.hpp"
+#include "hydraulics/channel_calculation.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "pictures/picture_io.hpp"
 #include "platform/console/number_format.hpp"
@@ -47,10 +47,16 @@ std::optional<ChannelShape> askShape(HydraulicsContext& context, Console& consol
   }
 }
 
+// The values typed in this run and what the calculation made of them, kept in the session's
+// record.
+struct ChannelRun {
+  ChannelInputs& inputs;
+  ChannelResult& result;
+};
+
 // The data screen: the lining's K, the flow and the length. False on a quit letter.
-bool askChannelData(HydraulicsContext& context, Console& console) {
+bool askChannelData(HydraulicsContext& context, Console& console, ChannelInputs& in) {
   const TextSlots& t = context.texts;
-  ChannelSection& c = context.hydraulics.channel;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -67,32 +73,30 @@ bool askChannelData(HydraulicsContext& context, Console& console) {
   console.colour(Colour::White);
   auto stricklerK = askDataValue(console, t[Text::StricklerQuestion], kLiningStricklerK);
   if (!stricklerK) return false;
-  c.channelStricklerK = *stricklerK;
-  c.guideVelocityDmps = guideVelocityDmps(c.channelStricklerK);
+  in.channelStricklerK = *stricklerK;
   auto flow = askDataValue(console, t[Text::FlowQuestion], kChannelFlowLps);
   if (!flow) return false;
-  c.channelFlowLps = *flow;
+  in.channelFlowLps = *flow;
   auto length = askDataValue(console, t[Text::ChannelLengthQuestion], kChannelLengthM);
   if (!length) return false;
-  c.channelLengthM = *length;
+  in.channelLengthM = *length;
   return true;
 }
 
 // The drawing with the flow, the length and the suggested area.
-void showDrawing(HydraulicsContext& context, Console& console) {
+void showDrawing(HydraulicsContext& context, Console& console, ChannelRun& run) {
   const TextSlots& t = context.texts;
-  ChannelSection& c = context.hydraulics.channel;
 
   console.clear();
   drawPicture(context.pictures.canal, console);
   console.colour(Colour::White);
   console.locate(16, 57);
   console.print("Q:");
-  console.print(c.channelFlowLps);
+  console.print(run.inputs.channelFlowLps);
   console.printLine("L/Sec.");
   console.locate(12, 40);
   console.print("L:");
-  console.print(c.channelLengthM);
+  console.print(run.inputs.channelLengthM);
   console.printLine("m");
   console.colour(Colour::Yellow);
   console.locate(1, 1);
@@ -101,60 +105,57 @@ void showDrawing(HydraulicsContext& context, Console& console) {
   console.locate(3, 2);
   console.print(t[Text::SuggestedAreaLabel]);
   console.print(" + - ");
-  c.estimatedAreaM2 = estimatedAreaM2(c.channelFlowLps, c.guideVelocityDmps);
-  console.print(c.estimatedAreaM2);
+  estimateChannel(run.inputs, run.result);
+  console.print(run.result.estimatedAreaM2);
   console.print("m\xFD  ");
-  c.channelFlowM3s = flowM3s(c.channelFlowLps);
   console.colour(Colour::White);
 }
 
-// Sections are tried until the mean velocity stays within K / 30. False on a quit letter.
-bool trySections(HydraulicsContext& context, Console& console) {
+// Sections are tried until the calculation accepts one. False on a quit letter.
+bool trySections(HydraulicsContext& context, Console& console, ChannelRun& run) {
   const TextSlots& t = context.texts;
-  ChannelSection& c = context.hydraulics.channel;
+  ChannelInputs& in = run.inputs;
   AnswerPlace depthPlace(23, 56), bottomPlace(28, 36), topPlace(17, 34);
   // The wet section of the section tried, beside the estimate; a long value starts further
   // left so that its unit stays on the row.
   AnswerPlace wetAreaPlace(3, 70);
-  do {
+  for (;;) {
     showInstruction(console, t[Text::WaterDepthInstruction]);
     auto depth = askDimension(console, depthPlace, "H", kWaterDepthM);
     if (!depth) return false;
-    c.waterDepthM = *depth;
+    in.waterDepthM = *depth;
     // A surface narrower than the bottom asks for both widths again.
     do {
       showInstruction(console, t[Text::BottomWidthInstruction]);
       auto bottom = askDimension(console, bottomPlace, "b", kBottomWidthM);
       if (!bottom) return false;
-      c.bottomWidthM = *bottom;
+      in.bottomWidthM = *bottom;
       auto top = askDimension(console, topPlace, "B", kTopWidthM, &t[Text::TopWidthInstruction]);
       if (!top) return false;
-      c.topWidthM = *top;
-    } while (double(c.topWidthM) < double(c.bottomWidthM));
+      in.topWidthM = *top;
+      checkChannelSection(in, run.result);
+    } while (run.result.refusal == ChannelRefusal::TopBelowBottom);
 
     console.locate(2, 2);
     console.printLine(std::string(72, ' '));
-    c.wetAreaM2 = wetAreaM2(c.bottomWidthM, c.topWidthM, c.waterDepthM);
     console.colour(Colour::LightMagenta);
-    wetAreaPlace.show(console, " ? " + formatNumber(c.wetAreaM2) + "m\xFD");
+    wetAreaPlace.show(console, " ? " + formatNumber(run.result.wetAreaM2) + "m\xFD");
     console.endLine();
-    c.meanVelocityMps = meanVelocityMps(c.channelFlowM3s, c.wetAreaM2);
     console.colour(Colour::White);
-  } while (velocityTooHigh(c.channelStricklerK, c.meanVelocityMps));
-  return true;
+    if (run.result.refusal == ChannelRefusal::None) return true;
+  }
 }
 
 // The shape question, then the bed slope, the drop, the area and the velocity until a key.
 // False on a quit letter.
-bool showChannelResult(HydraulicsContext& context, Console& console) {
+bool showChannelResult(HydraulicsContext& context, Console& console, ChannelRun& run) {
   const TextSlots& t = context.texts;
-  ChannelSection& c = context.hydraulics.channel;
 
   auto shape = askShape(context, console);
   if (!shape) return false;
-  c.wetPerimeterM = wetPerimeterM(*shape, c.waterDepthM, c.bottomWidthM, c.topWidthM);
-  c.slopeTimes1e5 =
-      slopeTimes1e5(c.wetAreaM2, c.wetPerimeterM, c.channelStricklerK, c.channelFlowM3s);
+  run.inputs.shape = *shape;
+  computeChannelSlope(run.inputs, run.result);
+  const ChannelResult& r = run.result;
 
   // Wipe the instruction and the estimate before the results.
   console.locate(5, 2);
@@ -164,19 +165,19 @@ bool showChannelResult(HydraulicsContext& context, Console& console) {
   console.colour(Colour::LightCyan);
   console.locate(7, 1);
   console.print(t[Text::BedSlopeLabel]);
-  console.print(shownSlopePercent(c.slopeTimes1e5));
+  console.print(r.slopePercent);
   console.printLine("%               ");
   console.locate(8, 1);
   console.print(t[Text::ChannelDropLabel]);
-  console.print(shownDropM(c.slopeTimes1e5, c.channelLengthM));
+  console.print(r.headLossM);
   console.printLine("m");
   console.locate(9, 1);
   console.print(t[Text::WetAreaLabel]);
-  console.print(c.wetAreaM2);
+  console.print(r.wetAreaM2);
   console.printLine("m\xFD");
   console.locate(10, 1);
   console.print(t[Text::MeanVelocityLabel]);
-  console.print(c.meanVelocityMps);
+  console.print(r.meanVelocityMps);
   console.printLine("m/s.");
   console.waitKey();
   return true;
@@ -185,10 +186,11 @@ bool showChannelResult(HydraulicsContext& context, Console& console) {
 }  // namespace
 
 HydraulicsOutcome sizeChannel(HydraulicsContext& context, Console& console) {
-  if (!askChannelData(context, console)) return HydraulicsOutcome::Quit;
-  showDrawing(context, console);
-  if (!trySections(context, console)) return HydraulicsOutcome::Quit;
-  if (!showChannelResult(context, console)) return HydraulicsOutcome::Quit;
+  ChannelRun run{context.hydraulics.channelInputs, context.hydraulics.channel};
+  if (!askChannelData(context, console, run.inputs)) return HydraulicsOutcome::Quit;
+  showDrawing(context, console, run);
+  if (!trySections(context, console, run)) return HydraulicsOutcome::Quit;
+  if (!showChannelResult(context, console, run)) return HydraulicsOutcome::Quit;
   return HydraulicsOutcome::Shown;
 }
 

@@ -2,7 +2,9 @@
 // values on every run; nothing here is reset on entry except where a screen says so.
 #pragma once
 
+#include "hydraulics/channel_calculation.hpp"
 #include "hydraulics/hydraulic_values.hpp"
+#include "hydraulics/penstock_calculation.hpp"
 #include "platform/console/numbers.hpp"
 
 namespace hydro {
@@ -14,38 +16,12 @@ struct WeirMeasurement {
   Single weirFlowLps = 0;
 };
 
-// The headrace channel (menu choice 2).
-struct ChannelSection {
-  Single channelStricklerK = 0;
-  Single guideVelocityDmps = 0;
-  Single channelFlowLps = 0;
-  Single channelFlowM3s = 0;
-  Single channelLengthM = 0;
-  Single estimatedAreaM2 = 0;
-  Single waterDepthM = 0;
-  Single bottomWidthM = 0;
-  Single topWidthM = 0;
-  Single wetAreaM2 = 0;
-  Single meanVelocityMps = 0;
-  Single wetPerimeterM = 0;
-  Single slopeTimes1e5 = 0;
-};
-
-// The penstock's derived values; its data (flow, head, D, L, K, loss) live in `shared`.
-struct PenstockWorking {
-  Single minDiameterDm = 0;
-  Single maxDiameterDm = 0;
-  Single lowestDiameterMm = 0;
-  Integer highestDiameterMm = 0;
-  Single wallThicknessMm = 0;
-  Single wallThicknessTotalMm = 0;
-};
-
 struct HydraulicsState {
   HydraulicValues shared;
   WeirMeasurement weir;
-  ChannelSection channel;
-  PenstockWorking penstock;
+  ChannelInputs channelInputs;  // the headrace channel (menu choice 2)
+  ChannelResult channel;
+  PenstockResult penstock;  // the penstock's derived values; its data live in `shared`
 };
 
 }  // namespace hydro

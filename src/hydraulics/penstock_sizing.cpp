@@ -5,10 +5,15 @@
 
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
-#include "hydraulics/penstock_formulas.hpp"
+#include "hydraulics/penstock_calculation.hpp"
 
 namespace hydro {
 namespace {
+
+PenstockInputs inputsOf(const HydraulicValues& v) {
+  return {v.designFlowLps, v.grossHeadM, v.penstockDiameterMm, v.penstockLengthM,
+          v.penstockStricklerK};
+}
 
 // A text question whose refused answers bring the question again on the next line. Empty when
 // the answer is a quit letter.
@@ -21,22 +26,21 @@ std::optional<Single> askValue(Console& console, const std::string& question, Bo
 void askDiameter(HydraulicsContext& context, Console& console) {
   const TextSlots& t = context.texts;
   HydraulicValues& v = context.hydraulics.shared;
-  PenstockWorking& p = context.hydraulics.penstock;
+  PenstockResult& p = context.hydraulics.penstock;
+  advisePenstockDiameters(inputsOf(v), p);
   for (;;) {
     console.print(t[Text::MinDiameterLabel]);
-    console.print(shownAdvisedDiameterMm(p.minDiameterDm));
+    console.print(p.minAdvisedDiameterMm);
     console.printLine("mm");
-    p.maxDiameterDm = maxDiameterDm(v.designFlowLps);
     console.print(t[Text::MaxDiameterLabel]);
-    console.print(shownAdvisedDiameterMm(p.maxDiameterDm));
+    console.print(p.maxAdvisedDiameterMm);
     console.printLine("mm");
     console.printLine();
     console.colour(Colour::White);
     console.print(t[Text::DiameterQuestion]);
     v.penstockDiameterMm = console.readNumber();
-    p.lowestDiameterMm = lowestDiameterMm(p.minDiameterDm);
-    p.highestDiameterMm = highestDiameterMm(p.maxDiameterDm);
-    if (diameterAccepted(v.penstockDiameterMm, p.lowestDiameterMm, p.highestDiameterMm)) return;
+    checkPenstockDiameter(inputsOf(v), p);
+    if (p.refusal == PenstockRefusal::None) return;
   }
 }
 
@@ -44,7 +48,6 @@ void askDiameter(HydraulicsContext& context, Console& console) {
 bool askPipeData(HydraulicsContext& context, Console& console) {
   const TextSlots& t = context.texts;
   HydraulicValues& v = context.hydraulics.shared;
-  PenstockWorking& p = context.hydraulics.penstock;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -62,8 +65,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   do {
     console.print(t[Text::GrossHeadQuestion]);
     v.grossHeadM = console.readNumber();
-  } while (!(double(v.grossHeadM) > 0));
-  p.minDiameterDm = minDiameterDm(v.designFlowLps);
+  } while (!penstockHeadAccepted(v.grossHeadM));
   console.printLine();
   console.colour(Colour::Green);
   console.printLine();
@@ -92,7 +94,7 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
 void showResult(HydraulicsContext& context, Console& console) {
   const TextSlots& t = context.texts;
   HydraulicValues& v = context.hydraulics.shared;
-  PenstockWorking& p = context.hydraulics.penstock;
+  PenstockResult& p = context.hydraulics.penstock;
 
   console.clear();
   console.colour(Colour::Yellow);
@@ -110,8 +112,8 @@ void showResult(HydraulicsContext& context, Console& console) {
   console.print(v.penstockLengthM);
   console.printLine("M");
   console.printLine();
-  v.frictionLossM = penstockHeadLoss(v.designFlowLps, v.penstockLengthM, v.penstockStricklerK,
-                                     v.penstockDiameterMm);
+  computePenstockLosses(inputsOf(v), p);
+  v.frictionLossM = p.frictionLossM;
   console.print(t[Text::FrictionLossLabel]);
   console.print(v.designFlowLps);
   console.print("l/s.=");
@@ -121,8 +123,6 @@ void showResult(HydraulicsContext& context, Console& console) {
   console.print(t[Text::GrossHeadQuestion]);
   console.print(v.grossHeadM);
   console.endLine();
-  p.wallThicknessMm = wallThicknessMm(v.penstockDiameterMm, v.grossHeadM);
-  p.wallThicknessTotalMm = wallThicknessTotalMm(p.wallThicknessMm);
   console.print(t[Text::WallThicknessLabel]);
   console.print(p.wallThicknessTotalMm);
   console.printLine("mm");

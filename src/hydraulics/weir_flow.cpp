@@ -1,7 +1,7 @@
 // Menu choice 1: the flow of a stream over a rectangular measuring weir.
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
-#include "hydraulics/weir_formula.hpp"
+#include "hydraulics/weir_calculation.hpp"
 #include "pictures/picture_io.hpp"
 
 namespace hydro {
@@ -70,10 +70,11 @@ HydraulicsOutcome measureWeirFlow(HydraulicsContext& context, Console& console) 
   if (!head) return HydraulicsOutcome::Quit;
   weir.weirHeadM = *head;
 
-  weir.weirFlowLps = weirFlowLps(weir.weirCrestLengthM, weir.weirHeadM);
+  const WeirResult result = computeWeirFlow({weir.weirCrestLengthM, weir.weirHeadM});
+  weir.weirFlowLps = result.weirFlowLps;
   console.locate(28, 12);
   console.print(t[Text::WeirFlowLabel]);
-  console.print(shownWeirFlowLps(weir.weirFlowLps));
+  console.print(result.shownWeirFlowLps);
   console.printLine(t[Text::WeirFlowUnit]);
   console.waitKey();
   console.clear();

@@ -1,6 +1,6 @@
-// The flow prompt and every step of a design after it, up to the result screen.
-#include "turbine/designation.hpp"
-#include "turbine/price_estimate.hpp"
+// The flow prompt and every step of a design after it, up to the result screen: the design's
+// phases with their lines and questions between them.
+#include "turbine/design_phases.hpp"
 #include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_inputs.hpp"
 #include "turbine/turbine_messages.hpp"
@@ -10,8 +10,8 @@
 namespace hydro {
 namespace {
 
-bool refused(TurbineMessage m) {
-  return m != TurbineMessage::None;
+bool refused(TurbineRefusal r) {
+  return r != TurbineRefusal::None;
 }
 
 void printTurbineFlow(TurbineContext& context, Console& console) {
@@ -24,7 +24,6 @@ void printTurbineFlow(TurbineContext& context, Console& console) {
 
 void printSmallestFlow(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::SmallestFlowLabel]);
-  computeSmallestFlow(context.turbine);
   console.print(context.turbine.minFlowLps);
   console.printLine("l/s.");
   console.printLine();
@@ -35,41 +34,24 @@ void printSmallestFlow(TurbineContext& context, Console& console) {
 
 TurbineNext turbineFromFlowPrompt(TurbineContext& context, Console& console) {
   TurbineDesign& design = context.turbine;
-  HydraulicValues& hydraulics = context.hydraulics.shared;
+  const HydraulicValues& penstock = context.hydraulics.shared;
   const TurbineSettings& settings = context.settings;
-  auto refuse = [&](TurbineMessage m) { return showTurbineMessage(m, context, console); };
+  auto refuse = [&](TurbineRefusal r) { return showTurbineMessage(r, context, console); };
 
   askFlow(context, console);
-  if (TurbineMessage m = estimateFirstPower(design, hydraulics, settings); refused(m))
-    return refuse(m);
-  if (TurbineMessage m = proposeWidth(design, hydraulics, settings); refused(m)) return refuse(m);
-  if (TurbineMessage m = checkTypedFlow(hydraulics); refused(m)) return refuse(m);
-  if (TurbineMessage m = checkProposedWidth(design, settings); refused(m)) return refuse(m);
+  if (TurbineRefusal r = proposeRunnerWidth(design, penstock, settings); refused(r))
+    return refuse(r);
 
   askRunnerWidth(context, console);
-  if (TurbineMessage m = checkTypedWidth(design, settings); refused(m)) return refuse(m);
-  adjustWidth(design);
-
-  computeTurbineFlow(design, hydraulics, settings);
-  printTurbineFlow(context, console);
-  if (TurbineMessage m = checkTurbinePower(design, settings); refused(m)) return refuse(m);
+  RunnerSizing sizing = sizeRunnerAtWidth(design, penstock, settings);
+  if (sizing.turbineFlowSized) printTurbineFlow(context, console);
+  if (refused(sizing.refusal)) return refuse(sizing.refusal);
 
   printSmallestFlow(context, console);
   if (asksDividedRunner(design) && !askDividedRunner(context, console))
     return TurbineNext::MainMenu;
 
-  if (TurbineMessage m = computeSpeedAndShaft(design, hydraulics, settings); refused(m))
-    return refuse(m);
-  countCompartments(design);
-  computeRunnerLength(design);
-  countSpans(design, hydraulics);
-  adjustSpans(design);
-  buildModelName(design);
-  countRotors(design);
-  countSpacers(design);
-  estimatePrice(design, hydraulics, settings);
-
-  design.kwPerRpm = store(double(design.kwPerRpm) * 10);
+  if (TurbineRefusal r = completeRunner(design, penstock, settings); refused(r)) return refuse(r);
   if (settings.expertMode == 1)
     showExpertValues(context, console);
   else

@@ -2,7 +2,6 @@
 // language.
 #include "platform/console/cp437.hpp"
 #include "turbine/price_estimate.hpp"
-#include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_result_screens.hpp"
 
 namespace hydro {
@@ -23,7 +22,7 @@ void printValue(Console& console, const char* label, Integer value) {
 }  // namespace
 
 void showExpertValues(TurbineContext& context, Console& console) {
-  TurbineDesign& d = context.turbine;
+  const TurbineDesign& d = context.turbine;
   for (;;) {
     console.clear();
     console.printLine(d.modelName);
@@ -38,7 +37,6 @@ void showExpertValues(TurbineContext& context, Console& console) {
     console.printLine(utf8ToCp437("Limite sup. à 3.8"));
     printValue(console, "Nombre de rotor:", d.rotors);
     printValue(console, "Nombre d'entretoises:", d.spacers);
-    computeGateTorque(d, context.hydraulics.shared);
     printValue(console, " Couple commande de vanne : Nm :", d.gateTorqueNm);
     console.printLine();
     printValue(console, "Prix rotor:", spareRotorPrice(d));

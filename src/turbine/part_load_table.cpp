@@ -1,6 +1,6 @@
 #include "turbine/part_load_table.hpp"
 
-#include "turbine/net_head.hpp"
+#include "hydraulics/net_head.hpp"
 #include "turbine/sizing_steps.hpp"
 #include "turbine/turbine_math.hpp"
 
@@ -56,15 +56,16 @@ Single generatorEfficiency(int row, Single shaftKw) {
   return efficiency;
 }
 
-void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& operatingPoint,
+void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& penstock,
                       const TurbineSettings& settings) {
   const RowRule rule = ruleFor(row);
-  Single flowLps = operatingPoint.designFlowLps;
+  const OperatingPoint& operatingPoint = design.operatingPoint;
+  Single flowLps = operatingPoint.flowLps;
   Single netHeadM = operatingPoint.netHeadM;
   if (row >= 2) {
     if (row == 6) design.turbineFlowLps = store(double(design.turbineFlowLps) / 2);
     flowLps = store(rule.flowFactor * double(design.turbineFlowLps));
-    netHeadM = netHeadAt(operatingPoint, operatingPoint.grossHeadM, flowLps).netHeadM;
+    netHeadM = operatingPointAt(penstock, operatingPoint.grossHeadM, flowLps).netHeadM;
   }
   PartLoadRow& r = design.rows.at(static_cast<std::size_t>(row));
   r.shaftKw = store(

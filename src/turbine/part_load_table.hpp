@@ -21,10 +21,11 @@ bool rowShowsHeadLabel(int row);
 // 89 above 60 kW.
 Single generatorEfficiency(int row, Single shaftKw);
 
-// Builds row 1..9 into the record. Row 1 is the operating point itself; rows 2 to 9 take their
-// share of the turbine flow and the net head at it (row 6 halves turbineFlowLps first). After
-// rows 2 and 6 the rated speed is taken, in rows 4 and 8 the runaway speed.
-void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& operatingPoint,
+// Builds row 1..9 into the record. Row 1 is the design's operating point itself; rows 2 to 9
+// take their share of the turbine flow and the net head the penstock leaves at it (row 6
+// halves turbineFlowLps first). After rows 2 and 6 the rated speed is taken, in rows 4 and 8
+// the runaway speed.
+void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& penstock,
                       const TurbineSettings& settings);
 
 }  // namespace hydro

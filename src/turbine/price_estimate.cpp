@@ -30,7 +30,8 @@ double runnerLengthCm(const TurbineDesign& d) {
 
 }  // namespace
 
-void estimateRotorCost(TurbineDesign& d, const HydraulicValues& h) {
+void estimateRotorCost(TurbineDesign& d) {
+  const OperatingPoint& h = d.operatingPoint;
   Totals t{d};
   d.hourlyRate = 1250;
   t.reset();
@@ -67,7 +68,8 @@ void estimateRotorCost(TurbineDesign& d, const HydraulicValues& h) {
   d.rotorPrice = store(intFloor(double(d.rotorCost) / 1000) * 1000 + 5000);
 }
 
-void estimateTurbinePrice(TurbineDesign& d, const HydraulicValues& h, const TurbineSettings& s) {
+void estimateTurbinePrice(TurbineDesign& d, const TurbineSettings& s) {
+  const OperatingPoint& h = d.operatingPoint;
   Totals t{d};
   t.reset();
   t.material(7300);
@@ -152,10 +154,9 @@ void deductPowerShortfall(TurbineDesign& d) {
       store(double(d.turbinePrice) - intFloor(double(d.powerShortfallKw) * 4500 / 1000) * 1000);
 }
 
-void estimatePrice(TurbineDesign& design, const HydraulicValues& hydraulics,
-                   const TurbineSettings& settings) {
-  estimateRotorCost(design, hydraulics);
-  estimateTurbinePrice(design, hydraulics, settings);
+void estimatePrice(TurbineDesign& design, const TurbineSettings& settings) {
+  estimateRotorCost(design);
+  estimateTurbinePrice(design, settings);
   deductPowerShortfall(design);
 }
 

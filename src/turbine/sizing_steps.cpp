@@ -1,6 +1,6 @@
 #include "turbine/sizing_steps.hpp"
 
-#include "turbine/net_head.hpp"
+#include "hydraulics/net_head.hpp"
 #include "turbine/turbine_limits.hpp"
 #include "turbine/turbine_math.hpp"
 
@@ -11,10 +11,10 @@ bool expert(const TurbineSettings& settings) {
   return settings.expertMode == 1;
 }
 
-TurbineMessage powerRange(Single powerKw) {
-  if (powerKw < kLowestPowerKw) return TurbineMessage::PowerBelow3;
-  if (powerKw > kHighestPowerKw) return TurbineMessage::Limit;
-  return TurbineMessage::None;
+TurbineRefusal powerRange(Single powerKw) {
+  if (powerKw < kLowestPowerKw) return TurbineRefusal::PowerTooLow;
+  if (powerKw > kHighestPowerKw) return TurbineRefusal::PowerTooHigh;
+  return TurbineRefusal::None;
 }
 
 Single widthHeadIndex(Integer widthCm, Single headM) {
@@ -31,6 +31,21 @@ Single bending(Integer widthCm, Single spans, double spanLength, Single headM) {
   return store(share * share * (raisedTo(double(headM), k(1.145)) * k(2.5)));
 }
 
+// The index limits stand in every mode.
+TurbineRefusal indexRange(const TurbineDesign& design) {
+  if (design.widthHeadIndex > kHighestWidthHeadIndex)
+    return TurbineRefusal::WidthHeadIndexAboveLimit;
+  if (design.widthHeadIndex > kHighestBuiltWidthHeadIndex)
+    return TurbineRefusal::WidthHeadIndexTooHigh;
+  return TurbineRefusal::None;
+}
+
+TurbineRefusal lowerWidthRange(const TurbineDesign& design) {
+  if (design.runnerWidthCm < kLowestWidthCm) return TurbineRefusal::RunnerUnder3Cm;
+  if (design.runnerWidthCm < kLowestUsualWidthCm) return TurbineRefusal::RunnerUnder6Cm;
+  return TurbineRefusal::None;
+}
+
 }  // namespace
 
 Single turbineFlowAt(Integer widthCm, Single netHeadM, const TurbineSettings& settings) {
@@ -42,63 +57,58 @@ Single runnerSpeedAt(Single netHeadM, const TurbineSettings& settings) {
   return store(intFloor(rootOf(double(netHeadM)) * double(settings.speedCoefficient)));
 }
 
-TurbineMessage checkEnteredHead(const TurbineDesign& design) {
-  if (design.enteredHeadM > kHighestHeadM) return TurbineMessage::HeadAbove75;
-  if (design.enteredHeadM < kLowestHeadM) return TurbineMessage::HeadBelow3;
-  return TurbineMessage::None;
+TurbineRefusal checkEnteredHead(const TurbineDesign& design) {
+  if (design.enteredHeadM > kHighestHeadM) return TurbineRefusal::HeadTooHigh;
+  if (design.enteredHeadM < kLowestHeadM) return TurbineRefusal::HeadTooLow;
+  return TurbineRefusal::None;
 }
 
-TurbineMessage estimateFirstPower(TurbineDesign& design, HydraulicValues& hydraulics,
+TurbineRefusal estimateFirstPower(TurbineDesign& design, const HydraulicValues& penstock,
                                   const TurbineSettings& settings) {
-  setOperatingPoint(hydraulics, hydraulics.grossHeadM, hydraulics.designFlowLps);
-  design.powerKw = store(double(design.enteredHeadM) * k(9.81) * double(hydraulics.designFlowLps) *
+  design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.designFlowLps);
+  design.powerKw = store(double(design.enteredHeadM) * k(9.81) * double(design.designFlowLps) *
                          k(0.78) / k(1000));
-  if (expert(settings)) return TurbineMessage::None;
+  if (expert(settings)) return TurbineRefusal::None;
   return powerRange(design.powerKw);
 }
 
-TurbineMessage proposeWidth(TurbineDesign& design, const HydraulicValues& hydraulics,
-                            const TurbineSettings& settings) {
+TurbineRefusal proposeWidth(TurbineDesign& design, const TurbineSettings& settings) {
+  const OperatingPoint& point = design.operatingPoint;
   // A penstock that eats the whole head leaves nothing to size a runner for.
-  if (hydraulics.netHeadM <= 0) return TurbineMessage::Limit;
+  if (point.netHeadM <= 0) return TurbineRefusal::NoNetHead;
   // Only reachable in expert mode, where no power check stands before the width.
-  if (hydraulics.designFlowLps == 0) return TurbineMessage::Limit;
+  if (point.flowLps == 0) return TurbineRefusal::OutsideRange;
   double width =
-      intFloor(1 / ((rootOf(double(hydraulics.netHeadM)) * double(settings.widthCoefficient)) /
-                    double(hydraulics.designFlowLps)));
+      intFloor(1 / ((rootOf(double(point.netHeadM)) * double(settings.widthCoefficient)) /
+                    double(point.flowLps)));
   // An expert-mode flow can ask for a width no runner record can hold.
-  if (!fitsInteger(width)) return TurbineMessage::Limit;
+  if (!fitsInteger(width)) return TurbineRefusal::OutsideRange;
   design.runnerWidthCm = toInteger(width);
   design.widthHeadIndex = widthHeadIndex(design.runnerWidthCm, design.enteredHeadM);
-  return TurbineMessage::None;
+  return TurbineRefusal::None;
 }
 
-TurbineMessage checkTypedFlow(const HydraulicValues& hydraulics) {
-  if (hydraulics.designFlowLps > kHighestFlowLps) return TurbineMessage::Limit;
-  return TurbineMessage::None;
+TurbineRefusal checkTypedFlow(const TurbineDesign& design) {
+  if (design.designFlowLps > kHighestFlowLps) return TurbineRefusal::FlowTooHigh;
+  return TurbineRefusal::None;
 }
 
-TurbineMessage checkProposedWidth(const TurbineDesign& design, const TurbineSettings& settings) {
+TurbineRefusal checkProposedWidth(const TurbineDesign& design, const TurbineSettings& settings) {
   if (!expert(settings)) {
-    if (design.runnerWidthCm > 99) return TurbineMessage::Limit;
-    if (design.runnerWidthCm < 3) return TurbineMessage::WidthBelow3;
-    if (design.runnerWidthCm < 6) return TurbineMessage::WidthBelow6;
+    if (design.runnerWidthCm > kHighestWidthCm) return TurbineRefusal::RunnerTooWide;
+    if (TurbineRefusal r = lowerWidthRange(design); r != TurbineRefusal::None) return r;
   }
-  if (design.widthHeadIndex > 80000) return TurbineMessage::Limit;
-  if (design.widthHeadIndex > 66000) return TurbineMessage::IndexAbove;
-  return TurbineMessage::None;
+  return indexRange(design);
 }
 
-TurbineMessage checkTypedWidth(TurbineDesign& design, const TurbineSettings& settings) {
+TurbineRefusal checkTypedWidth(TurbineDesign& design, const TurbineSettings& settings) {
   design.widthHeadIndex = widthHeadIndex(design.runnerWidthCm, design.enteredHeadM);
   if (!expert(settings)) {
-    if (design.runnerWidthCm < 3) return TurbineMessage::WidthBelow3;
-    if (design.runnerWidthCm < 6) return TurbineMessage::WidthBelow6;
+    if (TurbineRefusal r = lowerWidthRange(design); r != TurbineRefusal::None) return r;
   }
-  if (design.widthHeadIndex > 80000) return TurbineMessage::Limit;
-  if (design.widthHeadIndex > 66000) return TurbineMessage::IndexAbove;
-  if (design.runnerWidthCm > 99) return TurbineMessage::Limit;
-  return TurbineMessage::None;
+  if (TurbineRefusal r = indexRange(design); r != TurbineRefusal::None) return r;
+  if (design.runnerWidthCm > kHighestWidthCm) return TurbineRefusal::RunnerTooWide;
+  return TurbineRefusal::None;
 }
 
 void adjustWidth(TurbineDesign& design) {
@@ -110,17 +120,18 @@ void adjustWidth(TurbineDesign& design) {
   if (width >= 63 && widthTimesHead(design) > 990) width = toInteger(double(width) - 1);
 }
 
-void computeTurbineFlow(TurbineDesign& design, HydraulicValues& hydraulics,
+void computeTurbineFlow(TurbineDesign& design, const HydraulicValues& penstock,
                         const TurbineSettings& settings) {
-  setOperatingPoint(hydraulics, design.enteredHeadM, hydraulics.designFlowLps);
-  design.turbineFlowLps = turbineFlowAt(design.runnerWidthCm, hydraulics.netHeadM, settings);
+  design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.designFlowLps);
+  const Single netHeadM = design.operatingPoint.netHeadM;
+  design.turbineFlowLps = turbineFlowAt(design.runnerWidthCm, netHeadM, settings);
   design.ratedFlowLps = design.turbineFlowLps;
-  design.powerKw = store(double(hydraulics.netHeadM) * k(9.81) * double(design.turbineFlowLps) *
-                         k(0.82) / k(1000));
+  design.powerKw =
+      store(double(netHeadM) * k(9.81) * double(design.turbineFlowLps) * k(0.82) / k(1000));
 }
 
-TurbineMessage checkTurbinePower(const TurbineDesign& design, const TurbineSettings& settings) {
-  if (expert(settings)) return TurbineMessage::None;
+TurbineRefusal checkTurbinePower(const TurbineDesign& design, const TurbineSettings& settings) {
+  if (expert(settings)) return TurbineRefusal::None;
   return powerRange(design.powerKw);
 }
 
@@ -140,24 +151,25 @@ void divideRunner(TurbineDesign& design) {
   design.minFlowLps = store(intFloor(double(design.turbineFlowLps) / 4));
 }
 
-TurbineMessage computeSpeedAndShaft(TurbineDesign& design, HydraulicValues& hydraulics,
+TurbineRefusal computeSpeedAndShaft(TurbineDesign& design, const HydraulicValues& penstock,
                                     const TurbineSettings& settings) {
-  setOperatingPoint(hydraulics, design.enteredHeadM, design.turbineFlowLps);
+  design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.turbineFlowLps);
+  const Single netHeadM = design.operatingPoint.netHeadM;
   // A wider typed runner passes more than the typed flow, and its penstock loss can reach
   // the whole head.
-  if (hydraulics.netHeadM <= 0) return TurbineMessage::Limit;
-  design.runnerSpeedRpm = runnerSpeedAt(hydraulics.netHeadM, settings);
+  if (netHeadM <= 0) return TurbineRefusal::NoNetHead;
+  design.runnerSpeedRpm = runnerSpeedAt(netHeadM, settings);
   // A net head of a fraction of a millimetre leaves the runner standing still.
-  if (design.runnerSpeedRpm == 0) return TurbineMessage::Limit;
+  if (design.runnerSpeedRpm == 0) return TurbineRefusal::NoNetHead;
   design.kwPerRpm = store(double(design.powerKw) / double(design.runnerSpeedRpm));
   // A negative typed width, which only expert mode lets through, gives a negative power that
   // has no shaft diameter.
-  if (design.kwPerRpm < 0) return TurbineMessage::Limit;
+  if (design.kwPerRpm < 0) return TurbineRefusal::OutsideRange;
   design.minShaftDiameterMm = store(raisedTo(double(design.kwPerRpm), k(0.3333)) * k(120));
-  if (design.minShaftDiameterMm >= 70) return TurbineMessage::Limit;
+  if (design.minShaftDiameterMm >= kShaftLimitMm) return TurbineRefusal::ShaftTooThick;
   design.torqueClass = store(intFloor(double(design.kwPerRpm) * k(10)));
   if (design.minShaftDiameterMm >= 40) design.modelDigit.assign(1, '7');
-  return TurbineMessage::None;
+  return TurbineRefusal::None;
 }
 
 void countCompartments(TurbineDesign& design) {
@@ -178,13 +190,14 @@ void computeRunnerLength(TurbineDesign& design) {
   if (design.compartments == 3) length = toInteger(double(length) + 76);
 }
 
-void countSpans(TurbineDesign& design, const HydraulicValues& hydraulics) {
+void countSpans(TurbineDesign& design) {
+  const Single grossHeadM = design.operatingPoint.grossHeadM;
   design.spans = 1;
-  design.bladeBending = bending(design.runnerWidthCm, design.spans, k(100), hydraulics.grossHeadM);
+  design.bladeBending = bending(design.runnerWidthCm, design.spans, k(100), grossHeadM);
   if (design.bladeBending < k(3.81)) return;
   design.spans = 2;
   for (;;) {
-    design.bladeBending = bending(design.runnerWidthCm, design.spans, k(90), hydraulics.grossHeadM);
+    design.bladeBending = bending(design.runnerWidthCm, design.spans, k(90), grossHeadM);
     if (design.bladeBending < k(3.6)) return;
     design.spans = store(double(design.spans) + 1);
   }
@@ -228,9 +241,9 @@ void countSpacers(TurbineDesign& design) {
   design.spacers = spacers;
 }
 
-void computeGateTorque(TurbineDesign& design, const HydraulicValues& hydraulics) {
+void computeGateTorque(TurbineDesign& design) {
   design.gateTorqueNm =
-      store(k(0.45) * double(hydraulics.grossHeadM) * double(design.runnerWidthCm));
+      store(k(0.45) * double(design.operatingPoint.grossHeadM) * double(design.runnerWidthCm));
 }
 
 }  // namespace hydro

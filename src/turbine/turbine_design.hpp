@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "hydraulics/net_head.hpp"
 #include "platform/console/numbers.hpp"
 
 namespace hydro {
@@ -21,10 +22,13 @@ struct TurbineDesign {
   // Inputs.
   std::string headAnswer;
   Single enteredHeadM = 0;
+  Single designFlowLps = 0;  // the flow typed at the flow prompt
+  Integer proposedWidthCm = 0;
   Integer runnerWidthCm = 0;
   Integer minFlowDivisor = 0;  // 2: undivided runner, 4: runner in two sections
 
   // Hydraulic sizing and mechanical checks.
+  OperatingPoint operatingPoint;  // where the last step took the net head
   Single powerKw = 0;
   Single widthHeadIndex = 0;  // width squared times the entered head, cm2 m
   Single turbineFlowLps = 0;

@@ -9,11 +9,10 @@ namespace hydro {
 
 TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
   TurbineDesign& design = context.turbine;
-  HydraulicValues& hydraulics = context.hydraulics.shared;
   context.report.printAnswer = "N";
   design.modelDigit = "5";
-  hydraulics.designFlowLps = 0;
-  hydraulics.netHeadM = 0;
+  design.designFlowLps = 0;
+  design.operatingPoint = {};
 
   console.clear();
   console.colour(Colour::White);
@@ -26,18 +25,17 @@ TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
   std::optional<Single> head = numberOfAnswer(design.headAnswer);
   if (!head) return TurbineNext::HeadPrompt;  // a decimal comma: asked again
   design.enteredHeadM = *head;
-  hydraulics.grossHeadM = design.enteredHeadM;
   if (context.settings.expertMode == 1) return TurbineNext::FlowPrompt;
 
   console.printLine();
-  if (TurbineMessage m = checkEnteredHead(design); m != TurbineMessage::None)
-    return showTurbineMessage(m, context, console);
+  if (TurbineRefusal r = checkEnteredHead(design); r != TurbineRefusal::None)
+    return showTurbineMessage(r, context, console);
   return TurbineNext::FlowPrompt;
 }
 
 void askFlow(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::FlowQuestion]);
-  context.hydraulics.shared.designFlowLps = console.readNumber();
+  context.turbine.designFlowLps = console.readNumber();
 }
 
 void askRunnerWidth(TurbineContext& context, Console& console) {

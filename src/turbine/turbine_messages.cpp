@@ -5,33 +5,31 @@
 namespace hydro {
 namespace {
 
+// How the dialogue shows each message: its pause, its error picture, and the prompt it sends
+// the user back to.
 struct MessageRule {
-  Text text;
   bool pauses;
   bool picture;
   TurbineNext backTo;
 };
 
-MessageRule ruleFor(TurbineMessage message) {
+MessageRule ruleFor(Text message) {
   switch (message) {
-    case TurbineMessage::HeadAbove75:
-      return {Text::HeadAbove75Message, true, true, TurbineNext::HeadPrompt};
-    case TurbineMessage::HeadBelow3:
-      return {Text::HeadBelow3Message, true, false, TurbineNext::HeadPrompt};
-    case TurbineMessage::PowerBelow3:
-      return {Text::PowerBelow3Message, true, false, TurbineNext::HeadPrompt};
-    case TurbineMessage::IndexAbove:
-      return {Text::IndexAboveMessage, true, false, TurbineNext::HeadPrompt};
-    case TurbineMessage::Limit:
-      return {Text::OutsideRangeMessage, true, true, TurbineNext::FlowPrompt};
-    case TurbineMessage::WidthBelow6:
-      return {Text::WidthBelow6Message, true, true, TurbineNext::FlowPrompt};
-    case TurbineMessage::WidthBelow3:
-      return {Text::WidthBelow3Message, false, false, TurbineNext::FlowPrompt};
-    case TurbineMessage::None:
+    case Text::HeadAbove75Message:
+      return {true, true, TurbineNext::HeadPrompt};
+    case Text::HeadBelow3Message:
+    case Text::PowerBelow3Message:
+    case Text::IndexAboveMessage:
+      return {true, false, TurbineNext::HeadPrompt};
+    case Text::OutsideRangeMessage:
+    case Text::WidthBelow6Message:
+      return {true, true, TurbineNext::FlowPrompt};
+    case Text::WidthBelow3Message:
+      return {false, false, TurbineNext::FlowPrompt};
+    default:
       break;
   }
-  return {Text::OutsideRangeMessage, false, false, TurbineNext::FlowPrompt};
+  return {false, false, TurbineNext::FlowPrompt};
 }
 
 void showErrorPicture(TurbineContext& context, Console& console) {
@@ -50,9 +48,10 @@ void showErrorPicture(TurbineContext& context, Console& console) {
 
 }  // namespace
 
-TurbineNext showTurbineMessage(TurbineMessage message, TurbineContext& context, Console& console) {
+TurbineNext showTurbineMessage(TurbineRefusal refusal, TurbineContext& context, Console& console) {
+  const Text message = refusalText(refusal).value_or(Text::OutsideRangeMessage);
   const MessageRule rule = ruleFor(message);
-  console.printLine(context.texts[rule.text]);
+  console.printLine(context.texts[message]);
   if (rule.pauses) console.pause(3);
   if (rule.picture) showErrorPicture(context, console);
   return rule.backTo;

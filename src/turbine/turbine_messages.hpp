@@ -3,13 +3,13 @@
 
 #include "platform/console/console.hpp"
 #include "turbine/turbine_context.hpp"
-#include "turbine/turbine_message.hpp"
+#include "turbine/turbine_refusal.hpp"
 
 namespace hydro {
 
-// Prints the message's text where the cursor stands, makes its pause and shows the error
+// Prints the refusal's message where the cursor stands, makes its pause and shows the error
 // picture where the message has one; returns TurbineEntry (the head prompt, after the entry
 // resets) or TurbineFlowPrompt.
-TurbineNext showTurbineMessage(TurbineMessage message, TurbineContext& context, Console& console);
+TurbineNext showTurbineMessage(TurbineRefusal refusal, TurbineContext& context, Console& console);
 
 }  // namespace hydro

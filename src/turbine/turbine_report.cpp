@@ -4,8 +4,8 @@
 #include "platform/console/print_zones.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "turbine/design_drawings.hpp"
+#include "turbine/design_phases.hpp"
 #include "turbine/letterhead.hpp"
-#include "turbine/net_head.hpp"
 #include "turbine/part_load_table.hpp"
 #include "turbine/price_estimate.hpp"
 
@@ -108,10 +108,9 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
     r.empty();
     r.line(PrinterLine() << texts[Text::TurbinePriceLabel] << design.turbinePrice
                          << texts[Text::CurrencyName]);
-    Single euros = store(intFloor(double(design.turbinePrice) / double(settings.eurRate)));
-    r.line(PrinterLine() << texts[Text::EuroPriceLabel] << euros << "EUR");
-    Single rotorsAndCasing = store(double(design.rotorPrice) + k(2000));
-    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << rotorsAndCasing
+    r.line(PrinterLine() << texts[Text::EuroPriceLabel] << turbinePriceEur(design, settings)
+                         << "EUR");
+    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << spareRotorPrice(design)
                          << texts[Text::CurrencyName]);
   }
 
@@ -125,13 +124,22 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   return r.take();
 }
 
+HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock) {
+  HydraulicValues values = penstock;
+  const OperatingPoint point = ratedOperatingPoint(design, penstock);
+  values.grossHeadM = point.grossHeadM;
+  values.designFlowLps = point.flowLps;
+  values.frictionLossM = point.frictionLossM;
+  values.netHeadM = point.netHeadM;
+  return values;
+}
+
 void printTurbineReport(TurbineContext& context) {
-  HydraulicValues& hydraulics = context.hydraulics.shared;
-  setOperatingPoint(hydraulics, context.turbine.enteredHeadM, context.turbine.ratedFlowLps);
   PrintJob job{
       context.turbine.modelName,
-      turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
-                         context.texts, letterheadLines(context.maker)),
+      turbineReportLines(context.turbine, atRatedFlow(context.turbine, context.hydraulics.shared),
+                         context.settings, context.priceListDate, context.texts,
+                         letterheadLines(context.maker)),
       [&context] {
         return printedDrawings(context.pictures, context.turbine,
                                context.texts[Text::DrawingTitle]);

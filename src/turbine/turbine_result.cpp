@@ -5,12 +5,9 @@
 #include "hydraulics/hydraulic_screens.hpp"
 #include "platform/console/answers.hpp"
 #include "platform/console/number_format.hpp"
-#include "turbine/net_head.hpp"
+#include "turbine/design_phases.hpp"
 #include "turbine/part_load_table.hpp"
 #include "turbine/price_estimate.hpp"
-#include "turbine/sizing_steps.hpp"
-#include "turbine/turbine_inputs.hpp"
-#include "turbine/turbine_math.hpp"
 #include "turbine/turbine_messages.hpp"
 #include "turbine/turbine_result_screens.hpp"
 
@@ -29,7 +26,7 @@ void printHeading(TurbineContext& context, Console& console, int asterisks) {
 
 void printHeadAndLength(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::NetHeadLabel]);
-  console.print(context.hydraulics.shared.netHeadM);
+  console.print(context.turbine.operatingPoint.netHeadM);
   console.printLine(" M ");
   console.print(context.texts[Text::RunnerLengthLabel]);
   console.print(context.turbine.runnerLengthMm);
@@ -48,25 +45,15 @@ void printPenstock(TurbineContext& context, Console& console) {
   console.endLine();
 }
 
-// The net head at the turbine flow, with the design's own head and flow.
-void netHeadAtTurbineFlow(TurbineContext& context) {
-  HydraulicValues& h = context.hydraulics.shared;
-  setOperatingPoint(h, context.turbine.enteredHeadM, context.turbine.turbineFlowLps);
-}
-
 enum class PenstockChoice { Keep, Quit };
 
 // The first display, shown only while a penstock is in use.
 PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
-  TurbineDesign& d = context.turbine;
-  HydraulicValues& h = context.hydraulics.shared;
+  const HydraulicValues& penstock = context.hydraulics.shared;
   printHeading(context, console, 53);
-  netHeadAtTurbineFlow(context);
-  // The turbine flow is taken once more, at the net head of the turbine flow itself.
-  d.turbineFlowLps = turbineFlowAt(d.runnerWidthCm, h.netHeadM, context.settings);
-  h.designFlowLps = d.turbineFlowLps;
+  retakeTurbineFlow(context.turbine, penstock, context.settings);
   printHeadAndLength(context, console);
-  if (h.penstockStatus == PenstockStatus::NoLosses) return PenstockChoice::Keep;
+  if (penstock.penstockStatus == PenstockStatus::NoLosses) return PenstockChoice::Keep;
 
   console.printLine(context.texts[Text::NetHeadNote]);
   console.printLine();
@@ -127,24 +114,20 @@ void printPriceBlock(TurbineContext& context, Console& console) {
 
 TurbineNext showSecondDisplay(TurbineContext& context, Console& console) {
   TurbineDesign& d = context.turbine;
-  HydraulicValues& h = context.hydraulics.shared;
+  const HydraulicValues& penstock = context.hydraulics.shared;
   printHeading(context, console, 54);
-  netHeadAtTurbineFlow(context);
-  // A penstock sized again on this screen may lose the whole head: such a design is refused
-  // like the others that leave no net head, instead of taking the root of a negative head.
-  if (h.netHeadM <= 0) return showTurbineMessage(TurbineMessage::Limit, context, console);
+  if (TurbineRefusal r = buildPartLoadTable(d, penstock, context.settings);
+      r != TurbineRefusal::None)
+    return showTurbineMessage(r, context, console);
   printHeadAndLength(context, console);
-  if (h.penstockStatus != PenstockStatus::NoLosses) {
+  if (penstock.penstockStatus != PenstockStatus::NoLosses) {
     printPenstock(context, console);
     console.printLine();
     console.printLine(context.texts[Text::NetHeadNote]);
     console.printLine();
   }
   console.colour(Colour::LightCyan);
-  for (int row : partLoadRowsFor(d.minFlowDivisor)) {
-    buildPartLoadRow(row, d, h, context.settings);
-    printRow(context, console, row);
-  }
+  for (int row : partLoadRowsFor(d.minFlowDivisor)) printRow(context, console, row);
   console.printLine();
   console.colour(Colour::Cyan);
   console.print(context.texts[Text::RatedSpeedLabel]);

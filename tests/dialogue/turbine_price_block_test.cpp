@@ -24,11 +24,11 @@ std::string marker(Text text) {
 struct ResultScreen {
   explicit ResultScreen(Single priceDisplayFlag) : rig("") {
     SizedTurbine sized = sizeTurbine(site(20, 100));
-    EXPECT_EQ(sized.refusal, TurbineMessage::None);
+    EXPECT_EQ(sized.refusal, TurbineRefusal::None);
     rig.session.turbine = sized.design;
     rig.session.turbine.turbinePrice = 403399;
     rig.session.turbine.rotorPrice = 12345;
-    rig.session.hydraulics.shared = sized.hydraulics;
+    rig.session.hydraulics.shared = sized.penstock;
     rig.session.turbineSettings.priceDisplayFlag = priceDisplayFlag;
     TurbineContext context = turbineContext(rig.session);
     next = showTurbineResult(context, rig.console);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "turbine/net_head.hpp"
+#include "turbine/design_phases.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
@@ -10,12 +10,8 @@ namespace {
 
 // Builds the table as the result screen does, from the net head at the turbine flow.
 void buildTable(SizedTurbine& t) {
-  ASSERT_EQ(t.refusal, TurbineMessage::None);
-  t.hydraulics.grossHeadM = t.design.enteredHeadM;
-  t.hydraulics.designFlowLps = t.design.turbineFlowLps;
-  setOperatingPoint(t.hydraulics, t.hydraulics.grossHeadM, t.hydraulics.designFlowLps);
-  for (int row : partLoadRowsFor(t.design.minFlowDivisor))
-    buildPartLoadRow(row, t.design, t.hydraulics, t.settings);
+  ASSERT_EQ(t.refusal, TurbineRefusal::None);
+  ASSERT_EQ(buildPartLoadTable(t.design, t.penstock, t.settings), TurbineRefusal::None);
 }
 
 TEST(PartLoadTable, TheSmallRunnerAtTwentyMetres) {

@@ -1,13 +1,11 @@
-// Runs the sizing steps of a turbine design without a console, the way the design screens
-// call them, and stops at the first refusal.
+// Runs a turbine design without a console through the calculation core, from the typed flow up
+// to the price, and stops at the first refusal.
 #pragma once
 
 #include <optional>
 
 #include "hydraulics/hydraulic_values.hpp"
-#include "turbine/designation.hpp"
-#include "turbine/price_estimate.hpp"
-#include "turbine/sizing_steps.hpp"
+#include "turbine/design_phases.hpp"
 #include "turbine/turbine_design.hpp"
 #include "turbine/turbine_settings.hpp"
 
@@ -43,49 +41,25 @@ inline SiteInputs site(Single headM, Single flowLps) {
 
 struct SizedTurbine {
   TurbineDesign design;
-  HydraulicValues hydraulics;
+  HydraulicValues penstock;
   TurbineSettings settings;
   Integer proposedWidthCm = 0;
-  TurbineMessage refusal = TurbineMessage::None;
+  TurbineRefusal refusal = TurbineRefusal::None;
   bool dividedQuestionAsked = false;
 };
 
-inline SizedTurbine sizeTurbine(const SiteInputs& in, HydraulicValues start = {}) {
+inline SizedTurbine sizeTurbine(const SiteInputs& in, HydraulicValues penstock = {}) {
   SizedTurbine t;
-  t.hydraulics = start;
+  t.penstock = penstock;
   t.settings.expertMode = in.expert ? 1 : 0;
-  TurbineDesign& d = t.design;
-  HydraulicValues& h = t.hydraulics;
-  d.modelDigit = "5";
-  d.enteredHeadM = in.headM;
-  h.grossHeadM = in.headM;
-  h.designFlowLps = in.flowLps;
-  auto failed = [&](TurbineMessage m) {
-    t.refusal = m;
-    return m != TurbineMessage::None;
-  };
-  if (failed(estimateFirstPower(d, h, t.settings))) return t;
-  if (failed(proposeWidth(d, h, t.settings))) return t;
-  if (failed(checkTypedFlow(h))) return t;
-  if (failed(checkProposedWidth(d, t.settings))) return t;
-  t.proposedWidthCm = d.runnerWidthCm;
-  if (in.typedWidthCm) d.runnerWidthCm = *in.typedWidthCm;
-  if (failed(checkTypedWidth(d, t.settings))) return t;
-  adjustWidth(d);
-  computeTurbineFlow(d, h, t.settings);
-  if (failed(checkTurbinePower(d, t.settings))) return t;
-  computeSmallestFlow(d);
-  t.dividedQuestionAsked = asksDividedRunner(d);
-  if (t.dividedQuestionAsked && in.divided) divideRunner(d);
-  if (failed(computeSpeedAndShaft(d, h, t.settings))) return t;
-  countCompartments(d);
-  computeRunnerLength(d);
-  countSpans(d, h);
-  adjustSpans(d);
-  buildModelName(d);
-  countRotors(d);
-  countSpacers(d);
-  estimatePrice(d, h, t.settings);
+  t.design.modelDigit = "5";
+  t.design.enteredHeadM = in.headM;
+  t.design.designFlowLps = in.flowLps;
+  DesignOutcome outcome =
+      designFromFlow(t.design, t.penstock, t.settings, {in.typedWidthCm, in.divided});
+  t.proposedWidthCm = t.design.proposedWidthCm;
+  t.refusal = outcome.refusal;
+  t.dividedQuestionAsked = outcome.dividedQuestionAsked;
   return t;
 }
 

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "turbine/price_estimate.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
 namespace {
 
-// The small runner of 9 cm at 20 m and 95 l/s, sized but not yet priced.
+// The small runner of 9 cm at 20 m and 95 l/s; each test prices it again.
 SizedTurbine smallRunner() {
   SizedTurbine t = sizeTurbine(site(20, 100));
-  EXPECT_EQ(t.refusal, TurbineMessage::None);
+  EXPECT_EQ(t.refusal, TurbineRefusal::None);
   return t;
 }
 
 TEST(TurbinePrice, TheRotorPartOfTheWorkedExample) {
   SizedTurbine t = smallRunner();
   TurbineDesign& d = t.design;
-  estimateRotorCost(d, t.hydraulics);
+  estimateRotorCost(d);
   EXPECT_FLOAT_EQ(d.rotorLengthCm, 11.2f);
   EXPECT_EQ(d.labourHours, 14);
   EXPECT_FLOAT_EQ(d.materialCost, 8652.48f);
@@ -27,7 +28,7 @@ TEST(TurbinePrice, TheRotorPartOfTheWorkedExample) {
 TEST(TurbinePrice, TheTurbinePartOfTheWorkedExample) {
   SizedTurbine t = smallRunner();
   TurbineDesign& d = t.design;
-  estimatePrice(d, t.hydraulics, t.settings);
+  estimatePrice(d, t.settings);
   EXPECT_EQ(d.labourHours, 32);
   EXPECT_FLOAT_EQ(d.materialCost, 44829.27f);
   EXPECT_FLOAT_EQ(d.partsCost, 57693.54f);
@@ -60,14 +61,14 @@ TEST(TurbinePrice, NarrowRotorsAreCostedAtTenCentimetres) {
   for (Case c : {Case{70, 10}, Case{60, 10}, Case{80, 10.2f}}) {
     SizedTurbine t = smallRunner();
     t.design.runnerLengthMm = c.runnerLengthMm;
-    estimateRotorCost(t.design, t.hydraulics);
+    estimateRotorCost(t.design);
     EXPECT_FLOAT_EQ(t.design.rotorLengthCm, c.rotorLengthCm) << c.runnerLengthMm << " mm";
   }
   SizedTurbine seven = smallRunner(), six = smallRunner();
   seven.design.runnerLengthMm = 70;
   six.design.runnerLengthMm = 60;
-  estimateRotorCost(seven.design, seven.hydraulics);
-  estimateRotorCost(six.design, six.hydraulics);
+  estimateRotorCost(seven.design);
+  estimateRotorCost(six.design);
   // Only the length term of the material differs: 10 mm less is 45 less.
   EXPECT_FLOAT_EQ(seven.design.rotorCost - six.design.rotorCost, 45);
 }
@@ -75,8 +76,8 @@ TEST(TurbinePrice, NarrowRotorsAreCostedAtTenCentimetres) {
 TEST(TurbinePrice, SpacersWeighTenThousandEach) {
   SizedTurbine plain = smallRunner(), spaced = smallRunner();
   spaced.design.spacers = 2.3f;
-  estimateRotorCost(plain.design, plain.hydraulics);
-  estimateRotorCost(spaced.design, spaced.hydraulics);
+  estimateRotorCost(plain.design);
+  estimateRotorCost(spaced.design);
   EXPECT_FLOAT_EQ(spaced.design.partsCost - plain.design.partsCost, 23000);
 }
 
@@ -88,8 +89,8 @@ TEST(TurbinePrice, TheRotorHeadFactorAppliesAbove25Metres) {
   // Above 25 m: floor(sqrt(H) x 37152.48 / 500) x 100, which cuts to hundreds even just above.
   for (Case c : {Case{25, 37152.48f}, Case{25.01f, 37100}, Case{20, 37152.48f}, Case{36, 44500}}) {
     SizedTurbine t = smallRunner();
-    t.hydraulics.grossHeadM = c.headM;
-    estimateRotorCost(t.design, t.hydraulics);
+    t.design.operatingPoint.grossHeadM = c.headM;
+    estimateRotorCost(t.design);
     EXPECT_FLOAT_EQ(t.design.rotorCost, c.rotorCost) << c.headM << " m";
   }
 }
@@ -97,10 +98,10 @@ TEST(TurbinePrice, TheRotorHeadFactorAppliesAbove25Metres) {
 TEST(TurbinePrice, ExtraCompartmentsCostTwoHoursMoreAbove16Metres) {
   SizedTurbine at16 = smallRunner(), above16 = smallRunner();
   for (SizedTurbine* t : {&at16, &above16}) t->design.compartments = 2;
-  at16.hydraulics.netHeadM = 16;
-  above16.hydraulics.netHeadM = 16.01f;
-  estimatePrice(at16.design, at16.hydraulics, at16.settings);
-  estimatePrice(above16.design, above16.hydraulics, above16.settings);
+  at16.design.operatingPoint.netHeadM = 16;
+  above16.design.operatingPoint.netHeadM = 16.01f;
+  estimatePrice(at16.design, at16.settings);
+  estimatePrice(above16.design, above16.settings);
   EXPECT_EQ(above16.design.labourHours - at16.design.labourHours, 2);
   EXPECT_FLOAT_EQ(above16.design.materialCost, at16.design.materialCost);
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "turbine/net_head.hpp"
+#include "hydraulics/net_head.hpp"
 #include "turbine/part_load_table.hpp"
+#include "turbine/sizing_steps.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
@@ -9,7 +10,7 @@ namespace {
 
 TEST(TurbineSizing, TwentyMetresAndOneHundredLitresGiveTheSmallRunner) {
   SizedTurbine t = sizeTurbine(site(20, 100));
-  ASSERT_EQ(t.refusal, TurbineMessage::None);
+  ASSERT_EQ(t.refusal, TurbineRefusal::None);
   const TurbineDesign& d = t.design;
   EXPECT_EQ(t.proposedWidthCm, 9);
   EXPECT_EQ(d.runnerWidthCm, 9);
@@ -28,7 +29,7 @@ TEST(TurbineSizing, TwentyMetresAndOneHundredLitresGiveTheSmallRunner) {
   EXPECT_NEAR(d.bladeBending, 0.625, 0.0005);
   EXPECT_FLOAT_EQ(d.rotors, 1);
   EXPECT_FLOAT_EQ(d.spacers, 0);
-  EXPECT_FLOAT_EQ(t.hydraulics.netHeadM, 20);
+  EXPECT_FLOAT_EQ(t.design.operatingPoint.netHeadM, 20);
 }
 
 TEST(TurbineSizing, PowerEstimatesUseTheEnteredHeadThenTheNetHead) {
@@ -36,18 +37,17 @@ TEST(TurbineSizing, PowerEstimatesUseTheEnteredHeadThenTheNetHead) {
   HydraulicValues h;
   TurbineSettings s;
   d.enteredHeadM = 20;
-  h.grossHeadM = 20;
-  h.designFlowLps = 100;
-  ASSERT_EQ(estimateFirstPower(d, h, s), TurbineMessage::None);
+  d.designFlowLps = 100;
+  ASSERT_EQ(estimateFirstPower(d, h, s), TurbineRefusal::None);
   EXPECT_NEAR(d.powerKw, 15.30, 0.005);
-  ASSERT_EQ(proposeWidth(d, h, s), TurbineMessage::None);
+  ASSERT_EQ(proposeWidth(d, s), TurbineRefusal::None);
   computeTurbineFlow(d, h, s);
   EXPECT_NEAR(d.powerKw, 15.28, 0.005);
 }
 
 TEST(TurbineSizing, FiveMetresAndThreeHundredLitresGiveADividedRunner) {
   SizedTurbine t = sizeTurbine(site(5, 300));
-  ASSERT_EQ(t.refusal, TurbineMessage::None);
+  ASSERT_EQ(t.refusal, TurbineRefusal::None);
   const TurbineDesign& d = t.design;
   EXPECT_EQ(d.runnerWidthCm, 56);
   EXPECT_FLOAT_EQ(d.turbineFlowLps, 298);
@@ -81,38 +81,38 @@ TEST(TurbineSizing, WideRunnersBecome99ThenNarrowUnderAHighHead) {
 
 TEST(TurbineSizing, AWidthOf66At15MetresGetsThreeCompartments) {
   SizedTurbine t = sizeTurbine(site(15.1f, 300).width(66));
-  ASSERT_EQ(t.refusal, TurbineMessage::None);
+  ASSERT_EQ(t.refusal, TurbineRefusal::None);
   EXPECT_NEAR(t.design.widthHeadIndex, 65775.6, 0.01);
   EXPECT_EQ(t.design.runnerWidthCm, 62);
   EXPECT_EQ(t.design.compartments, 3);
   EXPECT_EQ(t.design.runnerLengthMm, 696);
 
   SizedTurbine higher = sizeTurbine(site(16, 300).width(66));
-  EXPECT_EQ(higher.refusal, TurbineMessage::IndexAbove);
+  EXPECT_EQ(higher.refusal, TurbineRefusal::WidthHeadIndexTooHigh);
   EXPECT_FLOAT_EQ(higher.design.widthHeadIndex, 69696);
 }
 
 TEST(TurbineSizing, ChecksRefuseInTheirOrderAndLimitsPass) {
   struct Case {
     SiteInputs in;
-    TurbineMessage expected;
+    TurbineRefusal expected;
   };
   const Case cases[] = {
-      {site(3, 120), TurbineMessage::PowerBelow3},  // 2.75 kW
-      {site(20, 19), TurbineMessage::PowerBelow3},  // 2.91 kW
-      {site(20, 20), TurbineMessage::WidthBelow3},  // 3.06 kW, width 1
-      {site(75, 320), TurbineMessage::Limit},       // 183.6 kW
-      {site(3, 120).inExpertMode(), TurbineMessage::None},
-      {site(3, 660).inExpertMode(), TurbineMessage::IndexAbove},  // 160 cm
-      {site(3, 661).inExpertMode(), TurbineMessage::Limit},
-      {site(20, 100).width(2), TurbineMessage::WidthBelow3},
-      {site(20, 100).width(3), TurbineMessage::WidthBelow6},
-      {site(20, 100).width(5), TurbineMessage::WidthBelow6},
-      {site(20, 100).width(6), TurbineMessage::None},
-      {site(20, 100).width(0).inExpertMode(), TurbineMessage::None},
-      {site(6, 300).width(100), TurbineMessage::Limit},
-      {site(6, 300).width(100).inExpertMode(), TurbineMessage::Limit},
-      {site(6, 300).width(99), TurbineMessage::None},
+      {site(3, 120), TurbineRefusal::PowerTooLow},     // 2.75 kW
+      {site(20, 19), TurbineRefusal::PowerTooLow},     // 2.91 kW
+      {site(20, 20), TurbineRefusal::RunnerUnder3Cm},  // 3.06 kW, width 1
+      {site(75, 320), TurbineRefusal::PowerTooHigh},   // 183.6 kW
+      {site(3, 120).inExpertMode(), TurbineRefusal::None},
+      {site(3, 660).inExpertMode(), TurbineRefusal::WidthHeadIndexTooHigh},  // 160 cm
+      {site(3, 661).inExpertMode(), TurbineRefusal::FlowTooHigh},
+      {site(20, 100).width(2), TurbineRefusal::RunnerUnder3Cm},
+      {site(20, 100).width(3), TurbineRefusal::RunnerUnder6Cm},
+      {site(20, 100).width(5), TurbineRefusal::RunnerUnder6Cm},
+      {site(20, 100).width(6), TurbineRefusal::None},
+      {site(20, 100).width(0).inExpertMode(), TurbineRefusal::None},
+      {site(6, 300).width(100), TurbineRefusal::RunnerTooWide},
+      {site(6, 300).width(100).inExpertMode(), TurbineRefusal::RunnerTooWide},
+      {site(6, 300).width(99), TurbineRefusal::None},
   };
   for (const Case& c : cases) {
     SizedTurbine t = sizeTurbine(c.in);
@@ -127,16 +127,18 @@ TEST(TurbineSizing, ProposedWidthChecksDependOnTheMode) {
     Integer width;
     Single index;
     bool expert;
-    TurbineMessage expected;
+    TurbineRefusal expected;
   };
-  for (Case c :
-       {Case{100, 1000, false, TurbineMessage::Limit}, Case{100, 1000, true, TurbineMessage::None},
-        Case{2, 100, false, TurbineMessage::WidthBelow3}, Case{2, 100, true, TurbineMessage::None},
-        Case{5, 100, false, TurbineMessage::WidthBelow6}, Case{6, 100, false, TurbineMessage::None},
-        Case{99, 80001, true, TurbineMessage::Limit},
-        Case{99, 80000, true, TurbineMessage::IndexAbove},
-        Case{99, 66000, false, TurbineMessage::None},
-        Case{99, 66001, false, TurbineMessage::IndexAbove}}) {
+  for (Case c : {Case{100, 1000, false, TurbineRefusal::RunnerTooWide},
+                 Case{100, 1000, true, TurbineRefusal::None},
+                 Case{2, 100, false, TurbineRefusal::RunnerUnder3Cm},
+                 Case{2, 100, true, TurbineRefusal::None},
+                 Case{5, 100, false, TurbineRefusal::RunnerUnder6Cm},
+                 Case{6, 100, false, TurbineRefusal::None},
+                 Case{99, 80001, true, TurbineRefusal::WidthHeadIndexAboveLimit},
+                 Case{99, 80000, true, TurbineRefusal::WidthHeadIndexTooHigh},
+                 Case{99, 66000, false, TurbineRefusal::None},
+                 Case{99, 66001, false, TurbineRefusal::WidthHeadIndexTooHigh}}) {
     TurbineDesign d;
     TurbineSettings s;
     s.expertMode = c.expert ? 1 : 0;
@@ -149,11 +151,11 @@ TEST(TurbineSizing, ProposedWidthChecksDependOnTheMode) {
 TEST(TurbineSizing, TheHeadPromptAcceptsThreeToSeventyFive) {
   struct Case {
     Single head;
-    TurbineMessage expected;
+    TurbineRefusal expected;
   };
-  for (Case c : {Case{75, TurbineMessage::None}, Case{75.01f, TurbineMessage::HeadAbove75},
-                 Case{3, TurbineMessage::None}, Case{2.99f, TurbineMessage::HeadBelow3},
-                 Case{0, TurbineMessage::HeadBelow3}}) {
+  for (Case c : {Case{75, TurbineRefusal::None}, Case{75.01f, TurbineRefusal::HeadTooHigh},
+                 Case{3, TurbineRefusal::None}, Case{2.99f, TurbineRefusal::HeadTooLow},
+                 Case{0, TurbineRefusal::HeadTooLow}}) {
     TurbineDesign d;
     d.enteredHeadM = c.head;
     EXPECT_EQ(checkEnteredHead(d), c.expected) << c.head;
@@ -167,15 +169,15 @@ TEST(TurbineSizing, UnbuildableDesignsAreRefusedInsteadOfFaulting) {
   pipe.penstockLengthM = 1900;
   pipe.penstockStricklerK = 60;
   SizedTurbine eaten = sizeTurbine(site(20, 100), pipe);
-  EXPECT_LE(eaten.hydraulics.netHeadM, 0);
-  EXPECT_EQ(eaten.refusal, TurbineMessage::Limit);
+  EXPECT_LE(eaten.design.operatingPoint.netHeadM, 0);
+  EXPECT_EQ(eaten.refusal, TurbineRefusal::NoNetHead);
 
-  EXPECT_EQ(sizeTurbine(site(20, 0).inExpertMode()).refusal, TurbineMessage::Limit);
+  EXPECT_EQ(sizeTurbine(site(20, 0).inExpertMode()).refusal, TurbineRefusal::OutsideRange);
   // 1e6 l/s would ask for a width of 93952 cm.
-  EXPECT_EQ(sizeTurbine(site(20, 1e6f).inExpertMode()).refusal, TurbineMessage::Limit);
+  EXPECT_EQ(sizeTurbine(site(20, 1e6f).inExpertMode()).refusal, TurbineRefusal::OutsideRange);
   // A net head of 0.00005 m turns the runner at floor(0.00707 x 127) = 0 rpm.
   EXPECT_EQ(sizeTurbine(site(0.00005f, 0.001f).width(9).inExpertMode()).refusal,
-            TurbineMessage::Limit);
+            TurbineRefusal::NoNetHead);
 }
 
 TEST(TurbineSizing, AWiderTypedRunnerCanLoseItsHeadToThePenstock) {
@@ -186,8 +188,8 @@ TEST(TurbineSizing, AWiderTypedRunnerCanLoseItsHeadToThePenstock) {
   pipe.penstockStricklerK = 60;
   SizedTurbine t = sizeTurbine(site(20, 60).width(50), pipe);
   EXPECT_FLOAT_EQ(t.design.turbineFlowLps, 337);
-  EXPECT_EQ(t.refusal, TurbineMessage::Limit);
-  EXPECT_LE(t.hydraulics.netHeadM, 0);
+  EXPECT_EQ(t.refusal, TurbineRefusal::NoNetHead);
+  EXPECT_LE(t.design.operatingPoint.netHeadM, 0);
 }
 
 TEST(TurbineSizing, AShaftOfExactly70MillimetresIsRefused) {
@@ -205,7 +207,7 @@ TEST(TurbineSizing, AShaftOfExactly70MillimetresIsRefused) {
     d.powerKw = c.powerKw;
     d.modelDigit = "5";
     EXPECT_EQ(computeSpeedAndShaft(d, h, s),
-              c.refused ? TurbineMessage::Limit : TurbineMessage::None)
+              c.refused ? TurbineRefusal::ShaftTooThick : TurbineRefusal::None)
         << c.powerKw;
     if (!c.refused) {
       EXPECT_EQ(d.modelDigit, "7");
@@ -251,10 +253,9 @@ TEST(TurbineSizing, SpansFollowTheBendingLimitsAndTheirAdjustments) {
   for (Case c : {Case{9, 20, 1, 1}, Case{56, 5, 2, 2}, Case{99, 3, 2, 3}, Case{99, 75, 11, 3},
                  Case{66, 12, 3, 4}, Case{66, 30, 5, 6}, Case{50, 30, 4, 4}}) {
     TurbineDesign d;
-    HydraulicValues h;
     d.runnerWidthCm = c.width;
-    h.grossHeadM = c.head;
-    countSpans(d, h);
+    d.operatingPoint.grossHeadM = c.head;
+    countSpans(d);
     EXPECT_FLOAT_EQ(d.spans, c.spansFound) << c.width << " cm at " << c.head << " m";
     EXPECT_LT(d.bladeBending, d.spans == 1 ? 3.81f : 3.6f);
     adjustSpans(d);
@@ -303,19 +304,19 @@ TEST(TurbineSizing, RunnerLengthAddsTheCompartmentWalls) {
 
 TEST(TurbineSizing, NetHeadTakesThePenstockLossOffOnlyWhenItIsInUse) {
   HydraulicValues h;
-  h.designFlowLps = 100;
-  h.grossHeadM = 50;
   h.penstockDiameterMm = 250;
   h.penstockLengthM = 200;
   h.penstockStricklerK = 90;
   h.penstockStatus = PenstockStatus::NoLosses;
-  setOperatingPoint(h, h.grossHeadM, h.designFlowLps);
-  EXPECT_FLOAT_EQ(h.frictionLossM, 0);
-  EXPECT_FLOAT_EQ(h.netHeadM, 50);
+  OperatingPoint point = operatingPointAt(h, 50, 100);
+  EXPECT_FLOAT_EQ(point.frictionLossM, 0);
+  EXPECT_FLOAT_EQ(point.netHeadM, 50);
   h.penstockStatus = PenstockStatus::InUse;
-  setOperatingPoint(h, h.grossHeadM, h.designFlowLps);
-  EXPECT_FLOAT_EQ(h.frictionLossM, 4.11f);
-  EXPECT_FLOAT_EQ(h.netHeadM, 45.89f);
+  point = operatingPointAt(h, 50, 100);
+  EXPECT_FLOAT_EQ(point.grossHeadM, 50);
+  EXPECT_FLOAT_EQ(point.flowLps, 100);
+  EXPECT_FLOAT_EQ(point.frictionLossM, 4.11f);
+  EXPECT_FLOAT_EQ(point.netHeadM, 45.89f);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// The penstock sizing as one calculation: the flow, the head and the pipe give the advised
+// diameters, the friction loss, the net head and the wall thickness. The answers' ranges are
+// in answer_bounds.hpp; the calculation refuses the diameters the screen asks again for.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/console/numbers.hpp"
+#include "texts/text_ids.hpp"
+
+namespace hydro {
+
+struct PenstockInputs {
+  Single designFlowLps = 0;
+  Single grossHeadM = 0;
+  Single penstockDiameterMm = 0;
+  Single penstockLengthM = 0;
+  Single penstockStricklerK = 0;
+};
+
+enum class PenstockRefusal {
+  None,
+  DiameterOutOfRange,  // outside lowestDiameterMm to highestDiameterMm: the advice comes again
+};
+
+struct PenstockResult {
+  PenstockRefusal refusal = PenstockRefusal::None;
+  Single minDiameterDm = 0;
+  Single maxDiameterDm = 0;
+  Single minAdvisedDiameterMm = 0;  // the advised diameters as the screen shows them
+  Single maxAdvisedDiameterMm = 0;
+  Single lowestDiameterMm = 0;  // the accepted range of the diameter
+  Integer highestDiameterMm = 0;
+  // From here on set only for an accepted diameter.
+  Single frictionLossM = 0;
+  Single netHeadM = 0;  // the head the pipe leaves at the flow, as the turbine takes it
+  Single wallThicknessMm = 0;
+  Single wallThicknessTotalMm = 0;  // with the 1.5 mm allowance, as the screen shows it
+};
+
+PenstockResult computePenstock(const PenstockInputs& inputs);
+
+// The phases of computePenstock, which the screen asks between: the advice from the flow; the
+// check of the chosen diameter; the loss, the net head and the wall of the accepted pipe.
+void advisePenstockDiameters(const PenstockInputs& inputs, PenstockResult& result);
+void checkPenstockDiameter(const PenstockInputs& inputs, PenstockResult& result);
+void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result);
+
+// The stable name of a refusal ("diameterOutOfRange"); empty for None.
+std::string_view refusalCode(PenstockRefusal refusal);
+// The text line of the question the screen asks again. Empty for None.
+std::optional<Text> refusalText(PenstockRefusal refusal);
+
+}  // namespace hydro
