@@ -1,6 +1,7 @@
 #include "calc/studio_answer.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "calc/calc_json.hpp"
 #include "calc/calc_options.hpp"
@@ -9,6 +10,7 @@
 #include "pictures/picture_io.hpp"
 #include "platform/printer/svg_drawing.hpp"
 #include "turbine/design_drawings.hpp"
+#include "turbine/turbine_limits.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -41,6 +43,27 @@ std::string errorRecord(const std::string& field, const std::string& message) {
   return jsonRecord(record);
 }
 
+// The range a turbine is built for, beyond which the design refuses it: shown beside the
+// inputs that the dialogue itself accepts at any value.
+struct BuiltRange {
+  std::string_view key;
+  std::optional<double> low, high;
+};
+const BuiltRange kTurbineRanges[] = {
+    {"grossHeadM", kLowestHeadM, kHighestHeadM},
+    {"designFlowLps", std::nullopt, kHighestFlowLps},
+    {"runnerWidthCm", kLowestWidthCm, kHighestWidthCm},
+};
+
+void addBuiltRange(nlohmann::json& entry, const std::string& calculation, std::string_view key) {
+  if (calculation != kTurbine) return;
+  for (const BuiltRange& range : kTurbineRanges) {
+    if (range.key != key) continue;
+    if (range.low) entry["low"] = *range.low;
+    if (range.high) entry["high"] = *range.high;
+  }
+}
+
 std::string fieldsOf(const std::string& name) {
   const Calculation* calculation = calculationNamed(name);
   if (!calculation) return errorRecord(kFieldsKey, name + " is not a calculation");
@@ -52,6 +75,7 @@ std::string fieldsOf(const std::string& name) {
       entry["low"] = field.bounds->low;
       entry["high"] = field.bounds->high;
     }
+    addBuiltRange(entry, name, field.key);
     if (!field.acceptedValues.empty()) entry["accepted"] = field.acceptedValues;
     if (!field.group.empty()) entry["group"] = field.group;
     fields.push_back(entry);

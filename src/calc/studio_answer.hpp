@@ -5,8 +5,9 @@
 //                      "drawings": {"casing": "<svg...>", "runner": "<svg...>"}, after the
 //                      record's own members (the record itself is unchanged).
 // And one request of its own, {"fields": "turbine"}: the calculation's input fields with their
-// kinds and the ranges the dialogue accepts, {"fields": [{"key", "kind", "required", "low",
-// "high", "group"}...]}, for the studio to show beside its inputs.
+// kinds and the ranges the dialogue accepts (for the turbine's head, flow and width, the range
+// the design is built for), {"fields": [{"key", "kind", "required", "low", "high",
+// "accepted", "group"}...]}, for the studio to show beside its inputs.
 #pragma once
 
 #include <string>

@@ -14,6 +14,15 @@ const general = document.getElementById('refusal-general');
 const sheet = document.getElementById('sheet');
 const languageSelect = document.querySelector('select[name="language"]');
 
+// Where a refusal of the design is shown: at the input it sends the user back to.
+const REFUSAL_FIELDS = {
+  headTooHigh: 'grossHeadM', headTooLow: 'grossHeadM', flowTooHigh: 'designFlowLps',
+  powerTooLow: 'designFlowLps', powerTooHigh: 'designFlowLps', shaftTooThick: 'designFlowLps',
+  runnerTooWide: 'runnerWidthCm', runnerUnder6Cm: 'runnerWidthCm', runnerUnder3Cm: 'runnerWidthCm',
+  widthHeadIndexTooHigh: 'runnerWidthCm', widthHeadIndexAboveLimit: 'runnerWidthCm',
+  noNetHead: 'penstockDiameterMm',
+};
+
 // The calculations the page shows, in order; the energy ones only with a flow record.
 const CALCULATIONS = [
   {name: 'turbine', inputs: TURBINE_INPUTS, title: 'design'},
@@ -27,14 +36,31 @@ function studio(core) {
     record: null,     // {name, text}
     answers: {},      // by calculation: the last answer of the core
     shownInputs: '',  // the request the results on show were made of
-    pinned: null,     // {inputs, answers}
+    pinned: null,     // {answers}
+    fields: {},       // by calculation: its input fields as the core describes them
   };
+  for (const calculation of CALCULATIONS) {
+    state.fields[calculation.name] = core.answer({fields: calculation.name}).fields || null;
+  }
 
   const t = () => TEXTS[state.language];
 
+  // The inputs as the calculation's case has them: a field of a group inside its group.
+  function caseInputs(calculation, values) {
+    const fields = state.fields[calculation.name];
+    if (!fields) return pick(values, calculation.inputs);
+    const inputs = {};
+    for (const field of fields) {
+      if (!(field.key in values)) continue;
+      const home = field.group ? (inputs[field.group] ??= {}) : inputs;
+      home[field.key] = values[field.key];
+    }
+    return inputs;
+  }
+
   function request(calculation, values, extra = {}) {
     const made = {calculation: calculation.name, language: state.language,
-                  inputs: pick(values, calculation.inputs), ...extra};
+                  inputs: caseInputs(calculation, values), ...extra};
     if (calculation.needsRecord) {
       made.flowRecordName = state.record.name;
       made.flowRecordText = state.record.text;
@@ -55,6 +81,27 @@ function studio(core) {
       if (typeof text === 'string') element.textContent = text;
     }
     if (state.record) document.getElementById('record-name').textContent = state.record.name;
+    showRanges();
+  }
+
+  // Beside each input, the range the core accepts, as the core gives it.
+  function showRanges() {
+    for (const calculation of CALCULATIONS) {
+      for (const field of state.fields[calculation.name] || []) {
+        const place = document.getElementById(`range-${field.key}`);
+        if (!place || place.dataset.from && place.dataset.from !== calculation.name) continue;
+        place.dataset.from = calculation.name;
+        if ('low' in field && 'high' in field) {
+          place.textContent = t().range.replace('{min}', field.low).replace('{max}', field.high);
+        } else if ('high' in field) {
+          place.textContent = t().upTo.replace('{max}', field.high);
+        } else if ('low' in field) {
+          place.textContent = t().from.replace('{min}', field.low);
+        } else if (field.accepted) {
+          place.textContent = field.accepted;
+        }
+      }
+    }
   }
 
   // --- refusals ---------------------------------------------------------------------------
@@ -68,11 +115,12 @@ function studio(core) {
 
   function showRefusal(answer) {
     const problem = answer.refusal || answer.error;
-    const field = problem.field && document.getElementById(`refusal-${problem.field}`);
+    const key = answer.refusal ? REFUSAL_FIELDS[problem.code] : problem.field;
+    const field = key && document.getElementById(`refusal-${key}`);
     const place = field || general;
     place.textContent = problem.message;
     place.dataset.refusal = answer.refusal ? problem.code : `error:${problem.field || ''}`;
-    if (field) form.elements[problem.field]?.setAttribute('aria-invalid', 'true');
+    if (field) form.elements[key]?.setAttribute('aria-invalid', 'true');
   }
 
   // --- results ----------------------------------------------------------------------------
@@ -150,7 +198,6 @@ function studio(core) {
     return made.filter(Boolean);
   }
 
-  const CHARTED_AS_TABLE_TOO = new Set(['partLoadRows', 'yearlyEnergyKwh']);
   const CHARTED_ONLY = new Set(['monthlyMeanEnergyKwh', 'flowDurationCurve']);
 
   function showRecord(calculation, answer) {
@@ -165,7 +212,7 @@ function studio(core) {
       if (value === null || typeof value !== 'object' || CHARTED_ONLY.has(key)) continue;
       if (Array.isArray(value)) {
         const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
-        if (!CHARTED_AS_TABLE_TOO.has(key) || true) made.append(listTable(t(), value, key, caption));
+        made.append(listTable(t(), value, key, caption));
       } else {
         made.append(scalarTable(t(), value, key, labelOf(t(), key)));
       }
@@ -323,10 +370,9 @@ function studio(core) {
 
   // The divided runner is offered only where the design offers it.
   function offerDividedRunner(answer) {
-    const offered = answer?.results?.dividedRunnerOffered ?? answer?.inputs?.dividedRunnerOffered;
-    const field = document.querySelector('[data-field="dividedRunner"]');
+    const offered = answer?.results?.dividedQuestionAsked;
     if (offered === undefined) return;
-    field.hidden = !offered;
+    document.querySelector('[data-field="dividedRunner"]').hidden = !offered;
   }
 
   // --- the flow record --------------------------------------------------------------------
