@@ -25,8 +25,9 @@ set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOL
 
 # --- the layers, as in the native build -----------------------------------------------------
 # Exceptions are on: em++ would otherwise turn the printer-error handling into an abort.
-add_compile_options(-fexceptions -Os)
-add_link_options(-fexceptions -Os)
+# Link-time optimisation keeps the site within its size budget (bench/web_size.sh).
+add_compile_options(-fexceptions -Os -flto)
+add_link_options(-fexceptions -Os -flto)
 include(cmake/DeveloperOptions.cmake)
 # There is no libpng in the browser: the PNG writer (and the headless runs that use it) are left
 # out of the platform layer, and the library's name stands for nothing.

@@ -26,8 +26,8 @@ export function formValues(form) {
     const text = form.elements[key].value;
     if (text.trim() !== '') values[key] = typedValue(text);
   }
-  const divided = form.elements.dividedRunner;
-  if (divided.checked && !divided.closest('.field').hidden) values.dividedRunner = true;
+  // The answer counts only where the design asks the question; the box is shown only there.
+  if (form.elements.dividedRunner.checked) values.dividedRunner = true;
   return values;
 }
 

@@ -80,6 +80,9 @@ function studio(core) {
       const text = t()[element.dataset.text];
       if (typeof text === 'string') element.textContent = text;
     }
+    for (const element of document.querySelectorAll('[data-label]')) {
+      element.setAttribute('aria-label', t()[element.dataset.label]);
+    }
     if (state.record) document.getElementById('record-name').textContent = state.record.name;
     showRanges();
   }
@@ -237,7 +240,10 @@ function studio(core) {
     const box = document.createElement('section');
     box.id = 'comparison';
     box.className = 'record comparison';
+    box.tabIndex = 0;  // it may scroll sideways on a narrow screen
+    box.setAttribute('aria-labelledby', 'comparison-heading');
     const heading = document.createElement('h3');
+    heading.id = 'comparison-heading';
     heading.textContent = `${t().pinned} / ${t().current}`;
     box.append(heading);
     for (const calculation of CALCULATIONS) {
@@ -306,7 +312,8 @@ function studio(core) {
         button.textContent = `${t()[calculation.title]} ${format.toUpperCase()}`;
         button.addEventListener('click', () => {
           const made = request(calculation, values, format === 'csv' ? {format: 'csv'} : {});
-          const text = core.answerText(made);
+          // A JSON record is a line of the command's output.
+          const text = core.answerText(made) + (format === 'json' ? '\n' : '');
           const type = format === 'csv' ? 'text/csv;charset=utf-8' : 'application/json';
           download(`hydrodesign-${calculation.name}.${format}`, new Blob([text], {type}));
         });
