@@ -12,6 +12,7 @@ program=$PWD/build-bench/hydrodesign
 bench/session_time.sh "$program"
 bench/peak_memory.sh "$program"
 bench/pdf_report.sh "$program"
+bench/energy.sh build-bench
 HYDRO_DEPTH_PASSES=${HYDRO_DEPTH_PASSES:-100000} build-bench/hydro_tests \
   --gtest_filter='MenuDepth.*' | grep '^menu depth' || { echo "the menu depth test failed" >&2; exit 1; }
 if [ -x bench/idle_cpu_sdl.sh ]; then bench/idle_cpu_sdl.sh --program="$program" | sed 's/^/window: /'; fi

@@ -4,7 +4,8 @@
 # the same picture.
 #
 #   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc
-#                                  <-  electrical  <-----------/
+#                                  <-  electrical  <-----------/           /
+#                                                     turbine  <-  energy  <-/
 set(HYDRO_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
 
 # hydro_layer_view(<target> <folder>...): <target> compiles against src/<folder> only.

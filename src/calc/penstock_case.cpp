@@ -7,10 +7,10 @@ namespace hydro::calc {
 namespace {
 
 CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
-  PenstockResult r = computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"),
-                                      inputs.number("penstockDiameterMm"),
-                                      inputs.number("penstockLengthM"),
-                                      inputs.number("penstockStricklerK")});
+  PenstockResult r =
+      computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"),
+                       inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
+                       inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
     outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);

@@ -29,15 +29,15 @@ void flatten(const RecordValue& object, Nesting nesting, const std::string& pref
   for (const RecordValue::Member& m : object.members()) {
     switch (m.value.kind()) {
       case RecordValue::Kind::Object:
-        flatten(m.value, nesting, nesting == Nesting::Flat ? prefix : prefix + m.key + ".",
-                cells);
+        flatten(m.value, nesting, nesting == Nesting::Flat ? prefix : prefix + m.key + ".", cells);
         break;
       case RecordValue::Kind::List: {
         const auto& items = m.value.items();
         for (std::size_t i = 0; i < items.size(); ++i) {
           std::string itemPrefix = prefix + m.key + "." + itemIndex(items[i], i) + ".";
           for (const RecordValue::Member& part : items[i].members())
-            if (part.key != "row") cells.emplace_back(itemPrefix + part.key, scalarText(part.value));
+            if (part.key != "row")
+              cells.emplace_back(itemPrefix + part.key, scalarText(part.value));
         }
         break;
       }

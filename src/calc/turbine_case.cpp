@@ -70,13 +70,27 @@ RecordValue turbineResults(const TurbineResult& r) {
 }
 
 std::vector<std::string> turbineColumns() {
-  std::vector<std::string> columns = {
-      "modelName",      "proposedWidthCm", "runnerWidthCm",      "dividedQuestionAsked",
-      "minFlowDivisor", "turbineFlowLps",  "ratedFlowLps",       "minFlowLps",
-      "runnerSpeedRpm", "ratedSpeedRpm",   "runawaySpeedRpm",    "kwPerRpm",
-      "minShaftDiameterMm", "torqueClass", "compartments",       "runnerLengthMm",
-      "spans",          "bladeBending",    "rotors",             "spacers",
-      "gateTorqueNm"};
+  std::vector<std::string> columns = {"modelName",
+                                      "proposedWidthCm",
+                                      "runnerWidthCm",
+                                      "dividedQuestionAsked",
+                                      "minFlowDivisor",
+                                      "turbineFlowLps",
+                                      "ratedFlowLps",
+                                      "minFlowLps",
+                                      "runnerSpeedRpm",
+                                      "ratedSpeedRpm",
+                                      "runawaySpeedRpm",
+                                      "kwPerRpm",
+                                      "minShaftDiameterMm",
+                                      "torqueClass",
+                                      "compartments",
+                                      "runnerLengthMm",
+                                      "spans",
+                                      "bladeBending",
+                                      "rotors",
+                                      "spacers",
+                                      "gateTorqueNm"};
   for (const char* point : {"operatingPoint", "ratedPoint"})
     for (const char* member : {"grossHeadM", "flowLps", "frictionLossM", "netHeadM"})
       columns.push_back(std::string(point) + "." + member);
@@ -96,14 +110,19 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   bool anyPenstock = false;
   for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
   if (anyPenstock) {
-    for (std::string_view key : kPenstockKeys)
-      if (!inputs.has(key))
-        return {.error = CaseError{std::string(key),
-                                   std::string(key) + " is missing: a penstock needs its " +
-                                       "diameter, length and Strickler coefficient"}};
-    in.penstock = TurbinePenstockInputs{inputs.number("penstockDiameterMm"),
-                                        inputs.number("penstockLengthM"),
-                                        inputs.number("penstockStricklerK")};
+    for (std::string_view key : kPenstockKeys) {
+      if (!inputs.has(key)) {
+        CaseOutcome missing;
+        missing.error =
+            CaseError{std::string(key), std::string(key) +
+                                            " is missing: a penstock needs its "
+                                            "diameter, length and Strickler coefficient"};
+        return missing;
+      }
+    }
+    in.penstock =
+        TurbinePenstockInputs{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
+                              inputs.number("penstockStricklerK")};
   }
   TurbineResult r = designTurbine(in);
   if (!in.runnerWidthCm && r.proposedWidthCm != 0)

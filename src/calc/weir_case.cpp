@@ -7,8 +7,7 @@ namespace hydro::calc {
 namespace {
 
 CaseOutcome runWeir(CaseInputs& inputs, const TextSlots&) {
-  WeirResult r =
-      computeWeirFlow({inputs.number("weirCrestLengthM"), inputs.number("weirHeadM")});
+  WeirResult r = computeWeirFlow({inputs.number("weirCrestLengthM"), inputs.number("weirHeadM")});
   CaseOutcome outcome;
   outcome.results = RecordValue::object()
                         .set("weirFlowLps", RecordValue::number(r.weirFlowLps))

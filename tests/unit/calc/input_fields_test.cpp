@@ -47,7 +47,7 @@ std::string echoOf(const RawCase& c) {
   auto checked = checkInputs(kFields, c);
   if (auto* error = std::get_if<CaseError>(&checked)) return "error: " + error->message;
   std::string out;
-  appendJson(out, std::get<CaseInputs>(checked).echo(kFields));
+  appendJson(out, std::get<CaseInputs>(checked).echo());
   return out;
 }
 

@@ -1,0 +1,35 @@
+// The energy a turbine makes from a river's flow record.
+//
+// Power at a river flow Q: the available flow is Q less the residual flow (not below 0), the
+// turbine flow the available flow up to row 1's flow. Below the smallest row's flow the
+// turbine stands still; otherwise its electric power is linear in flow between the two
+// neighbouring part-load rows.
+//
+// A daily series: each day with a flow makes its power for 24 h; the mean annual energy is the
+// mean of those days' energies x 365, times the availability (1 - downtime / 100). A
+// flow-duration table: the mean power by the trapezoid rule over its points (divided by the
+// exceedance they span) x 8760 h x the availability.
+#pragma once
+
+#include "energy/energy_options.hpp"
+#include "energy/energy_result.hpp"
+#include "energy/energy_turbine.hpp"
+#include "energy/flow_record.hpp"
+#include "energy/flow_statistics.hpp"
+
+namespace hydro {
+
+// The electric power, kW, the turbine makes at a river flow.
+double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLps,
+                             double riverFlowLps);
+
+// The figures of a turbine over a record (profiled once by profileOf), or the reason the
+// options cannot be used.
+EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& profile,
+                            const EnergyOptions& options);
+
+// The same for a record profiled on the way.
+EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const FlowRecord& record,
+                            const EnergyOptions& options);
+
+}  // namespace hydro

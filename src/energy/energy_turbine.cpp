@@ -1,0 +1,39 @@
+#include "energy/energy_turbine.hpp"
+
+#include <algorithm>
+
+namespace hydro {
+
+EnergyTurbine energyTurbineOf(const TurbineResult& design) {
+  EnergyTurbine turbine;
+  for (const NumberedPartLoadRow& row : design.partLoadRows) {
+    turbine.rows.push_back({double(row.values.flowLps), double(row.values.electricKw)});
+    if (row.row == 1) {
+      turbine.ratedElectricKw = double(row.values.electricKw);
+      turbine.turbineFlowLps = double(row.values.flowLps);
+    }
+  }
+  // Rows of equal flow keep the greater power, which the sort leaves last.
+  std::sort(turbine.rows.begin(), turbine.rows.end(), [](const PowerPoint& a, const PowerPoint& b) {
+    if (a.flowLps != b.flowLps) return a.flowLps < b.flowLps;
+    return a.electricKw < b.electricKw;
+  });
+  turbine.turbinePriceEur = double(design.turbinePriceEur);
+  return turbine;
+}
+
+double electricKwAt(const EnergyTurbine& turbine, double turbineFlowLps) {
+  const std::vector<PowerPoint>& rows = turbine.rows;
+  if (rows.empty() || turbineFlowLps < rows.front().flowLps) return 0;
+  // The first row whose flow is above this one; the flow lies between it and the row before.
+  auto above =
+      std::upper_bound(rows.begin(), rows.end(), turbineFlowLps,
+                       [](double flowLps, const PowerPoint& row) { return flowLps < row.flowLps; });
+  if (above == rows.end()) return rows.back().electricKw;
+  const PowerPoint& low = *(above - 1);
+  const PowerPoint& high = *above;
+  double share = (turbineFlowLps - low.flowLps) / (high.flowLps - low.flowLps);
+  return low.electricKw + share * (high.electricKw - low.electricKw);
+}
+
+}  // namespace hydro

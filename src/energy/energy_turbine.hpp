@@ -1,0 +1,33 @@
+// What the energy figures need of a designed turbine: its part-load rows and its price.
+#pragma once
+
+#include <vector>
+
+#include "turbine/turbine_calculation.hpp"
+
+namespace hydro {
+
+// One part-load row as the design stored it: the turbine flow and the electric power at it
+// (already at the row's own net head).
+struct PowerPoint {
+  double flowLps = 0;
+  double electricKw = 0;
+};
+
+struct EnergyTurbine {
+  // The rows of this design's table (1 to 5, or 1 to 3 and 6 to 9 for a divided runner), by
+  // rising flow; the last is row 1, the turbine flow.
+  std::vector<PowerPoint> rows;
+  double ratedElectricKw = 0;  // row 1's electric power
+  double turbineFlowLps = 0;   // row 1's flow
+  double turbinePriceEur = 0;  // the price in whole euros, by the price rule of the report
+};
+
+// The rows and price of a design the core accepted.
+EnergyTurbine energyTurbineOf(const TurbineResult& design);
+
+// The electric power, kW, at a turbine flow: 0 below the smallest row's flow, else linear in
+// flow between the two neighbouring rows; the flow is at most row 1's.
+double electricKwAt(const EnergyTurbine& turbine, double turbineFlowLps);
+
+}  // namespace hydro
