@@ -29,6 +29,7 @@ int runInPage(web::WebPrinters& printers) {
                     kProgramDirectory,
                     PrinterPorts(printers.portTable()),
                     runCommandInProcess};
+  services.ports.watchJobs([&printers](const PrintJob& job) { printers.keepDrawings(job); });
   std::unique_ptr<Frontend> frontend =
       openWebFrontend([&printers] { printers.handOverNewReports(); });
   Screen screen;

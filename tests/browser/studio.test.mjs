@@ -10,7 +10,7 @@ import {after, before, describe, test} from 'node:test';
 
 import {launchBrowser} from './lib/browser.mjs';
 import {messageOf, nativeCalc, nativeCalcText} from './lib/calc.mjs';
-import {REPOSITORY, serveSite} from './lib/site.mjs';
+import {REPOSITORY, openProgram, serveSite, typeKeys, waitForText} from './lib/site.mjs';
 
 const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const RANDOM_CASES = 200;
@@ -270,6 +270,32 @@ describe('printing', () => {
     assert.ok(sheet.figures > 20);
     assert.equal(sheet.inputsShown, false);
     await page.close();
+  });
+
+  test('a report printed from the console page carries the studio\'s drawings of its design', async () => {
+    const page = await openProgram(browser, site.url);
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await waitForText(page, 'EXAMPLE HYDRO WORKS');
+    // English, past the introduction; the turbine at 20 m and 100 l/s, width 9, printed on LPT1.
+    await typeKeys(page, 'E\nxxx4\n20\n100\n9\nxyo\n\n');
+    await page.waitForSelector('#report-list li');
+    const buttons = await page.$$('#report-list li button');
+    for (const b of buttons) if ((await b.evaluate((e) => e.textContent)) === 'Print…') await b.click();
+    const printed = await page.$$eval('#print-drawings svg', (svgs) => svgs.map((svg) => svg.outerHTML));
+    assert.equal(printed.length, 2);
+    assert.ok((await page.$eval('#print-text', (e) => e.textContent)).includes('K.V.O.29 9-5AH'));
+    const studio = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 9}));
+    const expected = await studio.$$eval('#figures svg.drawing', (svgs) => svgs.map((svg) => {
+      const copy = svg.cloneNode(true);
+      copy.removeAttribute('class');
+      copy.setAttribute('aria-label', 'Drawing');
+      return copy.outerHTML;
+    }));
+    assert.deepEqual(printed, expected);
+    await page.close();
+    await studio.close();
   });
 });
 

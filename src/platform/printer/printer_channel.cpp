@@ -82,6 +82,7 @@ void sendJob(const PrinterSink& sink, const PrintJob& job,
 void printOnFirstChannel(PrinterPorts& ports, const PrintJob& job) {
   PrinterSink sink = ports.firstChannel();
   sendJob(sink, job, ports.childEnvironment());
+  ports.jobTaken(job);
 }
 
 }  // namespace hydro

@@ -15,7 +15,8 @@ PrinterPorts::~PrinterPorts() {
 PrinterPorts::PrinterPorts(PrinterPorts&& other) noexcept
     : configured_(std::move(other.configured_)),
       path_(std::move(other.path_)),
-      tried_(other.tried_) {
+      tried_(other.tried_),
+      watcher_(std::move(other.watcher_)) {
   other.path_.clear();
   other.tried_ = true;
 }

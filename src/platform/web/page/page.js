@@ -8,7 +8,8 @@ Module.hydro = (() => {
   const context = canvas.getContext('2d', {alpha: false});
   const screenText = document.getElementById('screen-text');
   const reportList = document.getElementById('report-list');
-  const printView = document.getElementById('print-view');
+  const printText = document.getElementById('print-text');
+  const printDrawings = document.getElementById('print-drawings');
   const testHooks = window.hydroTestHooks || {};
 
   // The same numbers as browser_keys.hpp.
@@ -140,7 +141,17 @@ Module.hydro = (() => {
     return element;
   }
 
-  function showReport(port, bytes, text) {
+  // A drawing the program made, as an SVG element of the page (parsed as SVG, never as HTML).
+  function drawingElement(svgText) {
+    const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+    if (parsed.documentElement.nodeName !== 'svg' || parsed.querySelector('parsererror')) return null;
+    const svg = document.importNode(parsed.documentElement, true);
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', 'Drawing');
+    return svg;
+  }
+
+  function showReport(port, bytes, text, drawings) {
     const number = reportList.children.length + 1;
     const name = `hydrodesign-report-${number}-${port.toLowerCase()}`;
     const item = document.createElement('li');
@@ -157,7 +168,8 @@ Module.hydro = (() => {
         button('Download printer file (.prn)',
                () => download(`${name}.prn`, new Blob([bytes], {type: 'application/octet-stream'}))),
         button('Print…', () => {
-          printView.textContent = text;
+          printText.textContent = text;
+          printDrawings.replaceChildren(...drawings.map(drawingElement).filter(Boolean));
           window.print();
         }));
     item.append(heading, actions, preview);
