@@ -128,6 +128,11 @@ std::string StudioCore::drawingsMember(std::string_view answerJson, Language lan
   design.modelName = results->value("modelName", "");
   design.runnerLengthMm = Integer(results->value("runnerLengthMm", 0));
   design.compartments = Integer(results->value("compartments", 0));
+  // A design's drawings change with few of its figures: the last ones are kept.
+  std::string key = design.modelName + '\n' + std::to_string(design.runnerLengthMm) + '\n' +
+                    std::to_string(design.compartments) + '\n' +
+                    std::to_string(static_cast<int>(language));
+  if (key == lastDrawingsKey_) return lastDrawingsMember_;
   if (!picturesLoaded_) {
     loadPicture(pictures_.tup, files_);
     loadPicture(pictures_.tu6, files_);
@@ -138,7 +143,9 @@ std::string StudioCore::drawingsMember(std::string_view answerJson, Language lan
   if (made.size() != kDrawingsOnSheet) return {};
   nlohmann::json member = {{"casing", svgOfDrawing(made[0], kDrawingsOnSheet)},
                            {"runner", svgOfDrawing(made[1], kDrawingsOnSheet)}};
-  return std::string("\"") + kDrawingsKey + "\":" + member.dump();
+  lastDrawingsKey_ = std::move(key);
+  lastDrawingsMember_ = std::string("\"") + kDrawingsKey + "\":" + member.dump();
+  return lastDrawingsMember_;
 }
 
 }  // namespace hydro::calc

@@ -33,6 +33,7 @@ class StudioCore {
   TextFileTexts texts_;
   PictureSet pictures_;
   bool picturesLoaded_ = false;
+  std::string lastDrawingsKey_, lastDrawingsMember_;
 };
 
 }  // namespace hydro::calc

@@ -162,6 +162,18 @@ describe('the studio shows what the core computes', () => {
     await page.close();
   });
 
+  test('the diameters the core advises for the penstock stand beside its diameter', async () => {
+    const inputs = {grossHeadM: 30, designFlowLps: 150, penstockDiameterMm: 300, penstockLengthM: 200,
+                    penstockStricklerK: 90};
+    const page = await openStudio(fragmentOf(inputs));
+    const [record] = nativeCalc('penstock', [inputs]);
+    const shown = await page.$$eval('#advised-penstockDiameterMm [data-key]',
+                                    (e) => e.map((x) => [x.dataset.key, x.textContent]));
+    assert.deepEqual(shown, [['minAdvisedDiameterMm', String(record.results.minAdvisedDiameterMm)],
+                             ['maxAdvisedDiameterMm', String(record.results.maxAdvisedDiameterMm)]]);
+    await page.close();
+  });
+
   test('typing a value key by key follows each keystroke', async () => {
     const page = await openStudio();
     await page.focus('input[name="grossHeadM"]');

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/console/cp437.hpp"
 #include "platform/printer/drawing_inks.hpp"
@@ -59,38 +60,37 @@ std::string escaped(const std::string& utf8) {
   return out;
 }
 
+// The primitives as paths: each run of primitives in the same colour is one path, in the
+// order they were drawn, which keeps the document small and quick to show.
 class SvgWriter {
  public:
   explicit SvgWriter(double pointsPerPixel) : pointsPerPixel_(pointsPerPixel) {}
 
-  std::string stroke(int colour) const {
-    const Ink& ink = inkOf(colour);
-    return " stroke=\"" + grey(ink.grey) + "\" stroke-width=\"" +
-           number(ink.widthMm * pdf::kPointsPerMm / pointsPerPixel_) + "\"";
-  }
-
   void line(double x1, double y1, double x2, double y2, int colour) {
-    out_ += "<line x1=\"" + number(x1 + kPixelCentre) + "\" y1=\"" + number(y1 + kPixelCentre) +
-            "\" x2=\"" + number(x2 + kPixelCentre) + "\" y2=\"" + number(y2 + kPixelCentre) + "\"" +
-            stroke(colour) + "/>";
+    use(colour);
+    path_ += "M" + number(x1 + kPixelCentre) + " " + number(y1 + kPixelCentre) + "L" +
+             number(x2 + kPixelCentre) + " " + number(y2 + kPixelCentre);
   }
 
-  // Counter-clockwise on the screen is SVG's negative sweep.
+  // Counter-clockwise on the screen is SVG's negative sweep; a full turn is two half turns.
   void arc(const DrawnArc& a) {
+    use(a.colour);
     double cx = a.centreX + kPixelCentre, cy = a.centreY + kPixelCentre;
     double span = a.endRadians - a.startRadians;
+    std::string r = number(a.radius);
     if (span >= kFullTurn) {
-      out_ += "<circle cx=\"" + number(cx) + "\" cy=\"" + number(cy) + "\" r=\"" +
-              number(a.radius) + "\"" + stroke(a.colour) + "/>";
+      path_ += "M" + number(cx + a.radius) + " " + number(cy) + "A" + r + " " + r + " 0 1 0 " +
+               number(cx - a.radius) + " " + number(cy) + "A" + r + " " + r + " 0 1 0 " +
+               number(cx + a.radius) + " " + number(cy);
     } else {
       if (span < 0) span += kFullTurn;
-      double endAngle = a.startRadians + span;
-      out_ += "<path d=\"M" + pointOn(a, cx, cy, a.startRadians) + "A" + number(a.radius) + " " +
-              number(a.radius) + " 0 " + (span > kHalfTurn ? "1" : "0") + " 0 " +
-              pointOn(a, cx, cy, endAngle) + "\"" + stroke(a.colour) + "/>";
+      path_ += "M" + pointOn(a, cx, cy, a.startRadians) + "A" + r + " " + r + " 0 " +
+               (span > kHalfTurn ? "1" : "0") + " 0 " + pointOn(a, cx, cy, a.startRadians + span);
     }
-    if (a.radiusToStart) radius(a, cx, cy, a.startRadians);
-    if (a.radiusToEnd) radius(a, cx, cy, a.endRadians);
+    for (auto [drawn, angle] :
+         {std::pair{a.radiusToStart, a.startRadians}, std::pair{a.radiusToEnd, a.endRadians}}) {
+      if (drawn) path_ += "M" + number(cx) + " " + number(cy) + "L" + pointOn(a, cx, cy, angle);
+    }
   }
 
   void label(const DrawnLabel& label) {
@@ -104,20 +104,31 @@ class SvgWriter {
             escaped(cp437ToUtf8(label.text)) + "</text>";
   }
 
+  // Ends the path in progress.
+  void flush() {
+    if (!path_.empty()) {
+      const Ink& ink = inkOf(colour_);
+      out_ += "<path d=\"" + path_ + "\" stroke=\"" + grey(ink.grey) + "\" stroke-width=\"" +
+              number(ink.widthMm * pdf::kPointsPerMm / pointsPerPixel_) + "\"/>";
+    }
+    path_.clear();
+  }
+
   std::string& text() { return out_; }
 
  private:
+  void use(int colour) {
+    if (colour != colour_) flush();
+    colour_ = colour;
+  }
+
   static std::string pointOn(const DrawnArc& a, double cx, double cy, double angle) {
     return number(cx + a.radius * std::cos(angle)) + " " + number(cy - a.radius * std::sin(angle));
   }
 
-  void radius(const DrawnArc& a, double cx, double cy, double angle) {
-    out_ += "<line x1=\"" + number(cx) + "\" y1=\"" + number(cy) + "\" x2=\"" +
-            number(cx + a.radius * std::cos(angle)) + "\" y2=\"" +
-            number(cy - a.radius * std::sin(angle)) + "\"" + stroke(a.colour) + "/>";
-  }
-
   double pointsPerPixel_;
+  int colour_ = -1;
+  std::string path_;
   std::string out_;
 };
 
@@ -134,6 +145,7 @@ std::string svgOfDrawing(const VectorDrawing& drawing, std::size_t drawingsOnPag
   out += "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">";
   for (const DrawnLine& l : drawing.lines) svg.line(l.x1, l.y1, l.x2, l.y2, l.colour);
   for (const DrawnArc& a : drawing.arcs) svg.arc(a);
+  svg.flush();
   out += "</g><g font-family=\"" + std::string(kLabelFont) + "\" font-size=\"" +
          number(kLabelFontPx) + "\" fill=\"#000\" xml:space=\"preserve\">";
   for (const DrawnLabel& l : drawing.labels) svg.label(l);

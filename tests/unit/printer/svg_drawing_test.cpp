@@ -24,8 +24,8 @@ TEST(SvgDrawing, IsSizedAndInkedAsTheSheetPrintsTwoDrawings) {
   // Two drawings stand 480 pt wide on the A4 sheet: 0.75 pt a pixel.
   EXPECT_TRUE(contains(svg, "width=\"480pt\" height=\"360pt\"")) << svg;
   EXPECT_TRUE(contains(svg,
-                       "<line x1=\"10.5\" y1=\"20.5\" x2=\"30.5\" y2=\"40.5\" "
-                       "stroke=\"#000000\" stroke-width=\"1.323\"/>"))
+                       "<path d=\"M10.5 20.5L30.5 40.5\" stroke=\"#000000\" "
+                       "stroke-width=\"1.323\"/>"))
       << svg;
   EXPECT_TRUE(contains(svg, "stroke=\"#ffffff\"")) << svg;
 }
@@ -44,9 +44,9 @@ TEST(SvgDrawing, TurnsArcsCounterClockwiseOnTheScreen) {
       {"three quarters, across the wrap of the angle",
        {100, 100, 10, 3 * kQuarterTurn, 2 * kQuarterTurn, 7},
        "<path d=\"M100.5 110.5A10 10 0 1 0 90.5 100.5\""},
-      {"a full turn is a circle",
+      {"a full turn is two half turns",
        {50, 60, 20, 0, kFullTurn, 7},
-       "<circle cx=\"50.5\" cy=\"60.5\" r=\"20\""},
+       "<path d=\"M70.5 60.5A20 20 0 1 0 30.5 60.5A20 20 0 1 0 70.5 60.5\""},
   };
   for (const ArcCase& c : cases) {
     VectorDrawing drawing;
@@ -59,8 +59,22 @@ TEST(SvgDrawing, DrawsTheRadiusToAnEndThatAsksForIt) {
   VectorDrawing drawing;
   drawing.arcs.push_back({100, 100, 10, 0, kQuarterTurn, 3, false, true});
   std::string svg = svgOfDrawing(drawing, 2);
-  EXPECT_TRUE(contains(svg, "<line x1=\"100.5\" y1=\"100.5\" x2=\"100.5\" y2=\"90.5\"")) << svg;
-  EXPECT_FALSE(contains(svg, "x2=\"110.5\" y2=\"100.5\"")) << svg;
+  EXPECT_TRUE(contains(svg, "A10 10 0 0 0 100.5 90.5M100.5 100.5L100.5 90.5\"")) << svg;
+  EXPECT_FALSE(contains(svg, "L110.5 100.5")) << svg;
+}
+
+// Runs of one colour share a path; the drawing order is kept.
+TEST(SvgDrawing, JoinsARunOfOneColourIntoOnePath) {
+  VectorDrawing drawing;
+  drawing.lines.push_back({0, 0, 1, 1, 7});
+  drawing.lines.push_back({2, 2, 3, 3, 7});
+  drawing.lines.push_back({4, 4, 5, 5, 15});
+  drawing.lines.push_back({6, 6, 7, 7, 7});
+  std::string svg = svgOfDrawing(drawing, 2);
+  std::size_t first = svg.find("<path d=\"M0.5 0.5L1.5 1.5M2.5 2.5L3.5 3.5\" stroke=\"#8c8c8c\"");
+  std::size_t second = svg.find("<path d=\"M4.5 4.5L5.5 5.5\" stroke=\"#000000\"");
+  std::size_t third = svg.find("<path d=\"M6.5 6.5L7.5 7.5\" stroke=\"#8c8c8c\"");
+  EXPECT_TRUE(first < second && second < third && third != std::string::npos) << svg;
 }
 
 TEST(SvgDrawing, PutsLabelsOnTheirCellsAsEscapedText) {

@@ -148,14 +148,23 @@ function studio(core) {
     return adopted;
   }
 
+  // The drawings change with few of the figures: an unchanged one keeps its element.
+  const shownDrawings = new Map();  // by drawing: {text, element}
+
   function drawingsOf(answer) {
     if (!answer.drawings) return null;
     const box = document.createElement('div');
     box.className = 'drawings';
     for (const [key, label] of [['casing', t().casingDrawing], ['runner', t().runnerDrawing]]) {
-      if (!answer.drawings[key]) continue;
-      const svg = svgFromCore(answer.drawings[key], label);
-      if (svg) box.append(svg);
+      const text = answer.drawings[key];
+      if (!text) continue;
+      let shown = shownDrawings.get(key);
+      if (!shown || shown.text !== text) {
+        shown = {text, element: svgFromCore(text, label)};
+        shownDrawings.set(key, shown);
+      }
+      shown.element?.setAttribute('aria-label', label);
+      if (shown.element) box.append(shown.element);
     }
     return box;
   }
@@ -371,8 +380,30 @@ function studio(core) {
       render();
     }
     offerDividedRunner(fresh.turbine);
+    showAdvisedDiameters(values);
     exportLinks(values);
     document.body.dataset.updates = String(Number(document.body.dataset.updates || 0) + 1);
+  }
+
+  // The penstock diameters the core advises for the site and the pipe, beside the diameter.
+  function showAdvisedDiameters(values) {
+    const place = document.getElementById('advised-penstockDiameterMm');
+    place.replaceChildren();
+    const needed = ['designFlowLps', 'grossHeadM', 'penstockDiameterMm', 'penstockLengthM',
+                    'penstockStricklerK'];
+    if (!needed.every((key) => typeof values[key] === 'number')) return;
+    const answer = core.answer({calculation: 'penstock', language: state.language,
+                                inputs: pick(values, needed)});
+    if (!answer.results) return;
+    const [before, between, after] = t().advisedRange.split(/\{min\}|\{max\}/);
+    const figure = (key) => {
+      const span = document.createElement('span');
+      span.dataset.key = key;
+      span.textContent = String(answer.results[key]);
+      return span;
+    };
+    place.append(before, figure('minAdvisedDiameterMm'), between, figure('maxAdvisedDiameterMm'),
+                 after);
   }
 
   // The divided runner is offered only where the design offers it.
