@@ -1,4 +1,5 @@
-// The values the hydraulic calculations share with the turbine design and its report.
+// The penstock screen's values, kept between menu choices: the turbine design and its report
+// take the net head through the penstock they describe while its status is InUse.
 #pragma once
 
 #include "platform/console/numbers.hpp"

@@ -48,6 +48,17 @@ class Report {
   std::vector<std::string> lines_;
 };
 
+// The penstock's values with the operating point of the rated flow, as the report prints them.
+HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock) {
+  HydraulicValues values = penstock;
+  const OperatingPoint point = ratedOperatingPoint(design, penstock);
+  values.grossHeadM = point.grossHeadM;
+  values.designFlowLps = point.flowLps;
+  values.frictionLossM = point.frictionLossM;
+  values.netHeadM = point.netHeadM;
+  return values;
+}
+
 }  // namespace
 
 std::vector<std::string> turbineReportLines(const TurbineDesign& design,
@@ -122,16 +133,6 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
     r.empty(2);
   }
   return r.take();
-}
-
-HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock) {
-  HydraulicValues values = penstock;
-  const OperatingPoint point = ratedOperatingPoint(design, penstock);
-  values.grossHeadM = point.grossHeadM;
-  values.designFlowLps = point.flowLps;
-  values.frictionLossM = point.frictionLossM;
-  values.netHeadM = point.netHeadM;
-  return values;
 }
 
 void printTurbineReport(TurbineContext& context) {

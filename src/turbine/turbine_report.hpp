@@ -23,9 +23,6 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
                                             const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead);
 
-// The penstock's values with the operating point of the rated flow, as the report prints them.
-HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock);
-
 // Prints the report, at the rated flow, on the first printer channel. Throws PrinterError.
 void printTurbineReport(TurbineContext& context);
 

@@ -1,4 +1,4 @@
-// The transmission line steps, chained as the screen chains them, against worked examples.
+// The transmission line calculation against worked examples, and its steps.
 #include "electrical/line_formulas.hpp"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "electrical/line_calculation.hpp"
 #include "platform/console/number_format.hpp"
 
 namespace hydro {
@@ -27,30 +28,35 @@ void PrintTo(const LineCase& c, std::ostream* os) {
       << c.powerFactor << ", " << c.voltageV << " V, " << c.typedLengthM << " m";
 }
 
+LineInputs inputsOf(const LineCase& c) {
+  return {c.singlePhase ? Single(1) : Single(3),
+          c.powerKw,
+          c.powerFactor,
+          c.voltageV,
+          c.typedLengthM,
+          c.spacingM,
+          c.code,
+          c.dropPercent,
+          c.chosenSectionMm2};
+}
+
 class LineExamples : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineExamples, GiveTheFiguresOfTheWorkedExample) {
   const LineCase& c = GetParam();
-  Single length = c.singlePhase ? store(double(c.typedLengthM) * k(2)) : c.typedLengthM;
-  Single spacing = c.singlePhase ? c.spacingM : geometricMeanSpacingM(c.spacingM);
-  Single current = lineCurrentA(c.singlePhase, c.powerKw, c.voltageV, c.powerFactor);
-  Single section = recommendedSectionMm2(sectionFactorFor(c.code), length, current,
-                                         allowedDropV(c.dropPercent, c.voltageV));
-  Single radius = conductorRadiusM(c.chosenSectionMm2);
-  Single reactance = lineReactanceOhm(lineInductanceH(length, spacing, radius));
-  Single resistance = lineResistanceOhm(c.code, length, c.chosenSectionMm2);
-  Single impedance = lineImpedanceOhm(resistance, reactance);
-  Single drop = voltageDropV(c.singlePhase, impedance, current);
-
-  EXPECT_EQ(formatNumber(apparentPowerKva(c.powerKw, c.powerFactor)), c.kva);
-  EXPECT_EQ(formatNumber(store(intFloor(current))), c.current);
-  EXPECT_EQ(formatNumber(store(intFloor(section))), c.section);
-  EXPECT_EQ(formatNumber(resistance), c.resistance);
-  EXPECT_EQ(formatNumber(reactance), c.reactance);
-  EXPECT_EQ(formatNumber(impedance), c.impedance);
-  EXPECT_EQ(formatNumber(sendingEndVoltageV(c.voltageV, drop)), c.sendingEnd);
-  EXPECT_EQ(formatNumber(sendingEndNeutralVoltageV(c.voltageV, drop)), c.neutral);
-  EXPECT_EQ(formatNumber(lineLossesW(c.singlePhase, current, resistance)), c.losses);
+  const LineResult r = computeLine(inputsOf(c));
+  ASSERT_EQ(r.refusal, LineRefusal::None);
+  EXPECT_EQ(formatNumber(r.apparentPowerKva), c.kva);
+  EXPECT_EQ(formatNumber(r.shownLineCurrentA), c.current);
+  EXPECT_EQ(formatNumber(r.shownRecommendedSectionMm2), c.section);
+  EXPECT_EQ(formatNumber(r.lineResistanceOhm), c.resistance);
+  EXPECT_EQ(formatNumber(r.lineReactanceOhm), c.reactance);
+  EXPECT_EQ(formatNumber(r.lineImpedanceOhm), c.impedance);
+  EXPECT_EQ(formatNumber(r.sendingEndVoltageV), c.sendingEnd);
+  if (!c.singlePhase) {
+    EXPECT_EQ(formatNumber(r.sendingEndNeutralVoltageV), c.neutral);
+  }
+  EXPECT_EQ(formatNumber(r.lineLossesW), c.losses);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,6 +77,59 @@ INSTANTIATE_TEST_SUITE_P(
                                " 6 ", " 27 ", " 26 ", " 5.187368E-02 ", " 7.222001E-02 ",
                                " 8.891911E-02 ", " 232 ", " 134 ", " 38 "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineCalculation, WithoutAChosenSectionTheRecommendedOneAsPrintedIsTaken) {
+  LineInputs in{1, 5, 0.8f, 230, 500, 0.3f, "1", 5, std::nullopt};
+  const LineResult recommended = computeLine(in);
+  ASSERT_EQ(recommended.refusal, LineRefusal::None);
+  EXPECT_FLOAT_EQ(recommended.recommendedSectionMm2, 94.51794f);
+  EXPECT_FLOAT_EQ(recommended.conductorSectionMm2, 94);
+  in.conductorSectionMm2 = 94;
+  const LineResult typed = computeLine(in);
+  EXPECT_EQ(typed.lineImpedanceOhm, recommended.lineImpedanceOhm);
+  EXPECT_EQ(typed.lineLossesW, recommended.lineLossesW);
+  // The length is doubled once for the return conductor; three-phase keeps it.
+  EXPECT_FLOAT_EQ(typed.lineLengthM, 1000);
+}
+
+TEST(LineCalculation, RefusesWhatTheScreenAsksAgainOnceTheSectionIsKnown) {
+  struct Case {
+    const char* name;
+    LineInputs in;
+    LineRefusal refusal;
+    const char* code;
+    Text text;
+  };
+  const Case cases[] = {
+      // The current rule gives .4 mm2, printed as 0: typing what is printed is refused.
+      {"recommended section printed as 0",
+       {1, 1, 1, 250, 10, 0.3f, "1", 20, std::nullopt},
+       LineRefusal::SectionNotPositive,
+       "sectionNotPositive",
+       Text::ChosenSectionQuestion},
+      {"negative section",
+       {1, 5, 0.8f, 230, 500, 0.3f, "1", 5, -95},
+       LineRefusal::SectionNotPositive,
+       "sectionNotPositive",
+       Text::ChosenSectionQuestion},
+      // 95 mm2 has a radius of 6.2 mm.
+      {"spacing within the radius",
+       {1, 5, 0.8f, 230, 500, 0.006f, "1", 5, 95},
+       LineRefusal::SpacingWithinRadius,
+       "spacingWithinRadius",
+       Text::SpacingQuestion},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LineResult r = computeLine(c.in);
+    EXPECT_EQ(r.refusal, c.refusal);
+    EXPECT_EQ(refusalCode(r.refusal), c.code);
+    EXPECT_EQ(refusalText(r.refusal), c.text);
+    EXPECT_FLOAT_EQ(r.lineImpedanceOhm, 0);
+  }
+  EXPECT_EQ(refusalCode(LineRefusal::None), "");
+  EXPECT_EQ(refusalText(LineRefusal::None), std::nullopt);
+}
 
 TEST(LineFormulas, ThreePhaseCurrentUsesTheStoredRootOfThree) {
   // With the exact root the current would be 33.96179.
