@@ -27,7 +27,7 @@ std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
   try {
     request = nlohmann::json::parse(requestJson);
   } catch (const nlohmann::json::exception& e) {
-    return CaseError{std::nullopt, std::string("the request is not JSON: ") + e.what()};
+    return CaseError{std::nullopt, "the request is not JSON: " + jsonParseError(e)};
   }
   if (!request.is_object())
     return CaseError{std::nullopt, "the request is a JSON object, {\"calculation\": ..., ...}"};

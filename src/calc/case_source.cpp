@@ -9,12 +9,22 @@ std::string onLine(long line, const std::string& why) {
   return "line " + std::to_string(line) + ": " + why;
 }
 
-// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
-std::string parseErrorWithoutPrefix(const char* what) {
-  std::string_view text = what;
+}  // namespace
+
+std::string jsonParseError(const nlohmann::json::exception& error) {
+  std::string text = error.what();
   if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != text.npos)
-    text.remove_prefix(close + 2);
-  return std::string(text);
+    text.erase(0, close + 2);
+  const std::string_view firstLine = "at line 1, column ";
+  if (auto at = text.find(firstLine); at != std::string::npos)
+    text.replace(at, firstLine.size(), "at column ");
+  return text;
+}
+
+namespace {
+
+std::string cells(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " cell" : " cells");
 }
 
 bool blank(const std::string& line) {
@@ -44,7 +54,7 @@ class JsonLinesSource : public CaseSource {
       else
         rawCase.object = std::move(value);
     } catch (const nlohmann::json::exception& e) {
-      rawCase.fault = onLine(lineNumber_, "not JSON: " + parseErrorWithoutPrefix(e.what()));
+      rawCase.fault = onLine(lineNumber_, "not JSON: " + jsonParseError(e));
     }
     return true;
   }
@@ -102,9 +112,8 @@ class CsvSource : public CaseSource {
     if (!row_.fault.empty()) {
       rawCase.fault = onLine(row_.firstLine, row_.fault);
     } else if (row_.cells.size() != header_->size()) {
-      rawCase.fault = onLine(row_.firstLine, std::to_string(row_.cells.size()) +
-                                                 " cells where the header has " +
-                                                 std::to_string(header_->size()));
+      rawCase.fault = onLine(row_.firstLine, "the row has " + cells(row_.cells.size()) +
+                                                 ", the header " + cells(header_->size()));
     } else {
       for (std::size_t i = 0; i < row_.cells.size(); ++i)
         rawCase.texts.emplace_back((*header_)[i], std::move(row_.cells[i]));

@@ -34,6 +34,10 @@ class CaseSource {
 
 enum class InputFormat { JsonLines, Csv };
 
+// Why a text is not JSON, as the JSON reader says it, without its exception's name and the
+// line of a text of one line.
+std::string jsonParseError(const nlohmann::json::exception& error);
+
 std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes);
 
 // The one case given by the command's options, as key and text pairs.

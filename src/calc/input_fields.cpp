@@ -311,7 +311,7 @@ RecordValue CaseInputs::echo() const {
   for (const InputField& f : fields) {
     if (!has(f.key)) continue;
     if (f.group.empty()) {
-      record.set(std::string(f.key), fieldValue(f, *this));
+      record.set(f.key, fieldValue(f, *this));
       continue;
     }
     if (std::find(groupsDone.begin(), groupsDone.end(), f.group) != groupsDone.end()) continue;
@@ -319,8 +319,8 @@ RecordValue CaseInputs::echo() const {
     RecordValue group = RecordValue::object();
     for (const InputField& member : fields)
       if (member.group == f.group && has(member.key))
-        group.set(std::string(member.key), fieldValue(member, *this));
-    record.set(std::string(f.group), std::move(group));
+        group.set(member.key, fieldValue(member, *this));
+    record.set(f.group, std::move(group));
   }
   return record;
 }

@@ -8,6 +8,18 @@
 namespace hydro::calc {
 
 void appendJsonString(std::string& out, std::string_view text) {
+  // Most texts (every key) need no escape: they are copied whole.
+  bool plain = true;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    plain = plain && byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+  }
+  if (plain) {
+    out += '"';
+    out += text;
+    out += '"';
+    return;
+  }
   static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
                                              '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
   out += '"';
@@ -43,8 +55,9 @@ void appendJson(std::string& out, const RecordValue& value) {
       out += "null";
       return;
     case Kind::Number: {
-      std::string digits = shortestText(value.asNumber());
-      out += digits.empty() ? "null" : digits;
+      std::size_t before = out.size();
+      appendShortest(out, value.asNumber());
+      if (out.size() == before) out += "null";
       return;
     }
     case Kind::Whole:
@@ -62,8 +75,10 @@ void appendJson(std::string& out, const RecordValue& value) {
       for (const RecordValue::Member& m : value.members()) {
         if (!first) out += ',';
         first = false;
-        appendJsonString(out, m.key);
-        out += ':';
+        // A key is one of the calculations' own names, which need no escape.
+        out += '"';
+        out += m.key;
+        out += "\":";
         appendJson(out, m.value);
       }
       out += '}';
@@ -84,7 +99,9 @@ void appendJson(std::string& out, const RecordValue& value) {
 }
 
 std::string jsonRecord(const CaseRecord& record) {
-  std::string out = "{\"case\":" + std::to_string(record.caseNumber);
+  std::string out;
+  out.reserve(2048);
+  out += "{\"case\":" + std::to_string(record.caseNumber);
   if (record.inputs) {
     out += ",\"inputs\":";
     appendJson(out, *record.inputs);

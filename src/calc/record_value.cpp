@@ -1,43 +1,27 @@
 #include "calc/record_value.hpp"
 
 namespace hydro::calc {
+namespace {
 
-RecordValue RecordValue::number(Single value) {
-  RecordValue v(Kind::Number);
-  v.number_ = value;
-  return v;
-}
+// Room for the members of most objects before the first one is added.
+constexpr std::size_t kMembersAtFirst = 16;
 
-RecordValue RecordValue::whole(long long value) {
-  RecordValue v(Kind::Whole);
-  v.whole_ = value;
-  return v;
-}
+}  // namespace
 
-RecordValue RecordValue::boolean(bool value) {
-  RecordValue v(Kind::Boolean);
-  v.whole_ = value ? 1 : 0;
-  return v;
-}
-
-RecordValue RecordValue::text(std::string value) {
-  RecordValue v(Kind::Text);
-  v.text_ = std::move(value);
-  return v;
-}
-
-RecordValue& RecordValue::set(std::string key, RecordValue value) {
-  members_.push_back({std::move(key), std::move(value)});
+RecordValue& RecordValue::set(std::string_view key, RecordValue value) & {
+  auto& members = std::get<Members>(value_);
+  if (members.empty()) members.reserve(kMembersAtFirst);
+  members.push_back({key, std::move(value)});
   return *this;
 }
 
 RecordValue& RecordValue::append(RecordValue value) {
-  items_.push_back(std::move(value));
+  std::get<Items>(value_).push_back(std::move(value));
   return *this;
 }
 
 const RecordValue* RecordValue::find(std::string_view key) const {
-  for (const Member& m : members_)
+  for (const Member& m : members())
     if (m.key == key) return &m.value;
   return nullptr;
 }

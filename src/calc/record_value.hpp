@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/console/numbers.hpp"
@@ -12,48 +13,53 @@
 namespace hydro::calc {
 
 // A stored number (a single), a whole number, a yes/no, a text, no value, or an object (named
-// members in order) or a list of values.
+// members in order) or a list of values. Members are named by the calculations' own keys,
+// string literals that outlive every record.
 class RecordValue {
  public:
   enum class Kind { Null, Number, Whole, Boolean, Text, Object, List };
   struct Member;
 
-  static RecordValue null() { return RecordValue(Kind::Null); }
-  static RecordValue number(Single value);
-  static RecordValue whole(long long value);
-  static RecordValue boolean(bool value);
-  static RecordValue text(std::string value);
-  static RecordValue object() { return RecordValue(Kind::Object); }
-  static RecordValue list() { return RecordValue(Kind::List); }
+  static RecordValue null() { return RecordValue(std::monostate{}); }
+  static RecordValue number(Single value) { return RecordValue(value); }
+  static RecordValue whole(long long value) { return RecordValue(value); }
+  static RecordValue boolean(bool value) { return RecordValue(value); }
+  static RecordValue text(std::string value) { return RecordValue(std::move(value)); }
+  static RecordValue object() { return RecordValue(Members{}); }
+  static RecordValue list() { return RecordValue(Items{}); }
 
-  // Adds a member to an object; returns the object, so that members chain.
-  RecordValue& set(std::string key, RecordValue value);
+  // Adds a member to an object; returns the object, so that members chain (a temporary's chain
+  // moves, never copies).
+  RecordValue& set(std::string_view key, RecordValue value) &;
+  RecordValue&& set(std::string_view key, RecordValue value) && {
+    return std::move(set(key, std::move(value)));
+  }
   // Adds an item to a list.
   RecordValue& append(RecordValue value);
 
-  Kind kind() const { return kind_; }
-  Single asNumber() const { return number_; }
-  long long asWhole() const { return whole_; }
-  bool asBoolean() const { return whole_ != 0; }
-  const std::string& asText() const { return text_; }
-  const std::vector<Member>& members() const { return members_; }
-  const std::vector<RecordValue>& items() const { return items_; }
+  Kind kind() const { return static_cast<Kind>(value_.index()); }
+  Single asNumber() const { return std::get<Single>(value_); }
+  long long asWhole() const { return std::get<long long>(value_); }
+  bool asBoolean() const { return std::get<bool>(value_); }
+  const std::string& asText() const { return std::get<std::string>(value_); }
+  const std::vector<Member>& members() const { return std::get<Members>(value_); }
+  const std::vector<RecordValue>& items() const { return std::get<Items>(value_); }
   // The member of an object with this key, or null.
   const RecordValue* find(std::string_view key) const;
 
  private:
-  explicit RecordValue(Kind kind) : kind_(kind) {}
+  using Members = std::vector<Member>;
+  using Items = std::vector<RecordValue>;
+  // In the order of Kind.
+  using Value = std::variant<std::monostate, Single, long long, bool, std::string, Members, Items>;
 
-  Kind kind_;
-  Single number_ = 0;
-  long long whole_ = 0;
-  std::string text_;
-  std::vector<Member> members_;
-  std::vector<RecordValue> items_;
+  explicit RecordValue(Value value) : value_(std::move(value)) {}
+
+  Value value_;
 };
 
 struct RecordValue::Member {
-  std::string key;
+  std::string_view key;
   RecordValue value;
 };
 

@@ -29,20 +29,21 @@ void flatten(const RecordValue& object, Nesting nesting, const std::string& pref
   for (const RecordValue::Member& m : object.members()) {
     switch (m.value.kind()) {
       case RecordValue::Kind::Object:
-        flatten(m.value, nesting, nesting == Nesting::Flat ? prefix : prefix + m.key + ".", cells);
+        flatten(m.value, nesting,
+                nesting == Nesting::Flat ? prefix : prefix + std::string(m.key) + ".", cells);
         break;
       case RecordValue::Kind::List: {
         const auto& items = m.value.items();
         for (std::size_t i = 0; i < items.size(); ++i) {
-          std::string itemPrefix = prefix + m.key + "." + itemIndex(items[i], i) + ".";
+          std::string itemPrefix = prefix + std::string(m.key) + "." + itemIndex(items[i], i) + ".";
           for (const RecordValue::Member& part : items[i].members())
             if (part.key != "row")
-              cells.emplace_back(itemPrefix + part.key, scalarText(part.value));
+              cells.emplace_back(itemPrefix + std::string(part.key), scalarText(part.value));
         }
         break;
       }
       default:
-        cells.emplace_back(prefix + m.key, scalarText(m.value));
+        cells.emplace_back(prefix + std::string(m.key), scalarText(m.value));
     }
   }
 }
@@ -169,16 +170,16 @@ class TextWriter : public RecordWriter {
                      const std::string& indent) const {
     for (const RecordValue::Member& m : object.members()) {
       if (m.value.kind() == RecordValue::Kind::Object) {
-        out += indent + m.key + ":\n";
+        out += indent + std::string(m.key) + ":\n";
         appendFigures(out, m.value, section, indent + "  ");
       } else if (m.value.kind() == RecordValue::Kind::List) {
         for (std::size_t i = 0; i < m.value.items().size(); ++i) {
           const RecordValue& item = m.value.items()[i];
-          out += indent + m.key + " " + itemIndex(item, i) + ":";
+          out += indent + std::string(m.key) + " " + itemIndex(item, i) + ":";
           const char* separator = " ";
           for (const RecordValue::Member& part : item.members()) {
             if (part.key == "row") continue;
-            out += separator + part.key + " " + scalarText(part.value);
+            out += separator + std::string(part.key) + " " + scalarText(part.value);
             separator = ", ";
           }
           out += "\n";

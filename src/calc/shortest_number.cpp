@@ -40,18 +40,36 @@ std::string shortestOfFinite(Single value) {
 }
 #endif
 
+// Whole values below this are written by the integer conversion, which gives the same digits
+// faster: from 10000 on, std::to_chars may choose the exponent form ("1e+04" ties, "1e+05"
+// wins).
+constexpr float kShortWholeLimit = 10000;
+
 }  // namespace
 
-std::string shortestText(Single value) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+void appendShortest(std::string& out, Single value) {
   std::array<char, 32> digits{};
-  auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc()) return {};
-  return std::string(digits.data(), end);
+  char* end = nullptr;
+  if (std::fabs(value) < kShortWholeLimit && value == std::trunc(value) &&
+      !(value == 0 && std::signbit(value))) {
+    end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<int>(value)).ptr;
+  } else {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    auto [last, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || !std::isfinite(value)) return;
+    end = last;
 #else
-  if (!std::isfinite(value)) return {};
-  return shortestOfFinite(value);
+    if (std::isfinite(value)) out += shortestOfFinite(value);
+    return;
 #endif
+  }
+  out.append(digits.data(), end);
+}
+
+std::string shortestText(Single value) {
+  std::string text;
+  appendShortest(text, value);
+  return text;
 }
 
 }  // namespace hydro::calc

@@ -8,8 +8,10 @@
 
 namespace hydro::calc {
 
-// The shortest text that reads back (as a single) to exactly this value: "0.1", "1e+20",
-// "-3.5". Infinities and NaN, which no calculation stores, have no text.
+// The shortest text that reads back (as a single) to exactly this value, as std::to_chars
+// writes it: "0.1", "1e+20", "-3.5". Infinities and NaN, which no calculation stores, have no
+// text.
 std::string shortestText(Single value);
+void appendShortest(std::string& out, Single value);
 
 }  // namespace hydro::calc

@@ -24,10 +24,7 @@ Calculation weirCalculation() {
       .inputs = {{.key = "weirCrestLengthM", .bounds = kWeirCrestLengthM},
                  {.key = "weirHeadM", .bounds = kWeirHeadM}},
       .resultColumns = {"weirFlowLps", "shownWeirFlowLps"},
-      .labels = {{"weirFlowLps", Text::WeirFlowLabel},
-                 {"shownWeirFlowLps", Text::WeirFlowLabel},
-                 {"weirCrestLengthM", Text::CrestLengthInstruction},
-                 {"weirHeadM", Text::WeirHeadInstruction}},
+      .labels = {{"shownWeirFlowLps", Text::WeirFlowLabel}},
       .run = runWeir,
   };
 }

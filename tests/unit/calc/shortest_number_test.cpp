@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +22,19 @@ TEST(ShortestNumber, WritesTheFewestDigitsOfTheStoredSingle) {
   EXPECT_EQ(shortestText(-2.5f), "-2.5");
   EXPECT_EQ(shortestText(0.0f), "0");
   EXPECT_EQ(shortestText(1e-45f), "1e-45");
+}
+
+TEST(ShortestNumber, WholeValuesAreWrittenAsStdToCharsWritesThem) {
+  // Around the limit of the integer shortcut the exponent form starts to win: 1e+04, 1e+05.
+  for (int whole = -120000; whole <= 120000; ++whole) {
+    float value = static_cast<float>(whole);
+    std::array<char, 32> digits{};
+    auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    ASSERT_EQ(shortestText(value), std::string(digits.data(), end)) << whole;
+  }
+  EXPECT_EQ(shortestText(-0.0f), "-0");
+  EXPECT_EQ(shortestText(10000.0f), "10000");
+  EXPECT_EQ(shortestText(100000.0f), "1e+05");
 }
 
 TEST(ShortestNumber, EveryFiniteSingleReadsBackToItself) {

@@ -1,0 +1,269 @@
+// `hydrodesign calc` run as a command: its input forms, its output formats, the error records
+// of bad input with the other cases still computed, and its exit statuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/calc_run.hpp"
+#include "support/dialogue.hpp"
+
+namespace hydro::test {
+namespace {
+
+const std::vector<std::string> kSmallTurbine = {"turbine", "--gross-head-m=20",
+                                                "--design-flow-lps=100"};
+
+TEST(CalcCommand, OneCaseFromItsOptionsGivesItsRecordAndStatusZero) {
+  CalcRun run = runCalc({"weir", "--weir-crest-length-m=1", "--weir-head-m=0.1"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out,
+            "{\"case\":1,\"inputs\":{\"weirCrestLengthM\":1,\"weirHeadM\":0.1},"
+            "\"results\":{\"weirFlowLps\":56.02857,\"shownWeirFlowLps\":56}}\n");
+  EXPECT_EQ(run.err, "");
+
+  CalcRun turbine = runCalc(kSmallTurbine);
+  EXPECT_EQ(turbine.exitStatus, 0);
+  nlohmann::json record = nlohmann::json::parse(turbine.out);
+  // The defaults are filled in: the proposed width, and no divided runner.
+  EXPECT_EQ(record["inputs"], nlohmann::json::parse(R"({"grossHeadM": 20, "designFlowLps": 100,
+                                                        "runnerWidthCm": 9, "dividedRunner": false})"));
+  EXPECT_EQ(record["results"]["modelName"], "K.V.O.29 9-5AH");
+  EXPECT_EQ(record["results"]["partLoadRows"].size(), 5u);
+}
+
+TEST(CalcCommand, OptionsJsonLinesCsvAndStandardInputGiveTheSameRecords) {
+  const std::string jsonLines =
+      "{\"grossHeadM\": 20, \"designFlowLps\": 100}\r\n"
+      "\n"
+      "{\"grossHeadM\": 5, \"designFlowLps\": 300, \"runnerWidthCm\": 56, \"penstock\": "
+      "{\"penstockDiameterMm\": 450, \"penstockLengthM\": 60, \"penstockStricklerK\": 90}}\n";
+  const std::string csv =
+      "\xEF\xBB\xBFgrossHeadM,designFlowLps,runnerWidthCm,penstockDiameterMm,penstockLengthM,"
+      "penstockStricklerK\r\n"
+      "20,\"100\",,,,\r\n"
+      "5,300,56,\"450\",60,90\r\n";
+  CalcSetup files{.files = {{"cases.jsonl", jsonLines}, {"cases.CSV", csv}, {"cases.txt", csv}}};
+  CalcRun fromJson = runCalc({"turbine", "--input=cases.jsonl"}, files);
+  CalcRun fromCsv = runCalc({"turbine", "--input=cases.CSV"}, files);
+  CalcRun named = runCalc({"turbine", "--input=cases.txt", "--input-format=csv"}, files);
+  CalcRun fromStdin = runCalc({"turbine", "--input=-"}, {.standardInput = jsonLines});
+  CalcRun first = runCalc(kSmallTurbine);
+  CalcRun second = runCalc({"turbine", "--gross-head-m=5", "--design-flow-lps=300",
+                            "--runner-width-cm=56", "--penstock-diameter-mm=450",
+                            "--penstock-length-m=60", "--penstock-strickler-k=90"});
+  ASSERT_EQ(fromJson.exitStatus, 0) << fromJson.err;
+  ASSERT_EQ(linesOf(fromJson.out).size(), 2u);
+  EXPECT_EQ(fromCsv.out, fromJson.out);
+  EXPECT_EQ(named.out, fromJson.out);
+  EXPECT_EQ(fromStdin.out, fromJson.out);
+  std::string secondAsCase2 = second.out;
+  secondAsCase2.replace(0, std::string("{\"case\":1").size(), "{\"case\":2");
+  EXPECT_EQ(first.out + secondAsCase2, fromJson.out);
+  EXPECT_NE(fromJson.out.find("\"penstock\":{\"penstockDiameterMm\":450"), std::string::npos);
+}
+
+TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreComputed) {
+  const std::string jsonLines =
+      "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.1}\n"
+      "{\"weirCrestLengthM\": 1}\n"
+      "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.1, \"weirWidthM\": 2}\n"
+      "{\"weirCrestLengthM\": \"wide\", \"weirHeadM\": 0.1}\n"
+      "{\"weirCrestLengthM\": 15.5, \"weirHeadM\": 0.1}\n"
+      "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.1\n"
+      "{\"weirCrestLengthM\": 2, \"weirHeadM\": 0.25}\n";
+  CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> expected = {
+      R"({"case":1,"inputs":{"weirCrestLengthM":1,"weirHeadM":0.1},"results":{"weirFlowLps":56.02857,"shownWeirFlowLps":56}})",
+      R"({"case":2,"error":{"field":"weirHeadM","message":"line 2: weirHeadM is missing"}})",
+      R"({"case":3,"error":{"field":"weirWidthM","message":"line 3: weirWidthM is not a key of this calculation"}})",
+      R"({"case":4,"error":{"field":"weirCrestLengthM","message":"line 4: weirCrestLengthM is not a number but a text: \"wide\""}})",
+      R"({"case":5,"error":{"field":"weirCrestLengthM","message":"line 5: weirCrestLengthM is out of range: 15.5 is not within 0.2 to 15"}})",
+      R"({"case":6,"error":{"field":null,"message":"line 6: not JSON: parse error at column 41: syntax error while parsing object - unexpected end of input; expected '}'"}})",
+      R"({"case":7,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
+  };
+  EXPECT_EQ(linesOf(run.out), expected);
+
+  const std::string csv =
+      "weirCrestLengthM,weirHeadM\n"
+      "1,0.1\n"
+      "1\n"
+      "nan,0.1\n"
+      "1,inf\n"
+      "1,\"0.1\"x\n"
+      "2,.25\n"
+      "\"1,0.1\n";
+  CalcRun fromCsv = runCalc({"weir", "--input=cases.csv"}, {.files = {{"cases.csv", csv}}});
+  EXPECT_EQ(fromCsv.exitStatus, 4);
+  const std::vector<std::string> expectedFromCsv = {
+      R"({"case":1,"inputs":{"weirCrestLengthM":1,"weirHeadM":0.1},"results":{"weirFlowLps":56.02857,"shownWeirFlowLps":56}})",
+      R"({"case":2,"error":{"field":null,"message":"line 3: the row has 1 cell, the header 2 cells"}})",
+      R"({"case":3,"error":{"field":"weirCrestLengthM","message":"line 4: weirCrestLengthM is NaN or infinite"}})",
+      R"({"case":4,"error":{"field":"weirHeadM","message":"line 5: weirHeadM is NaN or infinite"}})",
+      R"({"case":5,"error":{"field":null,"message":"line 6: text follows the closing quote of a cell"}})",
+      R"({"case":6,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
+      R"({"case":7,"error":{"field":null,"message":"line 8: a quoted cell is not closed before the end of the input"}})",
+  };
+  EXPECT_EQ(linesOf(fromCsv.out), expectedFromCsv);
+}
+
+TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
+  CalcRun run = runCalc({"turbine", "--gross-head-m=80", "--design-flow-lps=100", "--language=fr"});
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(run.out,
+            "{\"case\":1,\"inputs\":{\"grossHeadM\":80,\"designFlowLps\":100,"
+            "\"dividedRunner\":false},\"refusal\":{\"code\":\"headTooHigh\",\"message\":"
+            "\"Chute sup\xC3\xA9rieure \xC3\xA0 75 m : hors du domaine de cette turbine.\"}}\n");
+}
+
+TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string error;  // the one line on standard error ("" for none)
+  };
+  const std::vector<Case> cases = {
+      {"no calculation",
+       {},
+       2,
+       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine or line"},
+      {"an unknown calculation",
+       {"dam"},
+       2,
+       "hydrodesign: calc: unknown calculation \"dam\" (weir, channel, penstock, turbine or line)"},
+      {"an unknown option",
+       {"weir", "--crest=1"},
+       2,
+       "hydrodesign: calc: unknown option --crest for the weir calculation"},
+      {"an unknown format",
+       {"weir", "--format=xml"},
+       2,
+       "hydrodesign: calc: unknown output format \"xml\" (json, csv or text)"},
+      {"an unknown language",
+       {"weir", "--language=de"},
+       2,
+       "hydrodesign: calc: unknown language \"de\" (en, fr or es)"},
+      {"options and a file",
+       {"weir", "--input=a.jsonl", "--weir-head-m=1"},
+       2,
+       "hydrodesign: calc: a case is given either by its options or by --input, not both"},
+      {"a format not told by the name",
+       {"weir", "--input=cases.txt"},
+       2,
+       "hydrodesign: calc: --input=cases.txt: the format cannot be told from the name; give "
+       "--input-format=jsonl or csv"},
+      {"a missing file",
+       {"weir", "--input=none.csv"},
+       2,
+       "hydrodesign: --input=none.csv: No such file or directory"},
+      {"a folder",
+       {"weir", "--input=folder.csv"},
+       2,
+       "hydrodesign: --input=folder.csv: Is a directory"},
+      {"an invalid case", {"weir", "--weir-head-m=1"}, 4, ""},
+      {"no text file",
+       {"weir", "--weir-crest-length-m=1", "--weir-head-m=0.1", "--data-dir=nowhere"},
+       1,
+       "hydrodesign: File not found (txt.txt)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The file inside makes the folder.
+    CalcRun run = runCalc(c.args, {.files = {{"folder.csv/.keep", ""}}});
+    EXPECT_EQ(run.exitStatus, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(linesOf(run.err).empty() ? "" : linesOf(run.err)[0], c.error);
+  }
+}
+
+TEST(CalcCommand, HelpListsEachCalculationWithItsOptions) {
+  CalcRun run = runCalc({"--help"});
+  EXPECT_EQ(run.exitStatus, 0);
+  for (const char* text :
+       {"usage: hydrodesign calc CALCULATION", "  turbine: ", "--gross-head-m=N",
+        "[--divided-runner=true|false]", "[--penstock-diameter-mm=N]", "--conductor-code=CODE"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+TEST(CalcCommand, AnOutputThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  CalcRun run = runCalc(kSmallTurbine, {.outputTo = "/dev/full"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+}
+
+TEST(CalcCommand, AnAlteredTextFileIsRefusedBeforeAnyCase) {
+  std::string altered = shippedFile("txt.txt");
+  altered[0] = static_cast<char>(altered[0] ^ 1);
+  CalcRun run = runCalc(kSmallTurbine, {.files = {{"txt.txt", altered}}});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "hydrodesign: txt.txt: integrity test failed\n");
+}
+
+TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
+  const std::string cases =
+      "{\"grossHeadM\": 20, \"designFlowLps\": 100}\n"
+      "{\"grossHeadM\": 5, \"designFlowLps\": 300}\n"
+      "{\"grossHeadM\": 80, \"designFlowLps\": 100}\n";
+  CalcRun run = runCalc({"turbine", "--input=-", "--format=csv"}, {.standardInput = cases});
+  EXPECT_EQ(run.exitStatus, 4);
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 4u);
+  auto cells = [](const std::string& line) {
+    std::vector<std::string> split(1);
+    for (char c : line) {
+      if (c == ',')
+        split.emplace_back();
+      else
+        split.back() += c;
+    }
+    return split;
+  };
+  std::vector<std::string> header = cells(lines[0]);
+  auto column = [&](const std::string& name) {
+    auto at = std::find(header.begin(), header.end(), name);
+    EXPECT_NE(at, header.end()) << name;
+    return static_cast<std::size_t>(at - header.begin());
+  };
+  EXPECT_EQ(header[0], "case");
+  EXPECT_EQ(header[1], "grossHeadM");
+  std::vector<std::string> undivided = cells(lines[1]), divided = cells(lines[2]),
+                           refused = cells(lines[3]);
+  for (const auto& row : {undivided, divided, refused}) EXPECT_EQ(row.size(), header.size());
+  // The adjusted width is a result of its own beside the width of the inputs.
+  EXPECT_EQ(undivided[column("runnerWidthCm")], "9");
+  EXPECT_EQ(undivided[column("results.runnerWidthCm")], "9");
+  EXPECT_EQ(undivided[column("operatingPoint.netHeadM")], "20");
+  EXPECT_EQ(undivided[column("partLoadRows.1.flowLps")], "95");
+  EXPECT_EQ(undivided[column("partLoadRows.5.flowLps")], "28");
+  EXPECT_EQ(undivided[column("partLoadRows.6.flowLps")], "");
+  EXPECT_EQ(divided[column("partLoadRows.4.flowLps")], "");
+  EXPECT_EQ(divided[column("partLoadRows.6.flowLps")], "111");
+  EXPECT_EQ(refused[column("refusal.code")], "headTooHigh");
+  EXPECT_EQ(refused[column("modelName")], "");
+}
+
+TEST(CalcCommand, TextShowsTheFiguresUnderTheTextFilesLabelsInTheChosenLanguage) {
+  CalcRun run = runCalc(
+      {"turbine", "--gross-head-m=20", "--design-flow-lps=100", "--format=text", "--language=fr"});
+  EXPECT_EQ(run.exitStatus, 0);
+  for (const char* line :
+       {"# 1\n", "Chute brute H (m): 20\n",
+        "D\xC3\xA9"
+        "bit Q (l/s): 100\n",
+        "Largeur de roue propos\xC3\xA9"
+        "e: 9\n",
+        "operatingPoint:\n  grossHeadM: 20\n",
+        "partLoadRows 1: flowLps 95, shaftKw 14.3, electricKw 11.44, netHeadM 20\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+}  // namespace
+}  // namespace hydro::test

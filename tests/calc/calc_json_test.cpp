@@ -1,0 +1,89 @@
+// The studio's entry: a request answered with the very record the command writes for the same
+// case given as options, in JSON and in CSV, and an error record for a request that cannot be
+// read.
+#include "calc/calc_json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/data_files.hpp"
+#include "support/calc_run.hpp"
+
+namespace hydro::test {
+namespace {
+
+struct Request {
+  const char* name;
+  std::string json;
+  std::vector<std::string> options;  // the same case for the command
+};
+
+TEST(CalcJson, TheAnswerIsTheCommandsRecordForTheSameCase) {
+  const std::vector<Request> requests = {
+      {"a turbine design",
+       R"({"calculation": "turbine", "inputs": {"grossHeadM": 20, "designFlowLps": 100}})",
+       {"turbine", "--gross-head-m=20", "--design-flow-lps=100"}},
+      {"a refusal in Spanish",
+       R"({"calculation": "turbine", "language": "es", "inputs": {"grossHeadM": 2, "designFlowLps": 100}})",
+       {"turbine", "--gross-head-m=2", "--design-flow-lps=100", "--language=es"}},
+      {"a penstock in French",
+       R"({"calculation": "penstock", "language": "fr", "inputs": {"designFlowLps": 100, "grossHeadM": 50,
+           "penstockDiameterMm": 250, "penstockLengthM": 200, "penstockStricklerK": 90}})",
+       {"penstock", "--design-flow-lps=100", "--gross-head-m=50", "--penstock-diameter-mm=250",
+        "--penstock-length-m=200", "--penstock-strickler-k=90", "--language=fr"}},
+      {"an input error",
+       R"({"calculation": "weir", "inputs": {"weirCrestLengthM": 20, "weirHeadM": 0.1}})",
+       {"weir", "--weir-crest-length-m=20", "--weir-head-m=0.1"}},
+  };
+  calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
+  for (const Request& r : requests) {
+    SCOPED_TRACE(r.name);
+    std::string json = calc::calculateJson(r.json, texts);
+    EXPECT_EQ(json + "\n", runCalc(r.options).out);
+    std::vector<std::string> csvOptions = r.options;
+    csvOptions.push_back("--format=csv");
+    EXPECT_EQ(calc::calculateCsv(r.json, texts), runCalc(csvOptions).out);
+  }
+}
+
+TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
+  struct Case {
+    const char* name;
+    std::string request;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "{\"calculation\"",
+       R"({"case":1,"error":{"field":null,"message":"the request is not JSON: parse error at column 15: syntax error while parsing object separator - unexpected end of input; expected ':'"}})"},
+      {"not an object", "[]",
+       R"({"case":1,"error":{"field":null,"message":"the request is a JSON object, {\"calculation\": ..., ...}"}})"},
+      {"an unknown calculation", R"({"calculation": "dam", "inputs": {}})",
+       R"({"case":1,"error":{"field":"calculation","message":"calculation \"dam\" is not a calculation"}})"},
+      {"an unknown language", R"({"calculation": "weir", "language": "de", "inputs": {}})",
+       R"({"case":1,"error":{"field":"language","message":"language must be \"en\", \"fr\" or \"es\""}})"},
+      {"no inputs", R"({"calculation": "weir"})",
+       R"({"case":1,"error":{"field":"inputs","message":"inputs must be an object, {\"key\": value, ...}"}})"},
+      {"an unknown key", R"({"calculation": "weir", "inputs": {}, "units": "SI"})",
+       R"({"case":1,"error":{"field":"units","message":"units is not a key of a request"}})"},
+  };
+  calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(calc::calculateJson(c.request, texts), c.answer);
+  }
+  // A quote in a cell doubles, and the cell is quoted.
+  EXPECT_EQ(calc::calculateCsv(R"({"calculation": "dam", "inputs": {}})", texts),
+            "case,error.field,error.message\n"
+            "1,calculation,\"calculation \"\"dam\"\" is not a calculation\"\n");
+}
+
+TEST(CalcJson, WithoutItsTextFileTheAnswerSaysSo) {
+  calc::TextFileTexts none(DataFiles({"/nonexistent"}));
+  EXPECT_EQ(calc::calculateJson(R"({"calculation": "weir", "inputs": {}})", none),
+            R"x({"case":1,"error":{"field":null,"message":"File not found (txt.txt)"}})x");
+}
+
+}  // namespace
+}  // namespace hydro::test
