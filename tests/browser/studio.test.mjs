@@ -81,6 +81,11 @@ function shownFigures(page, calculation) {
                      (elements) => elements.map((e) => [e.dataset.key, e.textContent]));
 }
 
+// A figure as the page writes it: the core's number or text, a yes or no as a mark.
+function shownAs(value) {
+  return typeof value === 'boolean' ? (value ? '✓' : '–') : String(value);
+}
+
 function valueAt(record, path) {
   return path.split('.').reduce((value, part) => value?.[part], record);
 }
@@ -93,10 +98,8 @@ function assertFiguresMatch(figures, record, name) {
     const expected = valueAt(record.results, path);
     if (typeof expected === 'number') {
       assert.equal(Number(text), expected, `${name}: ${path}`);
-    } else if (typeof expected === 'boolean') {
-      assert.equal(text, expected ? '✓' : '–', `${name}: ${path}`);
     } else {
-      assert.equal(text, expected, `${name}: ${path}`);
+      assert.equal(text, shownAs(expected), `${name}: ${path}`);
     }
   }
   const scalars = (value, prefix) => (value === null || typeof value !== 'object' ? [prefix] :
@@ -228,8 +231,8 @@ describe('keeping and comparing', () => {
     assert.ok(rows.length > 20);
     for (const row of rows) {
       const a = valueAt(pinned.results, row.key), b = valueAt(current.results, row.key);
-      assert.equal(row.pinned, String(a), row.key);
-      assert.equal(row.current, String(b), row.key);
+      assert.equal(row.pinned, shownAs(a), row.key);
+      assert.equal(row.current, shownAs(b), row.key);
       assert.equal(row.differs, a !== b, row.key);
     }
     assert.ok(rows.some((r) => r.differs) && rows.some((r) => !r.differs));

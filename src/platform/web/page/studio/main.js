@@ -2,7 +2,7 @@
 // The page asks the core (core.js) and places its answers; it computes no figure itself.
 import {barChart, lineChart} from './charts.js';
 import {openCore} from './core.js';
-import {labelOf, listTable, scalarTable} from './figures.js';
+import {labelOf, listTable, scalarTable, shown} from './figures.js';
 import {ENERGY_INPUTS, TURBINE_INPUTS, formValues, fragmentOf, pick, restoreFragment} from './inputs.js';
 import {scalarsOf} from './record_path.js';
 import {LANGUAGES, TEXTS} from './texts.js';
@@ -288,7 +288,7 @@ function studio(core) {
           const td = document.createElement('td');
           td.dataset.pinned = which;
           td.dataset.key = path;
-          td.textContent = figures.has(path) ? String(figures.get(path)) : '';
+          td.textContent = figures.has(path) ? shown(figures.get(path)) : '';
           if (differs && which === 'current') {
             const note = document.createElement('span');
             note.className = 'visually-hidden';
@@ -351,6 +351,7 @@ function studio(core) {
     if (!('grossHeadM' in values) || !('designFlowLps' in values)) {
       state.answers = {};
       figures.classList.remove('stale');
+      status.classList.remove('stale');
       status.textContent = t().noResults;
       render();
       exportLinks(values);
@@ -372,9 +373,12 @@ function studio(core) {
       figures.classList.add('stale');
       figures.setAttribute('aria-describedby', 'status');
       status.textContent = t().stale;
+      status.classList.add('stale');
+      render();  // the last results, labelled in the language now chosen
     } else {
       state.answers = fresh;
       figures.classList.remove('stale');
+      status.classList.remove('stale');
       figures.removeAttribute('aria-describedby');
       status.textContent = state.answers.turbine.results.modelName || '';
       render();

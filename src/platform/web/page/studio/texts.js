@@ -36,7 +36,7 @@ export const TEXTS = {
     design: 'Design',
     energy: 'Energy',
     widthStudy: 'Width study',
-    stale: 'These results do not match the inputs: the core refused them.',
+    stale: 'These results do not match the inputs: the design refused them.',
     noResults: 'Enter a head and a flow.',
     pin: 'Pin this design',
     unpin: 'Remove the pin',
