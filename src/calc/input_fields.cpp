@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -25,41 +23,24 @@ std::string quoted(std::string_view text) {
 }
 
 // A number written as text (a CSV cell, an option value): blanks around it are allowed, and a
-// leading plus sign; nothing else may follow it.
+// sign; nothing else may follow it. It is read as the dialogue reads a typed number, by strtod.
 std::variant<double, Fault> numberOfText(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return Fault{"is not a number: " + quoted(text)};
   std::size_t last = text.find_last_not_of(' ');
-  std::string_view t = text.substr(first, last - first + 1);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  double value = 0;
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-  auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (error == std::errc::result_out_of_range) return Fault{"is out of range: " + quoted(text)};
-  if (error != std::errc() || end != t.data() + t.size())
+  std::string t(text.substr(first, last - first + 1));
+  std::string lower = t;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!lower.empty() && (lower[0] == '+' || lower[0] == '-')) lower.erase(0, 1);
+  if (lower == "nan" || lower == "inf" || lower == "infinity")
+    return std::numeric_limits<double>::quiet_NaN();
+  // Only decimal notation: no hexadecimal, no blanks inside.
+  if (t.find_first_not_of("0123456789+-.eE") != std::string::npos)
     return Fault{"is not a number: " + quoted(text)};
-#else
-  // A standard library without the floating-point conversions (the browser build's): the
-  // same plain decimal form, read by strtod.
-  std::string plain(t);
-  std::size_t at = plain.size() > 0 && plain[0] == '-' ? 1 : 0, digits = 0;
-  auto skipDigits = [&] {
-    while (at < plain.size() && std::isdigit(static_cast<unsigned char>(plain[at]))) ++at, ++digits;
-  };
-  skipDigits();
-  if (at < plain.size() && plain[at] == '.') ++at, skipDigits();
-  if (digits > 0 && at < plain.size() && (plain[at] == 'e' || plain[at] == 'E')) {
-    std::size_t mark = at++;
-    if (at < plain.size() && (plain[at] == '+' || plain[at] == '-')) ++at;
-    std::size_t before = digits;
-    skipDigits();
-    if (digits == before) at = mark;
-  }
-  if (digits == 0 || at != plain.size()) return Fault{"is not a number: " + quoted(text)};
-  errno = 0;
-  value = std::strtod(plain.c_str(), nullptr);
-  if (errno == ERANGE) return Fault{"is out of range: " + quoted(text)};
-#endif
+  char* end = nullptr;
+  double value = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size()) return Fault{"is not a number: " + quoted(text)};
+  if (!std::isfinite(value)) return Fault{"is out of range: " + quoted(text)};
   return value;
 }
 

@@ -147,8 +147,14 @@ class TextWriter : public RecordWriter {
 
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
-    if (record.inputs) appendFigures(out, *record.inputs, Section::Inputs, "");
-    if (record.results) appendFigures(out, *record.results, Section::Results, "");
+    if (record.inputs) {
+      out += "inputs:\n";
+      appendFigures(out, *record.inputs, Section::Inputs, "  ");
+    }
+    if (record.results) {
+      out += "results:\n";
+      appendFigures(out, *record.results, Section::Results, "  ");
+    }
     if (record.refusal) out += record.refusal->message + " (" + record.refusal->code + ")\n";
     if (record.error) out += "error: " + record.error->message + "\n";
     return out + "\n";

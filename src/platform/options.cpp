@@ -21,6 +21,8 @@ const char* const kUsage =
     "usage: hydrodesign [--display=auto|sdl|terminal|headless] [--keys=FILE|-]\n"
     "                   [--transcript=FILE] [--screenshot-dir=DIR] [--lpt1=SINK] [--lpt2=SINK]\n"
     "                   [--scale=N] [--data-dir=DIR] [--help] [--version]\n"
+    "       hydrodesign calc CALCULATION ...  (the calculations without the dialogue:\n"
+    "                   hydrodesign calc --help)\n"
     "\n"
     "  --display=auto      a window when a display can be opened, else the terminal (default)\n"
     "  --display=sdl       a desktop window of the 640 x 480 screen\n"

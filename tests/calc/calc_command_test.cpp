@@ -255,12 +255,12 @@ TEST(CalcCommand, TextShowsTheFiguresUnderTheTextFilesLabelsInTheChosenLanguage)
       {"turbine", "--gross-head-m=20", "--design-flow-lps=100", "--format=text", "--language=fr"});
   EXPECT_EQ(run.exitStatus, 0);
   for (const char* line :
-       {"# 1\n", "Chute brute H (m): 20\n",
+       {"# 1\ninputs:\n  Chute brute H (m): 20\n",
         "D\xC3\xA9"
         "bit Q (l/s): 100\n",
         "Largeur de roue propos\xC3\xA9"
         "e: 9\n",
-        "operatingPoint:\n  grossHeadM: 20\n",
+        "results:\n", "  operatingPoint:\n    grossHeadM: 20\n",
         "partLoadRows 1: flowLps 95, shaftKw 14.3, electricKw 11.44, netHeadM 20\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }

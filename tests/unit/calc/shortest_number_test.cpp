@@ -49,5 +49,28 @@ TEST(ShortestNumber, EveryFiniteSingleReadsBackToItself) {
   }
 }
 
+TEST(ShortestNumber, ThePrintfWayWritesWhatStdToCharsWrites) {
+  auto byPrintf = [](float value) {
+    std::string text;
+    appendShortestByPrintf(text, value);
+    return text;
+  };
+  for (float value : {0.0f, -0.0f, 0.1f, 1e-45f, 3.4028235e38f, 1e-4f, 1e-5f, 123456792.0f,
+                      100000.0f, 10000.0f, 1234.5f, 0.001f, 1.5e-7f, -2.5f})
+    EXPECT_EQ(byPrintf(value), shortestText(value)) << shortestText(value);
+  std::mt19937 random(437);
+  for (int i = 0; i < 100000; ++i) {
+    float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (!std::isfinite(value)) continue;
+    ASSERT_EQ(byPrintf(value), shortestText(value));
+  }
+  // Values of the calculations' own sizes, where the plain and the exponent forms meet.
+  for (int i = 0; i < 100000; ++i) {
+    float value = static_cast<float>(std::ldexp(static_cast<double>(random()) / 4294967296.0,
+                                                static_cast<int>(random() % 60) - 30));
+    ASSERT_EQ(byPrintf(value), shortestText(value));
+  }
+}
+
 }  // namespace
 }  // namespace hydro::calc
