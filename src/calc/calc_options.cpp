@@ -39,6 +39,21 @@ bool takeFieldOption(const std::string& argument, CalcOptions& options) {
   return false;
 }
 
+// What an option of the field takes, as --help shows it: N, CODE, true|false, or a text's own
+// word (FILE).
+std::string usageWord(const InputField& field) {
+  switch (field.kind) {
+    case FieldKind::YesNo:
+      return "true|false";
+    case FieldKind::Code:
+      return "CODE";
+    case FieldKind::Text:
+      return field.acceptedValues.empty() ? "TEXT" : std::string(field.acceptedValues);
+    default:
+      return "N";
+  }
+}
+
 }  // namespace
 
 std::optional<Language> languageNamed(std::string_view code) {
@@ -148,7 +163,7 @@ std::string calcUsage() {
       std::string word = " ";
       word += f.required ? "" : "[";
       word += "--" + optionName(f.key) + "=";
-      word += f.kind == FieldKind::YesNo ? "true|false" : f.kind == FieldKind::Code ? "CODE" : "N";
+      word += usageWord(f);
       word += f.required ? "" : "]";
       if (column + word.size() > 79) {
         text += "\n   ";

@@ -29,6 +29,18 @@ struct FigureLabel {
   Text text;
 };
 
+// A list of the results that CSV writes as rows of their own after the case's row, each row
+// named by the list's word in the `row` column.
+struct CsvRowList {
+  std::string_view key;  // the list in the results: "yearlyEnergyKwh"
+  std::string_view row;  // its rows' word: "year"
+  // For a list of plain values: the columns of an item's place (from 1) and of its value.
+  std::string_view placeColumn = {};
+  std::string_view valueColumn = {};
+  // For a list whose items hold row lists of their own: the item's column those rows repeat.
+  std::string_view carriedColumn = {};
+};
+
 struct Calculation {
   std::string_view name;     // the command's word for it: "turbine"
   std::string_view summary;  // one line for --help
@@ -38,6 +50,9 @@ struct Calculation {
   std::vector<FigureLabel> labels;
   // Runs the core on the case, filling the defaults into `inputs`.
   CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts);
+  // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
+  // case's own row).
+  std::vector<CsvRowList> csvRows = {};
 };
 
 // Every calculation, in the order of the main menu.

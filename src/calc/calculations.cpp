@@ -4,9 +4,9 @@
 namespace hydro::calc {
 
 const std::vector<Calculation>& calculations() {
-  static const std::vector<Calculation> all = {weirCalculation(), channelCalculation(),
-                                               penstockCalculation(), turbineCalculation(),
-                                               lineCalculation()};
+  static const std::vector<Calculation> all = {
+      weirCalculation(), channelCalculation(), penstockCalculation(),  turbineCalculation(),
+      lineCalculation(), energyCalculation(),  widthStudyCalculation()};
   return all;
 }
 

@@ -114,6 +114,10 @@ std::optional<Fault> setFromJson(const InputField& field, const nlohmann::json& 
     case FieldKind::Code:
       if (!value.is_string()) return Fault{"must be the text " + codeList(field)};
       return setCodeField(field, value.get_ref<const std::string&>(), inputs);
+    case FieldKind::Text:
+      if (!value.is_string()) return Fault{"must be a text"};
+      inputs.setText(field.key, value.get<std::string>());
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -130,6 +134,9 @@ std::optional<Fault> setFromText(const InputField& field, std::string_view text,
       return std::nullopt;
     case FieldKind::Code:
       return setCodeField(field, text, inputs);
+    case FieldKind::Text:
+      inputs.setText(field.key, std::string(text));
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -257,6 +264,9 @@ bool CaseInputs::yesNo(std::string_view key) const {
 const std::string& CaseInputs::code(std::string_view key) const {
   return find(key)->code;
 }
+const std::string& CaseInputs::text(std::string_view key) const {
+  return find(key)->code;
+}
 
 void CaseInputs::setNumber(std::string_view key, Single value) {
   slot(key).number = value;
@@ -270,6 +280,9 @@ void CaseInputs::setYesNo(std::string_view key, bool value) {
 void CaseInputs::setCode(std::string_view key, std::string value) {
   slot(key).code = std::move(value);
 }
+void CaseInputs::setText(std::string_view key, std::string value) {
+  slot(key).code = std::move(value);
+}
 
 RecordValue fieldValue(const InputField& field, const CaseInputs& inputs) {
   switch (field.kind) {
@@ -280,6 +293,7 @@ RecordValue fieldValue(const InputField& field, const CaseInputs& inputs) {
     case FieldKind::YesNo:
       return RecordValue::boolean(inputs.yesNo(field.key));
     case FieldKind::Code:
+    case FieldKind::Text:
       return RecordValue::text(inputs.code(field.key));
   }
   return RecordValue::null();
@@ -290,7 +304,7 @@ RecordValue CaseInputs::echo() const {
   RecordValue record = RecordValue::object();
   std::vector<std::string_view> groupsDone;
   for (const InputField& f : fields) {
-    if (!has(f.key)) continue;
+    if (!has(f.key) || !f.echoed) continue;
     if (f.group.empty()) {
       record.set(f.key, fieldValue(f, *this));
       continue;
@@ -299,7 +313,7 @@ RecordValue CaseInputs::echo() const {
     groupsDone.push_back(f.group);
     RecordValue group = RecordValue::object();
     for (const InputField& member : fields)
-      if (member.group == f.group && has(member.key))
+      if (member.group == f.group && has(member.key) && member.echoed)
         group.set(member.key, fieldValue(member, *this));
     record.set(f.group, std::move(group));
   }

@@ -20,6 +20,7 @@ enum class FieldKind {
   WholeNumber,  // a 16-bit integer: a fraction is taken to the nearest, halves to even
   YesNo,        // true or false
   Code,         // one of a few texts
+  Text,         // any text: a file name, a file's content
 };
 
 struct InputField {
@@ -36,6 +37,8 @@ struct InputField {
   std::string_view group = {};
   // The texts a code takes, each with what it means.
   std::vector<std::pair<std::string_view, std::string_view>> codes = {};
+  // False for an input too large to repeat in the record (a whole file's text).
+  bool echoed = true;
 };
 
 // A case's checked values, by field; the calculation's adapter fills in the defaults.
@@ -49,12 +52,14 @@ class CaseInputs {
   Integer whole(std::string_view key) const;
   bool yesNo(std::string_view key) const;
   const std::string& code(std::string_view key) const;
+  const std::string& text(std::string_view key) const;
 
   // Sets a field of the calculation.
   void setNumber(std::string_view key, Single value);
   void setWhole(std::string_view key, Integer value);
   void setYesNo(std::string_view key, bool value);
   void setCode(std::string_view key, std::string value);
+  void setText(std::string_view key, std::string value);
 
   // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
   RecordValue echo() const;
@@ -65,7 +70,7 @@ class CaseInputs {
     Single number = 0;
     Integer whole = 0;
     bool yesNo = false;
-    std::string code;
+    std::string code;  // a code, or a text
   };
   const Value* find(std::string_view key) const;
   Value& slot(std::string_view key);

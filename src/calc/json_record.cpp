@@ -60,6 +60,11 @@ void appendJson(std::string& out, const RecordValue& value) {
       if (out.size() == before) out += "null";
       return;
     }
+    case Kind::Decimal: {
+      std::string digits = shortestDecimalText(value.asDecimal());
+      out += digits.empty() ? "null" : digits;
+      return;
+    }
     case Kind::Whole:
       out += std::to_string(value.asWhole());
       return;

@@ -12,16 +12,17 @@
 
 namespace hydro::calc {
 
-// A stored number (a single), a whole number, a yes/no, a text, no value, or an object (named
-// members in order) or a list of values. Members are named by the calculations' own keys,
-// string literals that outlive every record.
+// A stored number (a single), a figure computed in double (a decimal), a whole number, a
+// yes/no, a text, no value, or an object (named members in order) or a list of values. Members
+// are named by the calculations' own keys, string literals that outlive every record.
 class RecordValue {
  public:
-  enum class Kind { Null, Number, Whole, Boolean, Text, Object, List };
+  enum class Kind { Null, Number, Decimal, Whole, Boolean, Text, Object, List };
   struct Member;
 
   static RecordValue null() { return RecordValue(std::monostate{}); }
   static RecordValue number(Single value) { return RecordValue(value); }
+  static RecordValue decimal(double value) { return RecordValue(value); }
   static RecordValue whole(long long value) { return RecordValue(value); }
   static RecordValue boolean(bool value) { return RecordValue(value); }
   static RecordValue text(std::string value) { return RecordValue(std::move(value)); }
@@ -39,6 +40,7 @@ class RecordValue {
 
   Kind kind() const { return static_cast<Kind>(value_.index()); }
   Single asNumber() const { return std::get<Single>(value_); }
+  double asDecimal() const { return std::get<double>(value_); }
   long long asWhole() const { return std::get<long long>(value_); }
   bool asBoolean() const { return std::get<bool>(value_); }
   const std::string& asText() const { return std::get<std::string>(value_); }
@@ -51,7 +53,8 @@ class RecordValue {
   using Members = std::vector<Member>;
   using Items = std::vector<RecordValue>;
   // In the order of Kind.
-  using Value = std::variant<std::monostate, Single, long long, bool, std::string, Members, Items>;
+  using Value =
+      std::variant<std::monostate, Single, double, long long, bool, std::string, Members, Items>;
 
   explicit RecordValue(Value value) : value_(std::move(value)) {}
 

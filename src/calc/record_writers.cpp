@@ -24,15 +24,25 @@ std::string itemIndex(const RecordValue& item, std::size_t position) {
 // members' own names, the results' objects ("operatingPoint") prefix them.
 enum class Nesting { Flat, Prefixed };
 
-// An object's scalars under their column names; a list's items become "key.index.member".
-void flatten(const RecordValue& object, Nesting nesting, const std::string& prefix, Cells& cells) {
+const CsvRowList* rowListNamed(const std::vector<CsvRowList>& rowLists, std::string_view key) {
+  for (const CsvRowList& list : rowLists)
+    if (list.key == key) return &list;
+  return nullptr;
+}
+
+// An object's scalars under their column names; a list's items become "key.index.member",
+// except the lists written as rows of their own.
+void flatten(const RecordValue& object, Nesting nesting, const std::string& prefix, Cells& cells,
+             const std::vector<CsvRowList>& rowLists = {}) {
   for (const RecordValue::Member& m : object.members()) {
     switch (m.value.kind()) {
       case RecordValue::Kind::Object:
         flatten(m.value, nesting,
-                nesting == Nesting::Flat ? prefix : prefix + std::string(m.key) + ".", cells);
+                nesting == Nesting::Flat ? prefix : prefix + std::string(m.key) + ".", cells,
+                rowLists);
         break;
       case RecordValue::Kind::List: {
+        if (rowListNamed(rowLists, m.key)) break;
         const auto& items = m.value.items();
         for (std::size_t i = 0; i < items.size(); ++i) {
           std::string itemPrefix = prefix + std::string(m.key) + "." + itemIndex(items[i], i) + ".";
@@ -70,9 +80,11 @@ const char* const kErrorMessage = "error.message";
 
 class CsvWriter : public RecordWriter {
  public:
-  explicit CsvWriter(const Calculation& calculation) {
+  explicit CsvWriter(const Calculation& calculation) : rowLists_(calculation.csvRows) {
     columns_.push_back("case");
-    for (const InputField& f : calculation.inputs) columns_.emplace_back(f.key);
+    if (!rowLists_.empty()) columns_.push_back(kRowColumn);
+    for (const InputField& f : calculation.inputs)
+      if (f.echoed) columns_.emplace_back(f.key);
     for (const std::string& c : calculation.resultColumns) {
       if (isInputKey(calculation, c)) {
         columns_.push_back(std::string(kResultsPrefix) + c);
@@ -96,13 +108,14 @@ class CsvWriter : public RecordWriter {
   }
 
   std::string format(const CaseRecord& record) const override {
-    Cells cells{{"case", std::to_string(record.caseNumber)}};
+    const std::string caseNumber = std::to_string(record.caseNumber);
+    Cells cells{{"case", caseNumber}};
+    if (!rowLists_.empty()) cells.emplace_back(kRowColumn, kCaseRow);
     if (record.inputs) flatten(*record.inputs, Nesting::Flat, "", cells);
     if (record.results) {
       std::size_t first = cells.size();
-      flatten(*record.results, Nesting::Prefixed, "", cells);
-      for (std::size_t i = first; i < cells.size(); ++i)
-        if (auto r = renamed_.find(cells[i].first); r != renamed_.end()) cells[i].first = r->second;
+      flatten(*record.results, Nesting::Prefixed, "", cells, rowLists_);
+      rename(cells, first);
     }
     if (record.refusal) {
       cells.emplace_back(kRefusalCode, record.refusal->code);
@@ -112,18 +125,64 @@ class CsvWriter : public RecordWriter {
       cells.emplace_back(kErrorField, record.error->field.value_or(""));
       cells.emplace_back(kErrorMessage, record.error->message);
     }
-    std::vector<std::string> row(columns_.size());
-    for (auto& [column, text] : cells)
-      if (auto at = place_.find(column); at != place_.end()) row[at->second] = std::move(text);
-    std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) line += ',';
-      appendCsvCell(line, row[i]);
-    }
-    return line + "\n";
+    std::string lines = line(cells);
+    if (record.results) appendRows(*record.results, caseNumber, {}, lines);
+    return lines;
   }
 
  private:
+  static constexpr const char* kRowColumn = "row";
+  static constexpr const char* kCaseRow = "case";
+
+  // A result named like an input goes to its own column.
+  void rename(Cells& cells, std::size_t first) const {
+    for (std::size_t i = first; i < cells.size(); ++i)
+      if (auto r = renamed_.find(cells[i].first); r != renamed_.end()) cells[i].first = r->second;
+  }
+
+  std::string line(Cells& cells) const {
+    std::vector<std::string> row(columns_.size());
+    for (auto& [column, text] : cells)
+      if (auto at = place_.find(column); at != place_.end()) row[at->second] = std::move(text);
+    std::string text;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) text += ',';
+      appendCsvCell(text, row[i]);
+    }
+    return text + "\n";
+  }
+
+  // The rows of the row lists in `object`, each with the case, its word and the cells carried
+  // from the item it belongs to.
+  void appendRows(const RecordValue& object, const std::string& caseNumber, const Cells& carried,
+                  std::string& out) const {
+    for (const RecordValue::Member& m : object.members()) {
+      const CsvRowList* list = rowListNamed(rowLists_, m.key);
+      if (!list || m.value.kind() != RecordValue::Kind::List) continue;
+      const auto& items = m.value.items();
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        Cells cells{{"case", caseNumber}, {kRowColumn, std::string(list->row)}};
+        cells.insert(cells.end(), carried.begin(), carried.end());
+        if (items[i].kind() != RecordValue::Kind::Object) {
+          cells.emplace_back(list->placeColumn, std::to_string(i + 1));
+          cells.emplace_back(list->valueColumn, scalarText(items[i]));
+          out += line(cells);
+          continue;
+        }
+        std::size_t first = cells.size();
+        flatten(items[i], Nesting::Prefixed, "", cells, rowLists_);
+        rename(cells, first);
+        out += line(cells);
+        if (list->carriedColumn.empty()) continue;
+        Cells inner = carried;
+        if (const RecordValue* value = items[i].find(list->carriedColumn))
+          inner.emplace_back(std::string(list->carriedColumn), scalarText(*value));
+        appendRows(items[i], caseNumber, inner, out);
+      }
+    }
+  }
+
+  std::vector<CsvRowList> rowLists_;
   std::vector<std::string> columns_;
   std::unordered_map<std::string, std::size_t> place_;
   std::unordered_map<std::string, std::string> renamed_;
@@ -138,6 +197,13 @@ std::string labelOf(const TextSlots& texts, Text slot) {
   while (!label.empty() && (label.back() == ':' || label.back() == '=' || label.back() == ' '))
     label.pop_back();
   return label;
+}
+
+bool allScalars(const RecordValue& object) {
+  for (const RecordValue::Member& m : object.members())
+    if (m.value.kind() == RecordValue::Kind::Object || m.value.kind() == RecordValue::Kind::List)
+      return false;
+  return true;
 }
 
 class TextWriter : public RecordWriter {
@@ -181,6 +247,16 @@ class TextWriter : public RecordWriter {
       } else if (m.value.kind() == RecordValue::Kind::List) {
         for (std::size_t i = 0; i < m.value.items().size(); ++i) {
           const RecordValue& item = m.value.items()[i];
+          if (item.kind() != RecordValue::Kind::Object) {
+            out += indent + std::string(m.key) + " " + std::to_string(i + 1) + ": " +
+                   scalarText(item) + "\n";
+            continue;
+          }
+          if (!allScalars(item)) {
+            out += indent + std::string(m.key) + " " + itemIndex(item, i) + ":\n";
+            appendFigures(out, item, section, indent + "  ");
+            continue;
+          }
           out += indent + std::string(m.key) + " " + itemIndex(item, i) + ":";
           const char* separator = " ";
           for (const RecordValue::Member& part : item.members()) {
@@ -219,6 +295,8 @@ std::string scalarText(const RecordValue& value) {
   switch (value.kind()) {
     case RecordValue::Kind::Number:
       return shortestText(value.asNumber());
+    case RecordValue::Kind::Decimal:
+      return shortestDecimalText(value.asDecimal());
     case RecordValue::Kind::Whole:
       return std::to_string(value.asWhole());
     case RecordValue::Kind::Boolean:

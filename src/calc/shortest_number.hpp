@@ -13,6 +13,8 @@ namespace hydro::calc {
 // and NaN, which no calculation stores, have no text.
 std::string shortestText(Single value);
 void appendShortest(std::string& out, Single value);
+// The same for a figure computed in double, read back as a double.
+std::string shortestDecimalText(double value);
 
 // The same text found through the C library's printf and strtof, for a standard library
 // without std::to_chars of floating-point values (the browser edition's).

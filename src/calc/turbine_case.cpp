@@ -35,6 +35,8 @@ RecordValue partLoadRecord(const std::vector<NumberedPartLoadRow>& rows) {
   return list;
 }
 
+}  // namespace
+
 RecordValue turbineResults(const TurbineResult& r) {
   auto number = RecordValue::number;
   auto whole = RecordValue::whole;
@@ -100,7 +102,7 @@ std::vector<std::string> turbineColumns() {
   return columns;
 }
 
-CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
+std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   TurbineInputs in;
   in.grossHeadM = inputs.number("grossHeadM");
   in.designFlowLps = inputs.number("designFlowLps");
@@ -111,25 +113,73 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
   if (anyPenstock) {
     for (std::string_view key : kPenstockKeys) {
-      if (!inputs.has(key)) {
-        CaseOutcome missing;
-        missing.error =
-            CaseError{std::string(key), std::string(key) +
-                                            " is missing: a penstock needs its "
-                                            "diameter, length and Strickler coefficient"};
-        return missing;
-      }
+      if (!inputs.has(key))
+        return CaseError{std::string(key), std::string(key) +
+                                               " is missing: a penstock needs its "
+                                               "diameter, length and Strickler coefficient"};
     }
     in.penstock =
         TurbinePenstockInputs{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
                               inputs.number("penstockStricklerK")};
   }
+  return in;
+}
+
+std::vector<InputField> turbineInputFields() {
+  return {
+      {.key = "grossHeadM"},
+      {.key = "designFlowLps"},
+      {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false},
+      {.key = "dividedRunner", .kind = FieldKind::YesNo, .required = false},
+      {.key = "penstockDiameterMm",
+       .required = false,
+       .accepts = aboveZero,
+       .acceptedValues = "above 0",
+       .group = kPenstock},
+      {.key = "penstockLengthM", .required = false, .bounds = kPenstockLengthM, .group = kPenstock},
+      {.key = "penstockStricklerK",
+       .required = false,
+       .bounds = kPipeStricklerK,
+       .group = kPenstock}};
+}
+
+std::vector<FigureLabel> turbineLabels() {
+  return {{"grossHeadM", Text::GrossHeadQuestion},
+          {"designFlowLps", Text::FlowQuestion},
+          {"penstockDiameterMm", Text::DiameterQuestion},
+          {"penstockLengthM", Text::PenstockLengthQuestion},
+          {"penstockStricklerK", Text::StricklerQuestion},
+          {"modelName", Text::DesignationLabel},
+          {"proposedWidthCm", Text::ProposedWidthLabel},
+          {"turbineFlowLps", Text::TurbineFlowLabel},
+          {"minFlowLps", Text::SmallestFlowLabel},
+          {"runnerLengthMm", Text::RunnerLengthLabel},
+          {"netHeadM", Text::NetHeadLabel},
+          {"ratedSpeedRpm", Text::RatedSpeedLabel},
+          {"runawaySpeedRpm", Text::RunawaySpeedLabel},
+          {"turbinePrice", Text::TurbinePriceLabel},
+          {"spareRotorPrice", Text::SpareRotorPriceLabel}};
+}
+
+Refusal turbineRefusal(TurbineRefusal refusal, const TextSlots& texts) {
+  return refusalOf(refusalCode(refusal), *refusalText(refusal), texts);
+}
+
+namespace {
+
+CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
+  auto read = turbineInputsOf(inputs);
+  CaseOutcome outcome;
+  if (auto* error = std::get_if<CaseError>(&read)) {
+    outcome.error = std::move(*error);
+    return outcome;
+  }
+  const TurbineInputs& in = std::get<TurbineInputs>(read);
   TurbineResult r = designTurbine(in);
   if (!in.runnerWidthCm && r.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
-  CaseOutcome outcome;
   if (r.refusal != TurbineRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
+    outcome.refusal = turbineRefusal(r.refusal, texts);
     return outcome;
   }
   outcome.results = turbineResults(r);
@@ -142,39 +192,9 @@ Calculation turbineCalculation() {
   return {
       .name = "turbine",
       .summary = "a cross-flow turbine: designation, sizing, part-load table and price",
-      .inputs = {{.key = "grossHeadM"},
-                 {.key = "designFlowLps"},
-                 {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false},
-                 {.key = "dividedRunner", .kind = FieldKind::YesNo, .required = false},
-                 {.key = "penstockDiameterMm",
-                  .required = false,
-                  .accepts = aboveZero,
-                  .acceptedValues = "above 0",
-                  .group = kPenstock},
-                 {.key = "penstockLengthM",
-                  .required = false,
-                  .bounds = kPenstockLengthM,
-                  .group = kPenstock},
-                 {.key = "penstockStricklerK",
-                  .required = false,
-                  .bounds = kPipeStricklerK,
-                  .group = kPenstock}},
+      .inputs = turbineInputFields(),
       .resultColumns = turbineColumns(),
-      .labels = {{"grossHeadM", Text::GrossHeadQuestion},
-                 {"designFlowLps", Text::FlowQuestion},
-                 {"penstockDiameterMm", Text::DiameterQuestion},
-                 {"penstockLengthM", Text::PenstockLengthQuestion},
-                 {"penstockStricklerK", Text::StricklerQuestion},
-                 {"modelName", Text::DesignationLabel},
-                 {"proposedWidthCm", Text::ProposedWidthLabel},
-                 {"turbineFlowLps", Text::TurbineFlowLabel},
-                 {"minFlowLps", Text::SmallestFlowLabel},
-                 {"runnerLengthMm", Text::RunnerLengthLabel},
-                 {"netHeadM", Text::NetHeadLabel},
-                 {"ratedSpeedRpm", Text::RatedSpeedLabel},
-                 {"runawaySpeedRpm", Text::RunawaySpeedLabel},
-                 {"turbinePrice", Text::TurbinePriceLabel},
-                 {"spareRotorPrice", Text::SpareRotorPriceLabel}},
+      .labels = turbineLabels(),
       .run = runTurbine,
   };
 }

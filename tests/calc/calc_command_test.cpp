@@ -131,11 +131,13 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
       {"no calculation",
        {},
        2,
-       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine or line"},
+       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine, line, energy or "
+       "width-study"},
       {"an unknown calculation",
        {"dam"},
        2,
-       "hydrodesign: calc: unknown calculation \"dam\" (weir, channel, penstock, turbine or line)"},
+       "hydrodesign: calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
+       "energy or width-study)"},
       {"an unknown option",
        {"weir", "--crest=1"},
        2,

@@ -2,7 +2,8 @@
 """Holds the calc command's records against its JSON Schemas (data/schema/, draft 2020-12).
 
 For each calculation, every case of tests/calc/cases/<name>.jsonl must be valid inputs, and
-every record the command writes for them, in each language, and for the cases of
+every record the command writes for them (run from that folder, where the flow records the
+energy cases name are), in each language, and for the cases of
 <name>-invalid.jsonl (each an input error), must be a valid record: results or a refusal for
 the first file, an error for the second.
 
@@ -15,13 +16,14 @@ import sys
 
 from jsonschema import Draft202012Validator
 
-CALCULATIONS = ["weir", "channel", "penstock", "turbine", "line"]
+CALCULATIONS = ["weir", "channel", "penstock", "turbine", "line", "energy", "width-study"]
 LANGUAGES = ["en", "fr", "es"]
 
 
 def records(program, name, cases, language):
-    run = subprocess.run([program, "calc", name, "--input=" + str(cases), "--language=" + language],
-                         capture_output=True, text=True)
+    # From the cases' folder, where the flow records the cases name are.
+    run = subprocess.run([program, "calc", name, "--input=" + cases.name, "--language=" + language],
+                         capture_output=True, text=True, cwd=cases.parent)
     if run.returncode not in (0, 4):
         sys.exit(f"{name} {cases.name} ({language}): exit status {run.returncode}: {run.stderr}")
     return [json.loads(line) for line in run.stdout.splitlines()]
@@ -62,4 +64,5 @@ def main(program, schema_dir, cases_dir):
 if __name__ == "__main__":
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])))
+    sys.exit(main(str(pathlib.Path(sys.argv[1]).resolve()), pathlib.Path(sys.argv[2]),
+                  pathlib.Path(sys.argv[3])))

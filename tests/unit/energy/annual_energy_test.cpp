@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "energy/flow_record_reader.hpp"
+#include "unit/energy/record_fixture.hpp"
 
 namespace hydro::test {
 namespace {
@@ -18,15 +18,6 @@ EnergyTurbine roundTurbine() {
   turbine.turbineFlowLps = 100;
   turbine.turbinePriceEur = 12000;
   return turbine;
-}
-
-FlowRecord record(const std::string& text) {
-  RecordReading reading = readFlowRecord(text, "test.csv");
-  if (const auto* refusal = std::get_if<RecordRefusal>(&reading)) {
-    ADD_FAILURE() << refusal->message();
-    return {};
-  }
-  return std::get<FlowRecord>(reading);
 }
 
 EnergyResult energyOf(const std::string& text, EnergyOptions options = {}) {

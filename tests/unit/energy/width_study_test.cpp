@@ -4,19 +4,10 @@
 
 #include <string>
 
-#include "energy/flow_record_reader.hpp"
+#include "unit/energy/record_fixture.hpp"
 
 namespace hydro::test {
 namespace {
-
-FlowRecord record(const std::string& text) {
-  RecordReading reading = readFlowRecord(text, "test.csv");
-  if (const auto* refusal = std::get_if<RecordRefusal>(&reading)) {
-    ADD_FAILURE() << refusal->message();
-    return {};
-  }
-  return std::get<FlowRecord>(reading);
-}
 
 TurbineInputs site(Single headM, Single flowLps) {
   TurbineInputs inputs;

@@ -1,0 +1,242 @@
+#include "calc/energy_inputs.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "calc/adapters.hpp"
+#include "energy/flow_record_reader.hpp"
+
+namespace hydro::calc {
+namespace {
+
+constexpr std::string_view kFlowRecord = "flowRecord";
+constexpr std::string_view kFlowRecordName = "flowRecordName";
+constexpr std::string_view kFlowRecordText = "flowRecordText";
+constexpr std::string_view kResidualFlow = "residualFlowLps";
+constexpr std::string_view kDowntime = "downtimePercent";
+constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
+// The name of a record given as text without one.
+constexpr std::string_view kUnnamedRecord = "flowRecordText";
+// A record file larger than this is refused before it is read: a century of days is 2 MB.
+constexpr off_t kLargestRecordBytes = off_t(64) << 20;
+constexpr Bounds kDowntimePercent{0, 100};
+
+bool notNegative(Single value) {
+  return value >= 0;
+}
+
+// The whole file, or the reason it cannot be read (the system's, or that it is not a plain
+// file: a device or a pipe could give no end).
+struct FileText {
+  std::string text;
+  std::string fault;
+};
+
+FileText fileText(const std::string& path) {
+  FileText file;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {{}, std::strerror(errno)};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    file.fault = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a plain file";
+  } else if (status.st_size > kLargestRecordBytes) {
+    file.fault = "larger than 64 MiB, more than any record";
+  } else {
+    char buffer[1 << 16];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) file.fault = std::strerror(errno);
+      if (n <= 0) break;
+      file.text.append(buffer, static_cast<std::size_t>(n));
+      if (file.text.size() > std::size_t(kLargestRecordBytes)) {
+        file.fault = "larger than 64 MiB, more than any record";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return file;
+}
+
+std::variant<FlowRecord, CaseError> readRecord(std::string_view text, std::string_view name,
+                                               std::string_view field) {
+  RecordReading reading = readFlowRecord(text, name);
+  if (auto* refusal = std::get_if<RecordRefusal>(&reading))
+    return CaseError{std::string(field), refusal->message()};
+  return std::get<FlowRecord>(std::move(reading));
+}
+
+RecordValue optionalDecimal(const std::optional<double>& value) {
+  return value ? RecordValue::decimal(*value) : RecordValue::null();
+}
+
+RecordValue dateValue(const std::optional<CalendarDate>& date) {
+  return date ? RecordValue::text(isoDate(*date)) : RecordValue::null();
+}
+
+// The record of the case, read from its file or its text; an error naming the field, with the
+// file's own reason and line, when it cannot be used.
+std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
+  bool hasFile = inputs.has(kFlowRecord), hasText = inputs.has(kFlowRecordText);
+  if (hasFile && hasText)
+    return CaseError{std::string(kFlowRecordText),
+                     "flowRecordText and flowRecord are both given: give the record once"};
+  if (hasText) {
+    std::string_view name = inputs.has(kFlowRecordName)
+                                ? std::string_view(inputs.text(kFlowRecordName))
+                                : kUnnamedRecord;
+    return readRecord(inputs.text(kFlowRecordText), name, kFlowRecordText);
+  }
+  if (!hasFile)
+    return CaseError{std::string(kFlowRecord),
+                     "flowRecord is missing: give the record's file (or its content as "
+                     "flowRecordText)"};
+  const std::string& path = inputs.text(kFlowRecord);
+  FileText file = fileText(path);
+  if (!file.fault.empty()) return CaseError{std::string(kFlowRecord), path + ": " + file.fault};
+  return readRecord(file.text, path, kFlowRecord);
+}
+
+// The options of the case, with their defaults filled in: no residual flow, no downtime.
+EnergyOptions energyOptionsOf(CaseInputs& inputs) {
+  if (!inputs.has(kResidualFlow)) inputs.setNumber(kResidualFlow, 0);
+  if (!inputs.has(kDowntime)) inputs.setNumber(kDowntime, 0);
+  EnergyOptions options;
+  options.residualFlowLps = double(inputs.number(kResidualFlow));
+  options.downtimePercent = double(inputs.number(kDowntime));
+  if (inputs.has(kElectricityPrice))
+    options.electricityPriceEurPerKwh = double(inputs.number(kElectricityPrice));
+  return options;
+}
+
+}  // namespace
+
+std::vector<InputField> energyInputFields() {
+  return {
+      {.key = kFlowRecord, .kind = FieldKind::Text, .required = false, .acceptedValues = "FILE"},
+      {.key = kFlowRecordName, .kind = FieldKind::Text, .required = false},
+      {.key = kFlowRecordText, .kind = FieldKind::Text, .required = false, .echoed = false},
+      {.key = kResidualFlow,
+       .required = false,
+       .accepts = notNegative,
+       .acceptedValues = "0 or more"},
+      {.key = kDowntime, .required = false, .bounds = kDowntimePercent},
+      {.key = kElectricityPrice,
+       .required = false,
+       .accepts = notNegative,
+       .acceptedValues = "0 or more"}};
+}
+
+std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs) {
+  auto site = turbineInputsOf(inputs);
+  if (auto* error = std::get_if<CaseError>(&site)) return std::move(*error);
+  EnergyOptions options = energyOptionsOf(inputs);
+  auto record = flowRecordOf(inputs);
+  if (auto* error = std::get_if<CaseError>(&record)) return std::move(*error);
+  return EnergyCase{std::get<TurbineInputs>(site), options,
+                    std::get<FlowRecord>(std::move(record))};
+}
+
+void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, bool withPrice) {
+  auto decimal = RecordValue::decimal;
+  results.set("meanAnnualEnergyKwh", decimal(f.meanAnnualEnergyKwh))
+      .set("capacityFactor", decimal(f.capacityFactor))
+      .set("fullLoadHours", decimal(f.fullLoadHours))
+      .set("runningSharePercent", decimal(f.runningSharePercent))
+      .set("turbinedVolumeSharePercent", decimal(f.turbinedVolumeSharePercent))
+      .set("q30Lps", optionalDecimal(f.q30Lps))
+      .set("q50Lps", optionalDecimal(f.q50Lps))
+      .set("q95Lps", optionalDecimal(f.q95Lps))
+      .set("eurPerAnnualKwh", optionalDecimal(f.eurPerAnnualKwh));
+  if (withPrice)
+    results.set("yearlyRevenueEur", optionalDecimal(f.yearlyRevenueEur))
+        .set("simplePaybackYears", optionalDecimal(f.simplePaybackYears));
+  if (!daily) return;
+  RecordValue years = RecordValue::list();
+  for (const YearlyEnergy& y : f.yearlyEnergyKwh)
+    years.append(RecordValue::object()
+                     .set("year", RecordValue::whole(y.year))
+                     .set("energyKwh", decimal(y.energyKwh))
+                     .set("coverage", decimal(y.coverage)));
+  RecordValue months = RecordValue::list();
+  if (f.monthlyMeanEnergyKwh)
+    for (const std::optional<double>& month : *f.monthlyMeanEnergyKwh)
+      months.append(optionalDecimal(month));
+  results.set("yearlyEnergyKwh", std::move(years)).set("monthlyMeanEnergyKwh", std::move(months));
+}
+
+RecordValue recordSummary(const RecordSummary& s) {
+  RecordValue record = RecordValue::object()
+                           .set("name", RecordValue::text(s.name))
+                           .set("format", RecordValue::text(formatName(s.format)));
+  if (s.daily)
+    return record.set("firstDay", dateValue(s.firstDay))
+        .set("lastDay", dateValue(s.lastDay))
+        .set("daysPresent", RecordValue::whole(s.daysPresent))
+        .set("daysInSpan", RecordValue::whole(s.daysInSpan));
+  return record.set("points", RecordValue::whole(s.points));
+}
+
+void addEnergyCharts(RecordValue& results, const EnergyCharts& charts) {
+  auto decimal = RecordValue::decimal;
+  results.set(
+      "workingRange",
+      RecordValue::object()
+          .set("standStillRiverFlowLps", decimal(charts.workingRange.standStillRiverFlowLps))
+          .set("fullLoadRiverFlowLps", decimal(charts.workingRange.fullLoadRiverFlowLps)));
+  RecordValue power = RecordValue::list();
+  for (const PowerCurvePoint& p : charts.powerCurve)
+    power.append(RecordValue::object()
+                     .set("riverFlowLps", decimal(p.riverFlowLps))
+                     .set("electricKw", decimal(p.electricKw)));
+  RecordValue duration = RecordValue::list();
+  for (const DurationCurvePoint& p : charts.durationCurve)
+    duration.append(RecordValue::object()
+                        .set("exceedancePercent", decimal(p.exceedancePercent))
+                        .set("flowLps", decimal(p.flowLps))
+                        .set("electricKw", decimal(p.electricKw)));
+  results.set("powerCurve", std::move(power)).set("durationCurve", std::move(duration));
+}
+
+std::vector<std::string> energyFigureColumns() {
+  return {"meanAnnualEnergyKwh",
+          "capacityFactor",
+          "fullLoadHours",
+          "runningSharePercent",
+          "turbinedVolumeSharePercent",
+          "q30Lps",
+          "q50Lps",
+          "q95Lps",
+          "eurPerAnnualKwh",
+          "yearlyRevenueEur",
+          "simplePaybackYears"};
+}
+
+std::vector<std::string> recordSummaryColumns() {
+  return {"record.name",        "record.format",     "record.firstDay", "record.lastDay",
+          "record.daysPresent", "record.daysInSpan", "record.points"};
+}
+
+std::vector<std::string> chartColumns() {
+  return {"workingRange.standStillRiverFlowLps",
+          "workingRange.fullLoadRiverFlowLps",
+          "riverFlowLps",
+          "exceedancePercent",
+          "flowLps",
+          "electricKw"};
+}
+
+std::vector<CsvRowList> yearlyAndMonthlyRows() {
+  return {{.key = "yearlyEnergyKwh", .row = "year"},
+          {.key = "monthlyMeanEnergyKwh",
+           .row = "month",
+           .placeColumn = "month",
+           .valueColumn = "energyKwh"}};
+}
+
+}  // namespace hydro::calc
