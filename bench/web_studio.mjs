@@ -59,8 +59,8 @@ async function widthStudyMs(page, text) {
     const studio = Module._hydro_studio_open();
     const calculate = Module.cwrap('hydro_calculate', 'number', ['number', 'string']);
     const request = JSON.stringify({
-      calculation: 'width-study', language: 'en', inputs: {grossHeadM: 20, designFlowLps: 100},
-      flowRecordName: 'bench.csv', flowRecordText: recordText,
+      calculation: 'width-study', language: 'en',
+      inputs: {grossHeadM: 20, designFlowLps: 100, flowRecordName: 'bench.csv', flowRecordText: recordText},
     });
     const times = [];
     let answer = '';
@@ -78,7 +78,7 @@ async function widthStudyMs(page, text) {
 
 async function idleShare(browser, url) {
   const page = url ? await openStudio(browser, url) : await browser.newPage();
-  await new Promise((settle) => setTimeout(settle, 1000));
+  await new Promise((settle) => setTimeout(settle, 3000));
   const start = browserCpuSeconds(browser);
   await new Promise((idle) => setTimeout(idle, IDLE_SECONDS * 1000));
   const share = (browserCpuSeconds(browser) - start) / IDLE_SECONDS;

@@ -32,6 +32,8 @@ const char* kindName(FieldKind kind) {
       return "yesNo";
     case FieldKind::Code:
       return "code";
+    case FieldKind::Text:
+      return "text";
   }
   return "number";
 }

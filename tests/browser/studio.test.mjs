@@ -90,8 +90,9 @@ function valueAt(record, path) {
   return path.split('.').reduce((value, part) => value?.[part], record);
 }
 
-// Each figure as shown equals the native record's, and every native figure is shown.
-function assertFiguresMatch(figures, record, name) {
+// Each figure as shown equals the native record's, and every native figure is shown (but those
+// of the keys `shownElsewhere`).
+function assertFiguresMatch(figures, record, name, shownElsewhere = []) {
   assert.ok(record.results, `${name}: the native program refused: ${JSON.stringify(record)}`);
   const shown = new Map(figures);
   for (const [path, text] of figures) {
@@ -104,7 +105,10 @@ function assertFiguresMatch(figures, record, name) {
   }
   const scalars = (value, prefix) => (value === null || typeof value !== 'object' ? [prefix] :
       Object.entries(value).flatMap(([k, v]) => scalars(v, prefix ? `${prefix}.${k}` : k)));
-  for (const path of scalars(record.results, '')) assert.ok(shown.has(path), `${name}: ${path} is not shown`);
+  for (const path of scalars(record.results, '')) {
+    if (shownElsewhere.includes(path.split('.')[0])) continue;
+    assert.ok(shown.has(path), `${name}: ${path} is not shown`);
+  }
 }
 
 const CASES = [
@@ -187,6 +191,91 @@ describe('the studio shows what the core computes', () => {
     await page.keyboard.type('0');  // 20 m
     const [record] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100}]);
     assertFiguresMatch(await shownFigures(page, 'turbine'), record, 'typed');
+    await page.close();
+  });
+});
+
+// A daily record in the record's own CSV form, its flow rising and falling over each year.
+function dailyRecord(years) {
+  const lines = ['date,flowLps'];
+  const day = new Date(Date.UTC(2001, 0, 1));
+  for (let n = 0; n < Math.round(years * 365.25); ++n, day.setUTCDate(day.getUTCDate() + 1)) {
+    lines.push(`${day.toISOString().slice(0, 10)},${(60 + 50 * Math.sin(n / 58.1) + (n % 17)).toFixed(1)}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+// Drops the file onto the page as a file manager does, and waits for the page to follow.
+async function dropRecord(page, name, text) {
+  const before = await page.evaluate(() => document.body.dataset.updates);
+  await page.evaluate((n, t) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([t], n, {type: 'text/plain'}));
+    for (const type of ['dragenter', 'dragover', 'drop']) {
+      document.getElementById('figures').dispatchEvent(
+          new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }
+  }, name, text);
+  await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
+}
+
+describe('a flow record', () => {
+  const RECORDS = [
+    {name: 'a dropped daily CSV', file: 'river.csv', text: dailyRecord(3)},
+    {name: 'a dropped RDB file', file: 'usgs_daily.rdb',
+     text: readFileSync(join(REPOSITORY, 'tests/unit/energy/records/usgs_daily.rdb'), 'utf8')},
+    {name: 'a dropped GRDC file', file: 'grdc_day.txt',
+     text: readFileSync(join(REPOSITORY, 'tests/unit/energy/records/grdc_day.txt'), 'utf8')},
+  ];
+  const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10, downtimePercent: 4,
+                  electricityPriceEurPerKwh: 0.12};
+
+  test('gives the energy and the width study of the native calc, for each form of record', async () => {
+    const page = await openStudio(fragmentOf(inputs));
+    const design = {grossHeadM: inputs.grossHeadM, designFlowLps: inputs.designFlowLps};
+    const turbineKeys = Object.keys(nativeCalc('turbine', [design])[0].results);
+    for (const r of RECORDS) {
+      await dropRecord(page, r.file, r.text);
+      assert.equal(await page.$eval('#record-name', (e) => e.textContent), r.file);
+      const withRecord = {...inputs, flowRecordName: r.file, flowRecordText: r.text};
+      const [energy] = nativeCalc('energy', [withRecord]);
+      const [study] = nativeCalc('width-study', [withRecord]);
+      assertFiguresMatch(await shownFigures(page, 'energy'), energy, `${r.name}: energy`, turbineKeys);
+      assertFiguresMatch(await shownFigures(page, 'width-study'), study, `${r.name}: width study`);
+      const marked = await page.$$eval('#figures svg.chart .bar.cheapest, #figures svg.chart .bar.most',
+                                       (bars) => bars.length);
+      assert.equal(marked, study.results.lowestPricePerKwhWidthCm === study.results.mostEnergyWidthCm ? 1 : 2,
+                   r.name);
+    }
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('that cannot be read shows the core\'s message by the record', async () => {
+    const page = await openStudio(fragmentOf(inputs));
+    const text = 'date,flowLps\n2001-01-01,50\n2001-01-01,60\n';
+    await dropRecord(page, 'twice.csv', text);
+    const [native] = nativeCalc('energy', [{...inputs, flowRecordName: 'twice.csv', flowRecordText: text}]);
+    assert.ok(native.error, JSON.stringify(native));
+    assert.equal(await page.$eval('#refusal-flowRecord', (e) => e.textContent), messageOf(native));
+    await page.close();
+  });
+
+  test('chosen with the file input is exported byte for byte as the native calc writes it', async () => {
+    const page = await openStudio(fragmentOf(inputs, 'es'));
+    const file = join(REPOSITORY, 'tests/unit/energy/records/usgs_daily.rdb');
+    const before = await page.evaluate(() => document.body.dataset.updates);
+    await (await page.$('input[name="flowRecord"]')).uploadFile(file);
+    await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
+    const withRecord = {...inputs, flowRecordName: 'usgs_daily.rdb', flowRecordText: readFileSync(file, 'utf8')};
+    for (const calculation of ['energy', 'width-study']) {
+      for (const format of ['json', 'csv']) {
+        await page.click(`[data-export="${calculation}.${format}"]`);
+        const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
+        assert.equal(text, nativeCalcText(calculation, [withRecord], {format, language: 'es'}),
+                     `${calculation} ${format}`);
+      }
+    }
     await page.close();
   });
 });

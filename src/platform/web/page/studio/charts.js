@@ -100,8 +100,9 @@ export function lineChart({id, title, xLabel, yLabel, points, marks = []}) {
   return figure(svg, figureTable(title, [xLabel, yLabel], rows));
 }
 
-// Bars [{label, value, key, marked}] side by side.
-export function barChart({id, title, xLabel, yLabel, bars}) {
+// Bars [{label, value, key, marked}] side by side; a marked bar takes its mark's class, and
+// the legend [[mark, text, figure]] names each mark.
+export function barChart({id, title, xLabel, yLabel, bars, legend = []}) {
   const {svg, plot} = frame(title, id);
   const ys = scale(bars.map((b) => b.value), PLOT_H, true);
   const step = PLOT_W / Math.max(bars.length, 1);
@@ -109,7 +110,7 @@ export function barChart({id, title, xLabel, yLabel, bars}) {
     const top = ys.at(Math.max(bar.value, 0)), bottom = ys.at(Math.min(bar.value, 0));
     plot.append(svgElement('rect', {
       x: (i * step + step * 0.15).toFixed(1), y: top.toFixed(1), width: (step * 0.7).toFixed(1),
-      height: Math.max(bottom - top, 0).toFixed(1), class: bar.marked ? 'bar marked' : 'bar',
+      height: Math.max(bottom - top, 0).toFixed(1), class: bar.marked ? `bar ${bar.marked}` : 'bar',
     }));
     if (bars.length <= 24) {
       plot.append(svgElement('text', {x: i * step + step / 2, y: PLOT_H + 12, class: 'tick middle'},
@@ -118,5 +119,16 @@ export function barChart({id, title, xLabel, yLabel, bars}) {
   });
   axisLabels(plot, {low: '', high: ''}, ys, xLabel, yLabel);
   const rows = bars.map((b) => [{text: b.label}, {text: String(b.value), key: b.key}]);
-  return figure(svg, figureTable(title, [xLabel, yLabel], rows));
+  const made = figure(svg, figureTable(title, [xLabel, yLabel], rows));
+  if (legend.length) {
+    const list = htmlElement('ul', {class: 'legend'});
+    for (const [mark, text, value] of legend) {
+      const item = htmlElement('li');
+      item.append(htmlElement('span', {class: `swatch ${mark}`, 'aria-hidden': 'true'}),
+                  `${text}: ${value}`);
+      list.append(item);
+    }
+    made.insertBefore(list, made.querySelector('details'));
+  }
+  return made;
 }

@@ -41,6 +41,30 @@ export function scalarTable(texts, record, prefix, caption) {
   return table;
 }
 
+// A record's figures: its single figures as a table, then each list and record in it.
+export function recordBlock(texts, record, prefix, caption) {
+  const block = document.createDocumentFragment();
+  block.append(scalarTable(texts, record, prefix, caption));
+  for (const [key, value] of Object.entries(record)) {
+    if (isScalar(value)) continue;
+    const path = pathJoin(prefix, key);
+    block.append(Array.isArray(value) ? listTable(texts, value, path, labelOf(texts, key)) :
+                                        recordBlock(texts, value, path, labelOf(texts, key)));
+  }
+  return block;
+}
+
+// A list or a record inside a list's row: its figures behind a disclosure.
+function nestedCell(texts, value, path, caption) {
+  const cell = element('td', {class: 'nested'});
+  const details = element('details');
+  details.append(element('summary', {}, caption));
+  details.append(Array.isArray(value) ? listTable(texts, value, path, caption) :
+                                        recordBlock(texts, value, path, caption));
+  cell.append(details);
+  return cell;
+}
+
 // A list of records (or of figures) as a table, a column a key.
 export function listTable(texts, list, prefix, caption, indexLabels) {
   const table = element('table', {class: 'list'});
@@ -61,10 +85,13 @@ export function listTable(texts, list, prefix, caption, indexLabels) {
     if (indexLabels) row.append(element('th', {scope: 'row'}, indexLabels[index] ?? String(index)));
     for (const key of keys) {
       const value = key ? item?.[key] : item;
-      if (value === undefined || !isScalar(value)) {
+      const path = pathJoin(prefix, String(index), key);
+      if (value === undefined) {
         row.append(element('td', {}, ''));
+      } else if (isScalar(value)) {
+        row.append(element('td', {'data-key': path}, shown(value)));
       } else {
-        row.append(element('td', {'data-key': pathJoin(prefix, String(index), key)}, shown(value)));
+        row.append(nestedCell(texts, value, path, labelOf(texts, key)));
       }
     }
     body.append(row);

@@ -2,7 +2,7 @@
 // The page asks the core (core.js) and places its answers; it computes no figure itself.
 import {barChart, lineChart} from './charts.js';
 import {openCore} from './core.js';
-import {labelOf, listTable, scalarTable, shown} from './figures.js';
+import {labelOf, listTable, recordBlock, scalarTable, shown} from './figures.js';
 import {ENERGY_INPUTS, TURBINE_INPUTS, formValues, fragmentOf, pick, restoreFragment} from './inputs.js';
 import {scalarsOf} from './record_path.js';
 import {LANGUAGES, TEXTS} from './texts.js';
@@ -22,6 +22,9 @@ const REFUSAL_FIELDS = {
   widthHeadIndexTooHigh: 'runnerWidthCm', widthHeadIndexAboveLimit: 'runnerWidthCm',
   noNetHead: 'penstockDiameterMm',
 };
+
+// The inputs that carry the flow record, whose errors stand by the record's file input.
+const RECORD_FIELDS = ['flowRecord', 'flowRecordName', 'flowRecordText'];
 
 // The calculations the page shows, in order; the energy ones only with a flow record.
 const CALCULATIONS = [
@@ -62,8 +65,8 @@ function studio(core) {
     const made = {calculation: calculation.name, language: state.language,
                   inputs: caseInputs(calculation, values), ...extra};
     if (calculation.needsRecord) {
-      made.flowRecordName = state.record.name;
-      made.flowRecordText = state.record.text;
+      made.inputs.flowRecordName = state.record.name;
+      made.inputs.flowRecordText = state.record.text;
     }
     return made;
   }
@@ -118,7 +121,8 @@ function studio(core) {
 
   function showRefusal(answer) {
     const problem = answer.refusal || answer.error;
-    const key = answer.refusal ? REFUSAL_FIELDS[problem.code] : problem.field;
+    const key = answer.refusal ? REFUSAL_FIELDS[problem.code] :
+                                 RECORD_FIELDS.includes(problem.field) ? 'flowRecord' : problem.field;
     const field = key && document.getElementById(`refusal-${key}`);
     const place = field || general;
     place.textContent = problem.message;
@@ -180,23 +184,36 @@ function studio(core) {
                       yLabel: `${labelOf(t(), 'electricKw')} (kW)`, points});
   }
 
-  // The charts a record's lists make; every other list is a table.
+  function curve(id, title, list, prefix, xKey, yKey, xLabel, yLabel) {
+    const points = list.map((item, i) => ({
+      x: item[xKey], y: item[yKey], xKey: `${prefix}.${i}.${xKey}`, yKey: `${prefix}.${i}.${yKey}`,
+    })).filter((p) => Number.isFinite(p.x) && Number.isFinite(p.y));
+    return points.length ? lineChart({id, title, xLabel, yLabel, points}) : null;
+  }
+
+  // The charts a record's lists make; every list is also a table.
   function chartsOf(name, results) {
     const made = [];
-    if (Array.isArray(results.partLoadRows)) made.push(partLoadChart(results.partLoadRows, 'partLoadRows'));
-    if (Array.isArray(results.flowDurationCurve)) {
-      made.push(lineChart({
-        id: `chart-flow-duration-${name}`, title: t().flowDuration, xLabel: t().share,
-        yLabel: `${labelOf(t(), 'flowLps')} (l/s)`,
-        points: results.flowDurationCurve.map((p, i) => ({
-          x: p.exceededPercent, y: p.flowLps, xKey: `flowDurationCurve.${i}.exceededPercent`,
-          yKey: `flowDurationCurve.${i}.flowLps`})),
-      }));
+    const label = (key, unit) => `${labelOf(t(), key)} (${unit})`;
+    if (Array.isArray(results.partLoadRows)) {
+      made.push(curve(`chart-part-load-${name}`, t().partLoadCurve, results.partLoadRows,
+                      'partLoadRows', 'flowLps', 'electricKw', label('flowLps', 'l/s'),
+                      label('electricKw', 'kW')));
+    }
+    if (Array.isArray(results.durationCurve)) {
+      made.push(curve(`chart-duration-${name}`, t().flowDuration, results.durationCurve,
+                      'durationCurve', 'exceedancePercent', 'flowLps', t().share,
+                      label('flowLps', 'l/s')));
+    }
+    if (Array.isArray(results.powerCurve)) {
+      made.push(curve(`chart-power-${name}`, t().powerCurve, results.powerCurve, 'powerCurve',
+                      'riverFlowLps', 'electricKw', label('riverFlowLps', 'l/s'),
+                      label('electricKw', 'kW')));
     }
     if (Array.isArray(results.monthlyMeanEnergyKwh)) {
       made.push(barChart({
-        id: `chart-months-${name}`, title: t().monthlyEnergy, xLabel: t().month,
-        yLabel: 'kWh', bars: results.monthlyMeanEnergyKwh.map((value, i) => ({
+        id: `chart-months-${name}`, title: t().monthlyEnergy, xLabel: t().month, yLabel: 'kWh',
+        bars: results.monthlyMeanEnergyKwh.map((value, i) => ({
           label: t().months[i], value, key: `monthlyMeanEnergyKwh.${i}`})),
       }));
     }
@@ -207,27 +224,40 @@ function studio(core) {
           label: String(year.year), value: year.energyKwh, key: `yearlyEnergyKwh.${i}.energyKwh`})),
       }));
     }
+    if (Array.isArray(results.widths)) {
+      // The energy of each width the core could design, the two widths it marks picked out.
+      const designed = results.widths.map((w, i) => ({w, i}))
+                           .filter(({w}) => Number.isFinite(w.meanAnnualEnergyKwh));
+      made.push(barChart({
+        id: `chart-widths-${name}`, title: t().widthChart, xLabel: label('widthCm', 'cm'),
+        yLabel: label('meanAnnualEnergyKwh', 'kWh'),
+        bars: designed.map(({w, i}) => ({
+          label: String(w.widthCm), value: w.meanAnnualEnergyKwh,
+          key: `widths.${i}.meanAnnualEnergyKwh`,
+          marked: w.lowestPricePerKwh ? 'cheapest' : w.mostEnergy ? 'most' : '',
+        })),
+        legend: [['cheapest', t().cheapest, results.lowestPricePerKwhWidthCm],
+                 ['most', t().mostEnergy, results.mostEnergyWidthCm]],
+      }));
+    }
     return made.filter(Boolean);
   }
 
-  const CHARTED_ONLY = new Set(['monthlyMeanEnergyKwh', 'flowDurationCurve']);
-
   function showRecord(calculation, answer) {
     const made = section(calculation.title, calculation.name);
-    const results = answer.results;
+    // The energy record repeats the design's figures: they stand once, with the design.
+    const repeated = calculation.name === 'turbine' ? {} : state.answers.turbine?.results || {};
+    const results = Object.fromEntries(Object.entries(answer.results).filter(([key]) => !(key in repeated)));
     made.append(scalarTable(t(), results, '', t()[calculation.title]));
     if (calculation.name === 'turbine') {
       const drawings = drawingsOf(answer);
       if (drawings) made.append(drawings);
     }
     for (const [key, value] of Object.entries(results)) {
-      if (value === null || typeof value !== 'object' || CHARTED_ONLY.has(key)) continue;
-      if (Array.isArray(value)) {
-        const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
-        made.append(listTable(t(), value, key, caption));
-      } else {
-        made.append(scalarTable(t(), value, key, labelOf(t(), key)));
-      }
+      if (value === null || typeof value !== 'object') continue;
+      const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
+      made.append(Array.isArray(value) ? listTable(t(), value, key, caption) :
+                                         recordBlock(t(), value, key, caption));
     }
     for (const chart of chartsOf(calculation.name, results)) made.append(chart);
     return made;
