@@ -76,14 +76,19 @@ async function widthStudyMs(page, text) {
   }, text);
 }
 
-async function idleShare(browser, url) {
+// While nothing changes: the whole browser's CPU share, and the page's own main-thread work
+// (task and script time, layouts), which a loaded machine does not blur.
+async function idle(browser, url) {
   const page = url ? await openStudio(browser, url) : await browser.newPage();
   await new Promise((settle) => setTimeout(settle, 3000));
-  const start = browserCpuSeconds(browser);
-  await new Promise((idle) => setTimeout(idle, IDLE_SECONDS * 1000));
-  const share = (browserCpuSeconds(browser) - start) / IDLE_SECONDS;
+  const [cpu, before] = [browserCpuSeconds(browser), await page.metrics()];
+  await new Promise((wait) => setTimeout(wait, IDLE_SECONDS * 1000));
+  const after = await page.metrics();
+  const share = (browserCpuSeconds(browser) - cpu) / IDLE_SECONDS;
   await page.close();
-  return share;
+  return {share, taskMs: (after.TaskDuration - before.TaskDuration) * 1000,
+          scriptMs: (after.ScriptDuration - before.ScriptDuration) * 1000,
+          layouts: after.LayoutCount - before.LayoutCount};
 }
 
 const site = await serveSite();
@@ -99,8 +104,10 @@ await page.close();
 await browser.close();
 for (const [name, url] of [['empty page', null], ['studio with a design', `${site.url}studio.html${DESIGN}`]]) {
   const idleBrowser = await launchBrowser();
-  const share = await idleShare(idleBrowser, url);
-  console.log(`idle CPU, ${name}: ${(share * 100).toFixed(2)} % of a core (whole browser, ${IDLE_SECONDS} s)`);
+  const figures = await idle(idleBrowser, url);
+  console.log(`idle, ${name}: ${(figures.share * 100).toFixed(2)} % of a core (whole browser), ` +
+              `the page's tasks ${figures.taskMs.toFixed(1)} ms, script ${figures.scriptMs.toFixed(1)} ms, ` +
+              `${figures.layouts} layouts in ${IDLE_SECONDS} s`);
   await idleBrowser.close();
 }
 await site.close();

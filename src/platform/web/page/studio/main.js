@@ -4,7 +4,7 @@ import {barChart, lineChart} from './charts.js';
 import {openCore} from './core.js';
 import {labelOf, listTable, recordBlock, scalarTable, shown} from './figures.js';
 import {ENERGY_INPUTS, TURBINE_INPUTS, formValues, fragmentOf, pick, restoreFragment} from './inputs.js';
-import {scalarsOf} from './record_path.js';
+import {scalarsOf, valueAt} from './record_path.js';
 import {LANGUAGES, TEXTS} from './texts.js';
 
 const form = document.getElementById('inputs');
@@ -263,12 +263,51 @@ function studio(core) {
     return made;
   }
 
-  function render() {
-    figures.replaceChildren();
+  // What the page's tables are made of: when a new answer has the same, only the figures,
+  // the charts and the drawings change (much less work for the page than new tables).
+  function shapeOf() {
+    const shown = activeCalculations().map((c) => {
+      const results = state.answers[c.name]?.results;
+      return results ? [c.name, scalarsOf(results).map(([path]) => path)] : [c.name];
+    });
+    return JSON.stringify([state.language, shown]);
+  }
+
+  // False when the page must be made anew after all.
+  function refreshFigures() {
     for (const calculation of activeCalculations()) {
       const answer = state.answers[calculation.name];
-      if (answer?.results) figures.append(showRecord(calculation, answer));
+      if (!answer?.results) continue;
+      const place = figures.querySelector(`section.record[data-record="${calculation.name}"]`);
+      const charts = chartsOf(calculation.name, answer.results);
+      const shownCharts = place?.querySelectorAll('figure.chart-figure');
+      if (!place || shownCharts.length !== charts.length) return false;
+      for (const element of place.querySelectorAll('[data-key]')) {
+        const text = shown(valueAt(answer.results, element.dataset.key));
+        if (element.textContent !== text) element.textContent = text;
+      }
+      shownCharts.forEach((old, i) => {
+        const open = old.querySelector('details').open;
+        charts[i].querySelector('details').open = open;
+        old.replaceWith(charts[i]);
+      });
+      const drawings = calculation.name === 'turbine' && drawingsOf(answer);
+      if (drawings) place.querySelector('.drawings')?.replaceWith(drawings);
     }
+    return true;
+  }
+
+  function render() {
+    const shape = shapeOf();
+    if (shape !== state.renderedShape || !refreshFigures()) {
+      figures.replaceChildren();
+      for (const calculation of activeCalculations()) {
+        const answer = state.answers[calculation.name];
+        if (answer?.results) figures.append(showRecord(calculation, answer));
+      }
+      state.renderedShape = shape;
+    }
+    document.getElementById('comparison')?.remove();
     renderComparison();
   }
 
