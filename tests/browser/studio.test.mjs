@@ -446,6 +446,30 @@ describe('accessibility', () => {
     await page.close();
   });
 
+  test('the keyboard alone reaches every input and every action, in the page\'s order', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 25}));
+    const reached = [];
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => {
+        const e = document.activeElement;
+        return e.name || e.id || e.dataset.export || e.tagName.toLowerCase();
+      }));
+    }
+    const expected = ['language', 'grossHeadM', 'designFlowLps', 'runnerWidthCm', 'dividedRunner',
+                      'penstockDiameterMm', 'penstockLengthM', 'penstockStricklerK', 'flowRecord',
+                      'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh', 'pin', 'link',
+                      'turbine.json', 'turbine.csv', 'print'];
+    const order = expected.map((name) => reached.indexOf(name));
+    assert.ok(order.every((at) => at >= 0), `not reached: ${expected.filter((_, i) => order[i] < 0)}`);
+    assert.deepEqual([...order].sort((a, b) => a - b), order);
+    // A chart's table opens from the keyboard.
+    await page.focus('#figures summary');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#figures details', (d) => d.open), true);
+    await page.close();
+  });
+
   test('the console page and the studio link to each other', async () => {
     const page = await browser.newPage();
     await page.goto(site.url);
