@@ -15,7 +15,8 @@ namespace {
 using hydro::Picture;
 
 const std::set<std::string> kReaderFaults = {"Input past end of file", "Subscript out of range",
-                                             "Overflow", "Illegal function call"};
+                                             "Overflow", "Illegal function call",
+                                             hydro::kBadFileFormat};
 
 [[noreturn]] void fail(const Picture& p, const std::string& why) {
   std::fprintf(stderr, "picture %s: %s\n", p.baseName.c_str(), why.c_str());

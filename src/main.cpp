@@ -1,8 +1,10 @@
 // hydrodesign: the layout of a small hydro-electric plant from site readings.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "platform/options.hpp"
 #include "platform/sdl/sdl_frontend.hpp"
 #include "platform/services.hpp"
+#include "platform/signals/ending_signals.hpp"
 #include "platform/terminal/terminal_frontend.hpp"
 #include "shell/dispatcher.hpp"
 #include "shell/session.hpp"
@@ -42,6 +45,16 @@ std::string programDirectory(const char* argv0) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// Writes the text on standard output: 0, or a fault with the reason when it cannot be written
+// (a full disk, a closed pipe), so that a script does not take a lost answer for one.
+int writeOut(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  int error = errno != 0 ? errno : EIO;
+  std::cerr << "hydrodesign: standard output: " << std::strerror(error) << "\n";
+  return kExitFault;
+}
+
 std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   std::string error;
   if (o.display == Display::Headless) {
@@ -60,7 +73,7 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
   if (o.display == Display::Window || (o.display == Display::Auto && displayServer)) {
     if (auto fe = openSdlFrontend(o.scale, error)) return fe;
     if (o.display == Display::Window) {
-      std::cerr << "hydrodesign: no window: " << error << "\n";
+      std::cerr << "hydrodesign: no display: " << error << "\n";
       status = kExitUnusableOptions;
       return nullptr;
     }
@@ -78,21 +91,21 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
 }
 
 int runFromCommandLine(int argc, char** argv) {
+  catchEndingSignals();
   Options options;
   if (auto error = parseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     std::cerr << "hydrodesign: " << *error << "\n" << usage();
     return kExitUnusableOptions;
   }
-  if (options.help) {
-    std::cout << usage();
-    return 0;
+  if (auto unusable = unusableOptionValue(options)) {
+    std::cerr << "hydrodesign: " << *unusable << "\n";
+    return kExitUnusableOptions;
   }
+  if (options.help) return writeOut(usage());
   std::string here = programDirectory(argv[0]);
   std::string dataFolder = chooseDataFolder(options.dataDir, here, HYDRO_SOURCE_DATA_DIR);
-  if (options.version) {
-    std::cout << "hydrodesign " << HYDRO_VERSION << "\ndata folder: " << dataFolder << "\n";
-    return 0;
-  }
+  if (options.version)
+    return writeOut("hydrodesign " HYDRO_VERSION "\ndata folder: " + dataFolder + "\n");
   std::vector<std::string> dataDirectories{".", dataFolder};
   PrinterSettings printers{options.lpt1.value_or(""), options.lpt2.value_or(""),
                            options.lpt1.has_value(), options.lpt2.has_value()};

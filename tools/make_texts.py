@@ -494,7 +494,13 @@ slot(89, "heading of the penstock result screen", "penstock result screen row 1,
      79, "CONDUITE FORCÉE - PERTE DE CHARGE ET ÉPAISSEUR",
      "PENSTOCK - HEAD LOSS AND WALL THICKNESS",
      "Tubería forzada: pérdida de carga y espesor de pared")
-unused(90)
+# A message of the hardened design, in the last free line of the file.
+slot(90, "message: the penstock loses more head than the site has",
+     MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
+     "La conduite perd plus de chute que le site n'en a : redimensionnez-la.",
+     "The penstock loses more head than the site has: size the penstock again.",
+     "La tubería pierde más salto del que tiene el sitio: vuelva a dimensionarla.",
+     "names the cause and the remedy: the penstock screen (choice 3) sizes it again")
 slot(91, "message: the answer is none of the accepted letters",
      "penstock result screen, colour 15, on a line of its own; turbine width screen, colour 3; "
      "the yes/no question then comes again", 79,
@@ -707,6 +713,7 @@ NAMES = {
     80: "OutsideRangeMessage", 82: "WidthBelow6Message", 83: "HeadAbove75Message",
     84: "WidthBelow3Message", 85: "PowerBelow3Message", 86: "IndexAboveMessage",
     87: "PrintReportQuestion", 88: "TurbineHeading", 89: "PenstockResultHeading",
+    90: "PenstockLossMessage",
     91: "YesNoReminder", 92: "DesignationLabel", 93: "TurbineTitle",
     94: "ManualsHeading", 95: "ClosingAdvice1", 96: "ClosingAdvice2",
     97: "HeadBelow3Message", 98: "MenuTitle", 99: "MenuInstruction",

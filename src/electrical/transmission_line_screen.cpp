@@ -5,8 +5,9 @@
 // Mended faults: answers for which the formulas have no result are asked again silently, like
 // the other refusals of this screen: a phase count other than 1 or 3 (fractions such as 1.5,
 // negative values), a negative power, power factor, voltage, length, spacing or allowed drop,
-// a spacing within the conductor's radius (asked again once the section is chosen), and a
-// negative or zero chosen section.
+// a spacing within the conductor's radius (asked again once the section is chosen), a
+// negative or zero chosen section, and an answer outside its range (line_limits.hpp), which
+// would make a figure overflow.
 #include <optional>
 #include <string>
 
@@ -30,13 +31,12 @@ std::string askText(Console& console, const std::string& question) {
   return console.readLine();
 }
 
-// A quantity that has no meaning below zero: asked until it is above; false for 0 (back to
-// the main menu).
-bool askPositive(Console& console, const std::string& question, Single& value) {
+// A quantity asked until it lies within its bounds; false for 0 (back to the main menu).
+bool askWithinBounds(Console& console, const std::string& question, Bounds bounds, Single& value) {
   for (;;) {
     value = askNumber(console, question);
     if (value == 0) return false;
-    if (positiveAccepted(value)) return true;
+    if (bounds.contains(value)) return true;
   }
 }
 
@@ -50,7 +50,7 @@ bool askSpacing(LineContext& context, Console& console) {
     if (!spacing) continue;  // a decimal comma: asked again
     line.inputs.conductorSpacingM = *spacing;
     if (line.inputs.conductorSpacingM == 0) return false;
-    if (positiveAccepted(line.inputs.conductorSpacingM)) break;
+    if (kConductorSpacingM.contains(line.inputs.conductorSpacingM)) break;
   }
   computeSpacing(line.inputs, line.result);
   return true;
@@ -73,7 +73,8 @@ bool askLoadAndLine(LineContext& context, Console& console) {
     if (in.phaseCount == 0) return false;
     if (phaseCountAccepted(in.phaseCount)) break;
   }
-  if (!askPositive(console, text[Text::LinePowerQuestion], in.loadPowerKw)) return false;
+  if (!askWithinBounds(console, text[Text::LinePowerQuestion], kLoadPowerKw, in.loadPowerKw))
+    return false;
   in.powerFactor = askNumber(console, text[Text::PowerFactorQuestion]);
   for (;;) {
     if (in.powerFactor == 0) return false;
@@ -89,14 +90,16 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.printLine("Kva");
   console.colour(Colour::White);
 
-  if (!askPositive(console, text[Text::VoltageQuestion], in.lineVoltageV)) return false;
+  if (!askWithinBounds(console, text[Text::VoltageQuestion], kLineVoltageV, in.lineVoltageV))
+    return false;
   computeLineCurrent(in, result);
   console.print(text[Text::LineCurrentLabel]);
   console.zone();
   console.print(result.shownLineCurrentA);
   console.printLine("AMP");
 
-  if (!askPositive(console, text[Text::LineLengthQuestion], in.lineLengthM)) return false;
+  if (!askWithinBounds(console, text[Text::LineLengthQuestion], kLineLengthM, in.lineLengthM))
+    return false;
   computeLineLength(in, result);
   return true;
 }
@@ -131,7 +134,7 @@ bool conductorPass(LineContext& context, Console& console) {
 
   do {
     in.conductorSectionMm2 = askNumber(console, text[Text::ChosenSectionQuestion]);
-  } while (!positiveAccepted(*in.conductorSectionMm2));
+  } while (!kConductorSectionMm2.contains(*in.conductorSectionMm2));
   result.conductorSectionMm2 = *in.conductorSectionMm2;
 
   // Conductors spaced within their own radius: the spacing is asked again.

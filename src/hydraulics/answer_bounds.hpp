@@ -19,9 +19,11 @@ constexpr Bounds kPenstockFlowLps{50, 650};
 constexpr Bounds kPenstockLengthM{5, 1900};
 constexpr Bounds kPipeStricklerK{60, 150};
 // The penstock's head is a number question: any head above zero (a pipe under no head has no
-// wall thickness).
+// wall thickness) up to ten times the highest head any plant works under, beyond which the
+// loss, the net head and the wall thickness would mean nothing.
+constexpr Bounds kPenstockGrossHeadM{kAboveZero, 10000};
 inline bool penstockHeadAccepted(Single headM) {
-  return double(headM) > 0;
+  return kPenstockGrossHeadM.contains(headM);
 }
 
 }  // namespace hydro

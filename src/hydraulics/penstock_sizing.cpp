@@ -61,7 +61,8 @@ bool askPipeData(HydraulicsContext& context, Console& console) {
   if (!flow) return false;
   v.designFlowLps = *flow;
   console.printLine();
-  // A head of zero or below has no wall thickness: it is asked again on the next line.
+  // A head of zero or below has no wall thickness, and one beyond any real head only figures
+  // that mean nothing: it is asked again on the next line.
   do {
     console.print(t[Text::GrossHeadQuestion]);
     v.grossHeadM = console.readNumber();

@@ -7,6 +7,7 @@
 
 #include "platform/console/number_input.hpp"
 #include "platform/fault.hpp"
+#include "platform/files/input_limits.hpp"
 
 namespace hydro {
 namespace {
@@ -25,6 +26,10 @@ class NumberReader {
   NumberReader(std::string_view text, std::string fileName) : name_(std::move(fileName)) {
     // A DOS text file ends at its first end-of-file mark (Ctrl-Z).
     text_ = text.substr(0, text.find('\x1a'));
+    // Letters read as numbers (0), but bytes that no text holds mean that the file is not a
+    // picture at all: it would draw nothing without a word.
+    for (char c : text_)
+      if (!isTextByte(c)) throw RuntimeFault(kBadFileFormat, name_);
   }
 
   bool atEnd() {
@@ -44,6 +49,10 @@ class NumberReader {
   const std::string& name() const { return name_; }
 
  private:
+  static bool isTextByte(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte >= ' ' && byte < 0x7F) || isSeparator(c);
+  }
   static bool isSeparator(char c) {
     return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
   }
@@ -129,7 +138,7 @@ std::string fileNameOf(const Picture& picture) {
 
 void loadPicture(Picture& picture, const DataFiles& files) {
   startLoad(picture);
-  std::string text = files.read(fileNameOf(picture));
+  std::string text = files.read(fileNameOf(picture), kPictureFileLimitBytes);
   readRecords(picture, text);
 }
 
@@ -141,7 +150,7 @@ void loadPictureFromText(Picture& picture, const std::string& text) {
 void showLogo(PictureSet& pictures, const DataFiles& files, Console& console) {
   Picture& logo = pictures.logo;
   startLoad(logo);
-  std::string text = files.read(fileNameOf(logo));
+  std::string text = files.read(fileNameOf(logo), kPictureFileLimitBytes);
   console.clear();
   readRecords(logo, text);
   drawPicture(logo, console);

@@ -11,8 +11,12 @@ namespace hydro {
 // "<base name>.vkt", the picture's file name.
 std::string fileNameOf(const Picture& picture);
 
+// A picture file holding bytes that no text file holds: not a picture at all.
+inline constexpr const char* kBadFileFormat = "Bad file format";
+
 // Reads "<base name>.vkt" into the picture's store and sets its counts. Stops the run with
-// "File not found", "Input past end of file", "Subscript out of range" or "Overflow".
+// "File not found", "File too large", "Input past end of file", "Subscript out of range",
+// "Overflow" or "Bad file format".
 void loadPicture(Picture& picture, const DataFiles& files);
 
 // The same from the text of a picture file (the name is used in fault reports).

@@ -1,6 +1,7 @@
 #include "platform/options.hpp"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/printer/pdf/pdf_document.hpp"
 
@@ -49,6 +50,15 @@ const char* const kUsage =
     "  129  a hang-up (SIGHUP) ended the run\n"
     "  130  an interrupt (Ctrl-C, SIGINT) ended the run\n"
     "  143  a termination signal (SIGTERM) ended the run\n";
+
+std::optional<std::string> unusableOptionValue(const Options& o) {
+  for (const auto& [name, sink] : {std::pair{"--lpt1", o.lpt1}, std::pair{"--lpt2", o.lpt2}}) {
+    if (!sink || sink->empty() || (*sink)[0] != '|') continue;
+    if (sink->find_first_not_of(" \t", 1) == std::string::npos)
+      return std::string(name) + "=" + *sink + ": no command after the |";
+  }
+  return std::nullopt;
+}
 
 std::string usage() {
   std::string text = kUsage;

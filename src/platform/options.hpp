@@ -18,8 +18,8 @@ enum class Display {
 struct Options {
   Display display = Display::Auto;
   std::optional<std::string> keysFile;  // "-" for standard input
-  std::string transcriptPath;
-  std::string screenshotDir;
+  std::optional<std::string> transcriptPath;
+  std::optional<std::string> screenshotDir;
   std::optional<std::string> dataDir;  // replaces the installed data directory
   std::optional<std::string> lpt1, lpt2;
   int scale = 2;
@@ -28,6 +28,10 @@ struct Options {
 
 // Parses the arguments; returns an error message for a bad option.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options);
+
+// One line that names an option whose value cannot be used ("--lpt1=|: no command after the
+// |"), or nothing when every value can be.
+std::optional<std::string> unusableOptionValue(const Options& options);
 
 extern const char* const kUsage;
 // The usage text, with a note when PDF output is not built in.

@@ -1,10 +1,11 @@
 #include "shell/text_file.hpp"
 
+#include "platform/files/input_limits.hpp"
 #include "shell/text_checksum.hpp"
 
 namespace hydro {
 bool checkTextFile(const DataFiles& files, Settings& settings) {
-  LineReader reader(files.read(kTextFileName), kTextFileName);
+  LineReader reader(files.read(kTextFileName, kTextFileLimitBytes), kTextFileName);
   int checksum = 0;
   while (!reader.atEnd())
     for (char c : reader.nextLine()) checksum ^= static_cast<unsigned char>(c);
@@ -13,7 +14,7 @@ bool checkTextFile(const DataFiles& files, Settings& settings) {
 }
 
 void loadTexts(const DataFiles& files, Settings& settings, TextSlots& texts) {
-  LineReader reader(files.read(kTextFileName), kTextFileName);
+  LineReader reader(files.read(kTextFileName, kTextFileLimitBytes), kTextFileName);
   do {
     settings.blockCounter = store(double(settings.blockCounter) + 1);
     for (int slot = 1; slot <= kTextSlotCount; ++slot) {

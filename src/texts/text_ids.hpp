@@ -98,7 +98,7 @@ enum class Text : int {
   PrintReportQuestion = 87,
   TurbineHeading = 88,
   PenstockResultHeading = 89,
-  Unused90 = 90,
+  PenstockLossMessage = 90,
   YesNoReminder = 91,
   DesignationLabel = 92,
   TurbineTitle = 93,

@@ -22,6 +22,7 @@ MessageRule ruleFor(Text message) {
     case Text::IndexAboveMessage:
       return {true, false, TurbineNext::HeadPrompt};
     case Text::OutsideRangeMessage:
+    case Text::PenstockLossMessage:
     case Text::WidthBelow6Message:
       return {true, true, TurbineNext::FlowPrompt};
     case Text::WidthBelow3Message:

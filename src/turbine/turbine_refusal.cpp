@@ -33,7 +33,7 @@ RefusalRow rowFor(TurbineRefusal refusal) {
     case TurbineRefusal::ShaftTooThick:
       return {"shaftTooThick", Text::OutsideRangeMessage};
     case TurbineRefusal::NoNetHead:
-      return {"noNetHead", Text::OutsideRangeMessage};
+      return {"noNetHead", Text::PenstockLossMessage};
     case TurbineRefusal::OutsideRange:
       return {"outsideRange", Text::OutsideRangeMessage};
     case TurbineRefusal::None:

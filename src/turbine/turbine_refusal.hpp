@@ -1,5 +1,5 @@
 // The refusals of a turbine design, one for each check that stops it. Each shows one of the
-// seven messages of the design and sends the user back to the head or the flow prompt.
+// eight messages of the design and sends the user back to the head or the flow prompt.
 #pragma once
 
 #include <optional>

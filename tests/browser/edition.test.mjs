@@ -7,6 +7,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {after, before, describe, test} from 'node:test';
+import {spawnSync} from 'node:child_process';
+import {createServer} from 'node:http';
 
 import {browserCpuSeconds, launchBrowser} from './lib/browser.mjs';
 import {runNative} from './lib/native.mjs';
@@ -300,6 +302,106 @@ describe('the browser edition', () => {
       await damagedSite.close();
     });
   }
+
+  // Once a report is printed: at a width where the screen and the reports do not both fit,
+  // the reports fold away behind a button and open under the screen, which keeps its shape.
+  for (const [width, height] of [[480, 360], [320, 240]]) {
+    test(`a ${width} x ${height} window keeps the screen and folds the reports away`, async () => {
+      const page = await openProgram(browser, site.url);
+      await page.setViewport({width, height});
+      await waitForText(page, BANNER);
+      await typeKeys(page, TO_MENU_ENGLISH + SMALL_DESIGN + 'o\n\n');
+      await page.waitForSelector('#report-list li:nth-child(1)');
+      await waitForText(page, MENU_MARK);
+      const layout = () => page.evaluate(() => {
+        const box = (id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return {top: r.top, bottom: r.bottom, width: r.width, height: r.height};
+        };
+        const screen = box('screen');
+        // The picture drawn in the canvas's box, its shape kept (object-fit: contain).
+        const scale = Math.min(screen.width / 640, screen.height / 480);
+        return {screen, picture: {width: 640 * scale, height: 480 * scale}, reports: box('reports'),
+                button: box('show-reports'), label: document.getElementById('show-reports').textContent};
+      });
+      const folded = await layout();
+      mkdirSync(SHOTS, {recursive: true});
+      await page.screenshot({path: join(SHOTS, `small-${width}x${height}-folded.png`)});
+      assert.equal(folded.reports.height, 0, 'the reports are folded away');
+      assert.ok(folded.button.width > 0, 'a button opens them');
+      assert.ok(folded.button.bottom <= height, 'the footer is in the window');
+      assert.equal(folded.label, 'Printed reports (1)');
+      assert.ok(folded.screen.width >= width * 0.95, `the screen keeps the width: ${folded.screen.width}`);
+      assert.ok(folded.picture.width >= width * 0.6, `the picture: ${JSON.stringify(folded.picture)}`);
+
+      await page.click('#show-reports');
+      const open = await layout();
+      await page.screenshot({path: join(SHOTS, `small-${width}x${height}-open.png`)});
+      assert.ok(open.reports.height > 0, 'the reports open');
+      assert.ok(open.reports.top >= open.screen.bottom - 1, 'under the screen');
+      assert.ok(open.reports.bottom <= height, 'the reports are in the window');
+      assert.ok(open.screen.width >= width * 0.95, 'the screen keeps the width');
+      assert.ok(open.picture.height >= height * 0.2, `the picture: ${JSON.stringify(open.picture)}`);
+      // The keys still go to the program.
+      await typeKeys(page, '5\n');
+      await waitForText(page, 'Number of phases (1 or 3)');
+      page.on('dialog', (dialog) => dialog.accept());
+      await page.close({runBeforeUnload: false});
+    });
+  }
+
+  test('a reload with a report not yet downloaded asks first; once downloaded, it does not',
+       async () => {
+    const downloads = mkdtempSync(join(tmpdir(), 'hydrodesign-downloads-'));
+    const page = await openProgram(browser, site.url);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await waitForText(page, BANNER);
+    await typeKeys(page, TO_MENU_ENGLISH + SMALL_DESIGN + 'o\n\n');
+    await page.waitForSelector('#report-list li:nth-child(1)');
+    await waitForText(page, MENU_MARK);
+    const dialogs = [];
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.type());
+      dialog.dismiss();  // stay on the page
+    });
+    await page.reload({timeout: 2000}).catch(() => {});
+    assert.deepEqual(dialogs, ['beforeunload']);
+    assert.equal(await page.$$eval('#report-list li', (items) => items.length), 1, 'the page stayed');
+
+    const buttons = await page.$$('#report-list li button');
+    await buttons[0].click();  // Download (.txt, UTF-8)
+    await Promise.all([page.waitForNavigation(), page.reload()]);
+    await waitForText(page, BANNER);
+    assert.deepEqual(dialogs, ['beforeunload'], 'no second question');
+    rmSync(downloads, {recursive: true, force: true});
+    await page.close();
+  });
+
+  test("the site's page opened from file:// says it must be served", async () => {
+    const page = await openProgram(browser, pathToFileURL(join(SITE, 'index.html')).href);
+    await page.waitForSelector('#needs-server:not([hidden])', {timeout: 5000});
+    const message = await page.$eval('#needs-server', (e) => e.innerText);
+    assert.match(message, /must be served/);
+    assert.match(message, /tools\/web --serve/);
+    assert.match(message, /hydrodesign\.html/);
+    assert.equal(await page.$eval('#console', (e) => e.getBoundingClientRect().height), 0);
+    await page.screenshot({path: join(SHOTS, 'site-from-file.png')});
+    await page.close();
+  });
+
+  test('serving on a busy port says so in one line', async () => {
+    const busy = createServer();
+    await new Promise((listening) => busy.listen(0, '127.0.0.1', listening));
+    const port = busy.address().port;
+    const run = spawnSync(join(REPOSITORY, 'tools/serve-site'), [String(port), SITE],
+                          {encoding: 'utf8', timeout: 10000});
+    busy.close();
+    assert.equal(run.status, 1);
+    assert.equal(run.stderr,
+                 `cannot serve on 127.0.0.1:${port}: Address already in use; choose another port: ` +
+                 'tools/web --serve PORT\n');
+  });
 
   test('the single-file page works opened from file://', async () => {
     const file = join(REPOSITORY, 'build-web/hydrodesign.html');

@@ -29,13 +29,23 @@ TEST(CommandLineFaults, AnUnusablePathStopsTheRunWithStatusTwoAndItsReason) {
       {"--transcript=a-folder", "Is a directory"},
       {"--screenshot-dir=a-file", "Not a directory"},
       {"--screenshot-dir=a-file/shots", "Not a directory"},
+      // An empty value names no file, and a bare | no command.
+      {"--transcript=", "No such file or directory"},
+      {"--screenshot-dir=", "No such file or directory"},
+      {"--lpt1=|", "no command after the |"},
+      {"--lpt2=| ", "no command after the |"},
+      // A key script is read no further than its limit, whatever it is.
+      {"--keys=/dev/zero", "larger than 16777216 bytes"},
+      {"--keys=bad-wait.txt",
+       "{wait -1} in the key script: a wait needs a number of seconds, 0 or more"},
+      {"--keys=bad-name.txt", "{F1\\x1b[0m} in the key script: no key has that name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     DialogueOptions o;
     o.arguments = {c.option};
     o.folders = {"a-folder"};
-    o.files = {{"a-file", "x"}};
+    o.files = {{"a-file", "x"}, {"bad-wait.txt", "E\n{wait -1}x"}, {"bad-name.txt", "{F1\x1b[0m}"}};
     DialogueResult r = runDialogue("E\n", o);
     EXPECT_EQ(r.exitStatus, 2);
     EXPECT_EQ(lineCount(r.standardError), 1) << r.standardError;

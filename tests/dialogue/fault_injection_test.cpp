@@ -1,13 +1,17 @@
 // Damaged data files and failing printers: each gives its own report and ends the run with
 // status 1, or goes through the quit screen where the integrity tests say so.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "pictures/picture_limits.hpp"
 #include "shell/text_checksum.hpp"
 #include "support/dialogue.hpp"
+#include "support/scratch_files.hpp"
 
 namespace hydro::test {
 namespace {
@@ -187,25 +191,89 @@ TEST(FaultInjection, ADataFileThatIsThereButCannotBeReadGivesTheSystemsReason) {
   }
 }
 
+// Each data file is read no further than its limit, far above any real one: a device or a
+// padded file stops the run with a fault that names the file, and standard error the limit.
+TEST(FaultInjection, ADataFileLargerThanItsLimitStopsTheRunNamingTheFileAndTheLimit) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string content;  // empty: a link to /dev/zero
+  };
+  const std::string padding(std::size_t{1} << 20, ' ');
+  for (const Case& c : {Case{"text file on a device", "txt.txt", ""},
+                        Case{"padded text file", "txt.txt", shippedFile("txt.txt") + padding},
+                        Case{"picture on a device", "LOGO.vkt", ""},
+                        Case{"padded picture", "HYDR.vkt", shippedFile("HYDR.vkt") + padding}}) {
+    SCOPED_TRACE(c.name);
+    DialogueOptions o;
+    if (c.content.empty())
+      o.links[c.file] = "/dev/zero";
+    else
+      o.files[c.file] = c.content;
+    DialogueResult r = runDialogue(kToMenuEnglish, o);
+    const std::string report = std::string("File too large (") + c.file + ")";
+    EXPECT_EQ(r.exitStatus, 1);
+    ASSERT_FALSE(r.waits.empty());
+    EXPECT_TRUE(r.last().contains(report)) << r.last().text();
+    EXPECT_NE(r.standardError.find("hydrodesign: " + report + "\n"), std::string::npos)
+        << r.standardError;
+    EXPECT_NE(r.standardError.find(std::string("hydrodesign: ./") + c.file +
+                                   ": larger than 1048576 bytes\n"),
+              std::string::npos)
+        << r.standardError;
+  }
+}
+
+// Bytes that no text holds are not a picture: the run stops naming the file, where the
+// drawing would otherwise stay blank without a word.
+TEST(FaultInjection, APictureOfRandomBytesStopsTheRunNamingTheFile) {
+  std::string noise;
+  for (int i = 0; i < 4000; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);
+  DialogueResult r = runDialogue(kToMenuEnglish, {{}, {{"HYDR.vkt", noise}}, false});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_NE(r.standardError.find("hydrodesign: Bad file format (HYDR.vkt)\n"), std::string::npos)
+      << r.standardError;
+}
+
 // A turbine design up to the print question, then "Y" and the printer's name.
 std::string designAndPrintOn(const char* printer) {
   return std::string(kToMenuEnglish) + "4\n50\n200\n20\nN\nxxY\n" + printer + "\n";
 }
 
+// The screen shows the device error; standard error adds the sink and the system's reason.
 TEST(FaultInjection, APrinterThatCannotTakeTheReportGivesItsMessageAndTheRunGoesOn) {
   struct Case {
     std::string lpt1, lpt2;
     const char* printer;
     const char* message;
+    std::string explanation;  // on standard error
   };
   const std::string good1 = "--lpt1=lpt1.prn", good2 = "--lpt2=lpt2.prn";
-  for (const Case& c :
-       std::vector<Case>{{"--lpt1=/dev/full", good2, "LPT1", "Out of paper"},
-                         {good1, "--lpt2=/dev/full", "LPT2", "Out of paper"},
-                         {"--lpt1=no-such-folder/report.prn", good2, "LPT1", "Device unavailable"},
-                         {good1, "--lpt2=no-such-folder/report.prn", "LPT2", "Device unavailable"},
-                         {"--lpt1=.", good2, "LPT1", "Device unavailable"},
-                         {"--lpt1=|exit 1", good2, "LPT1", "Device fault"}}) {
+  // A fifo that nobody reads: refused at once, never waited on.
+  std::string fifoFolder = scratchDirectory("hydro-fifo");
+  std::string fifo = fifoFolder + "/lpt1";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const Case& c : std::vector<Case>{
+           {"--lpt1=/dev/full", good2, "LPT1", "Out of paper",
+            "printing to file /dev/full: Out of paper: No space left on device"},
+           {good1, "--lpt2=/dev/full", "LPT2", "Out of paper",
+            "printing to file /dev/full: Out of paper: No space left on device"},
+           {"--lpt1=no-such-folder/report.prn", good2, "LPT1", "Device unavailable",
+            "printing to file no-such-folder/report.prn: Device unavailable: No such file or "
+            "directory"},
+           {good1, "--lpt2=no-such-folder/report.prn", "LPT2", "Device unavailable",
+            "printing to file no-such-folder/report.prn: Device unavailable: No such file or "
+            "directory"},
+           {"--lpt1=.", good2, "LPT1", "Device unavailable",
+            "printing to file .: Device unavailable: Is a directory"},
+           {"--lpt1=" + fifo, good2, "LPT1", "Device unavailable",
+            "printing to file " + fifo + ": Device unavailable: No such device or address"},
+           {"--lpt1=|exit 1", good2, "LPT1", "Device fault",
+            "printing to command 'exit 1': Device fault: the command ended with status 1"},
+           {"--lpt1=|no-such-command-here", good2, "LPT1", "Device unavailable",
+            "printing to command 'no-such-command-here': Device unavailable: the command cannot "
+            "be run (status 127)"},
+       }) {
     const std::string which = c.lpt1 + " " + c.lpt2;
     // After the message a key goes on to the main menu, which still takes answers: "1" opens
     // the weir flow screen.
@@ -217,7 +285,14 @@ TEST(FaultInjection, APrinterThatCannotTakeTheReportGivesItsMessageAndTheRunGoes
     EXPECT_TRUE(r.waits[r.waits.size() - 2].contains(kMainMenuQuitLine)) << which;
     EXPECT_FALSE(r.last().contains(kMainMenuQuitLine)) << which;
     EXPECT_TRUE(r.file("lpt1.prn").empty() && r.file("lpt2.prn").empty()) << which;
+    // The shell may say why first; the program's line ends what is written.
+    const std::string line = "hydrodesign: " + c.explanation + "\n";
+    EXPECT_EQ(r.standardError.substr(r.standardError.size() -
+                                     std::min(r.standardError.size(), line.size())),
+              line)
+        << which;
   }
+  std::filesystem::remove_all(fifoFolder);
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ TEST(PenstockSizingDialogue, WorkedPipesShowAdviceLossAndWall) {
   }
 }
 
-TEST(PenstockSizingDialogue, AGrossHeadOfZeroOrBelowIsAskedAgain) {
-  for (const char* head : {"0", "-5", "-.5"}) {
+// Zero or below, or beyond ten times any real head (where the wall would be 1.2E+37 mm).
+TEST(PenstockSizingDialogue, AGrossHeadOfZeroOrBelowOrBeyondAnyRealOneIsAskedAgain) {
+  for (const char* head : {"0", "-5", "-.5", "1e38", "10001"}) {
     SCOPED_TRACE(std::string("head ") + head);
     DialogueResult r = runDialogue(kToPenstock + "100\n" + head + "\n");
     const Wait& w = r.last();

@@ -9,9 +9,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/process_state.hpp"
+#include "support/scratch_files.hpp"
 
 extern char** environ;
 
@@ -70,6 +75,64 @@ TEST(SignalStatus, AWindowOrAScriptedRunEndedByASignalSaysWhichSignal) {
       SCOPED_TRACE(std::string(run.how) + " " + strsignal(signal));
       EXPECT_EQ(statusAfterSignal(run.arguments, run.environment, signal), 128 + signal);
     }
+  }
+}
+
+// The keys of a turbine design printed on LPT1.
+constexpr const char* kDesignPrintedOnLpt1 = "E\nxxx4\n50\n200\n20\nN\nxxY\nLPT1\n";
+
+std::string firstLineOf(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// A print command that never ends: the signal ends the run with its status, the command's
+// whole process group with it, and leaves no temporary file (the port table) behind.
+TEST(SignalStatus, ASignalDuringAPrintThatNeverEndsEndsTheCommandAndLeavesNoFile) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    std::string dir = scratchDirectory("hydro-print-signal");
+    std::filesystem::create_directory(dir + "/tmp");
+    std::ofstream(dir + "/keys.txt") << kDesignPrintedOnLpt1;
+    // The shell and the command that replaces it keep one process id, written down first.
+    std::string command = "|echo $$ > " + dir + "/command.pid; exec sleep 1000";
+    std::vector<std::string> words = {HYDRO_BINARY, "--data-dir=" HYDRO_DATA_DIR,
+                                      "--display=headless", "--keys=" + dir + "/keys.txt",
+                                      "--lpt1=" + command};
+    std::vector<char*> argv, envp;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables = {"TMPDIR=" + dir + "/tmp"};
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "TMPDIR=", 7) != 0) variables.emplace_back(*e);
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, HYDRO_BINARY, &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    std::string commandPid;
+    for (int tries = 0; tries < 500 && commandPid.empty(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      commandPid = firstLineOf(dir + "/command.pid");
+    }
+    ASSERT_FALSE(commandPid.empty()) << "the print never started";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the command's sleep
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), 128 + signal);
+    pid_t printCommand = static_cast<pid_t>(std::stol(commandPid));
+    EXPECT_TRUE(processEnded(printCommand)) << "the print command outlived the run";
+    kill(printCommand, SIGKILL);
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/tmp")) << "a temporary file is left";
+    std::filesystem::remove_all(dir);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,7 @@
 
 #include "platform/console/cp437.hpp"
 #include "support/dialogue.hpp"
+#include "support/process_state.hpp"
 #include "support/shell_command.hpp"
 
 namespace hydro::test {
@@ -274,6 +276,36 @@ TEST_F(TerminalFrontendTest, AnInterruptedRunEndsWithTheShellsStatusForItsSignal
     EXPECT_EQ(status, 128 + (c.signal == 0 ? SIGINT : c.signal));
     run.expectTerminalGivenBack();
   }
+}
+
+// Between waits the program reads no keys; Ctrl-C is then the terminal's interrupt, so a print
+// command that never ends can still be interrupted, and the command ends with the run.
+TEST_F(TerminalFrontendTest, CtrlCDuringAPrintThatNeverEndsEndsTheRunAndTheCommand) {
+  // An interactive shell gives the program a process group of its own, so the terminal's
+  // interrupt never reaches the shell; the pane's plain shell is told to outlive it instead.
+  TerminalRun run({"--lpt1=|echo $$ > command.pid; exec sleep 1000"}, "trap : INT; TMPDIR=.");
+  ASSERT_TRUE(run.waitForText("USER:")) << run.text();
+  std::istringstream keys("E\nxxx4\n50\n200\n20\nN\nxxY\nLPT1\n");
+  for (std::string line; std::getline(keys, line);) {
+    run.type(line);
+    run.press("Enter");
+  }
+  std::string pidFile = run.directory() + "/command.pid";
+  for (int tries = 0; tries < 300 && slurp(pidFile).empty(); ++tries)
+    std::this_thread::sleep_for(50ms);
+  std::string commandPid = slurp(pidFile);
+  ASSERT_FALSE(commandPid.empty()) << "the print never started\n" << run.text();
+  std::this_thread::sleep_for(100ms);
+  run.press("C-c");
+  int status = -1;
+  ASSERT_TRUE(run.ended(status)) << run.text();
+  EXPECT_EQ(status, 128 + SIGINT);
+  run.expectTerminalGivenBack();
+  EXPECT_TRUE(processEnded(std::stoi(commandPid))) << "the print command outlived the run";
+  kill(std::stoi(commandPid), SIGKILL);
+  for (const auto& entry : std::filesystem::directory_iterator(run.directory()))
+    EXPECT_EQ(entry.path().filename().string().rfind("hydrodesign-ports-", 0), std::string::npos)
+        << "a temporary file is left: " << entry.path();
 }
 
 TEST_F(TerminalFrontendTest, ATerminalThatCannotMoveTheCursorIsRefused) {

@@ -119,7 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"NegativePowerFactorAfterOneAboveOne", "1\n5\n1.2\n", "-.8", true},
                       Refusal{"NegativeVoltage", "1\n5\n.8\n", "-230", false},
                       Refusal{"NegativeLength", "1\n5\n.8\n230\n", "-500", false},
-                      Refusal{"NegativeDrop", kToConductor + ".3\n1\n", "-5", false}),
+                      Refusal{"NegativeDrop", kToConductor + ".3\n1\n", "-5", false},
+                      // Answers that would make a figure overflow a single.
+                      Refusal{"VoltageNearZero", "1\n5\n.8\n", "1e-45", false},
+                      Refusal{"HugePower", "1\n", "1e38", false},
+                      Refusal{"PowerFactorNearZero", "1\n5\n", "1e-30", true},
+                      Refusal{"HugeLength", "1\n5\n.8\n230\n", "3e38", false},
+                      Refusal{"HugeSpacing", kSinglePhase, "3e38", false},
+                      Refusal{"DropNearZero", kToConductor + ".3\n1\n", "1e-40", false},
+                      Refusal{"SectionNearZero", kToConductor + ".3\n1\n5\n", "1e-45", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransmissionLine, ASpacingWithinTheConductorsRadiusIsAskedAgainAfterTheSection) {

@@ -29,9 +29,12 @@ const MessageCase kMessages[] = {
     {"LIMIT on the width-head index", "4\n20\n100\n64\nk", 80, true, true, Back::FlowPrompt},
     {"W6", "4\n20\n100\n5\nk", 82, true, true, Back::FlowPrompt},
     {"W3", "4\n20\n100\n\n", 84, false, false, Back::FlowPrompt},
-    {"LIMIT when a penstock sized again on the result screen leaves no net head",
-     "3\n100\n50\n178\n10\n100\nY\n4\n50\n100\n9\nxxY\n100\n50\n178\n1900\n60\nY\nk", 80, true,
+    // A penstock that loses more head than the site has says so.
+    {"penstock loss when a penstock sized again on the result screen leaves no net head",
+     "3\n100\n50\n178\n10\n100\nY\n4\n50\n100\n9\nxxY\n100\n50\n178\n1900\n60\nY\nk", 90, true,
      true, Back::FlowPrompt},
+    {"penstock loss when the penstock taken in leaves no net head",
+     "3\n100\n50\n178\n1900\n60\nY\n4\n5\n100\nk", 90, true, true, Back::FlowPrompt},
 };
 
 // The wait at which the message's text first stands on the screen.

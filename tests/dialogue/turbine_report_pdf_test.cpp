@@ -15,8 +15,8 @@
 #include "platform/console/cp437.hpp"
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "support/dialogue.hpp"
-#include "support/scratch_files.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/scratch_files.hpp"
 
 namespace hydro::test {
 namespace {

@@ -95,6 +95,8 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
   for (const std::string& folder : options.folders)
     std::filesystem::create_directories(result.directory + "/" + folder);
   for (const auto& [name, content] : options.files) spill(result.directory + "/" + name, content);
+  for (const auto& [name, target] : options.links)
+    std::filesystem::create_symlink(target, result.directory + "/" + name);
   spill(result.directory + "/keys.txt", keys);
   const std::string program = options.program.empty() ? HYDRO_BINARY : options.program;
   std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(program) +

@@ -31,11 +31,12 @@ struct Wait {
 };
 
 struct DialogueOptions {
-  std::vector<std::string> arguments;        // extra options, e.g. "--lpt1=report.prn"
-  std::map<std::string, std::string> files;  // written into the run's directory first
-  bool withScreenshots = false;              // --screenshot-dir=<dir>/shots
-  std::vector<std::string> folders{};        // made in the run's directory first
-  std::string program{};                     // the program to run; the built one when empty
+  std::vector<std::string> arguments;          // extra options, e.g. "--lpt1=report.prn"
+  std::map<std::string, std::string> files;    // written into the run's directory first
+  bool withScreenshots = false;                // --screenshot-dir=<dir>/shots
+  std::vector<std::string> folders{};          // made in the run's directory first
+  std::string program{};                       // the program to run; the built one when empty
+  std::map<std::string, std::string> links{};  // symbolic links made there first: name, target
 };
 
 struct DialogueResult {

@@ -1,12 +1,16 @@
-// Files a test makes and reads back: a fresh scratch folder and a file's whole bytes.
+// Files a test makes and reads back: a fresh scratch folder, the names in a folder and a
+// file's whole bytes.
 #pragma once
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace hydro::test {
 
@@ -16,6 +20,15 @@ inline std::string scratchDirectory(const std::string& prefix) {
   std::string pattern = "/tmp/" + prefix + "-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder " + pattern);
   return pattern;
+}
+
+// The names in the folder, in order.
+inline std::vector<std::string> namesIn(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Every byte of the file, or nothing when it cannot be read.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "unit/console_rig.hpp"
 
 namespace hydro {
@@ -135,9 +138,39 @@ TEST(KeyScript, NamesKeysWaitsAndBraces) {
   EXPECT_DOUBLE_EQ(keys[3].arrivalSeconds, 1.5);
   EXPECT_EQ(keys[4].key, Key::named(Key::Kind::Enter));
   EXPECT_EQ(keys[5].key, Key::character(130));
-  EXPECT_THROW(parseKeyScript("{Nope}"), KeyScriptError);
-  EXPECT_THROW(parseKeyScript("{wait"), KeyScriptError);
-  EXPECT_THROW(parseKeyScript("{wait -1}"), KeyScriptError);
+}
+
+TEST(KeyScript, ARefusedScriptSaysWhatIsWrongAndQuotesItsBytesSafely) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"unknown name", "ab{Nope}", "{Nope} in the key script: no key has that name"},
+      {"negative wait", "{wait -1}",
+       "{wait -1} in the key script: a wait needs a number of seconds, 0 or more"},
+      {"wait without seconds", "{wait}",
+       "{wait} in the key script: a wait needs a number of seconds, 0 or more"},
+      {"wait of words", "{wait soon}",
+       "{wait soon} in the key script: a wait needs a number of seconds, 0 or more"},
+      {"endless wait", "{wait 1e9}",
+       "{wait 1e9} in the key script: a wait is at most 10000000 seconds"},
+      {"control bytes", std::string("{F\x1b[2J\0}", 8),
+       "{F\\x1b[2J\\x00} in the key script: no key has that name"},
+      {"long name", "{" + std::string(60, 'x') + "}",
+       "{" + std::string(40, 'x') + "...} in the key script: no key has that name"},
+      {"unclosed", "a{wait\x07", "unclosed brace in the key script: {wait\\x07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      parseKeyScript(c.script);
+      ADD_FAILURE() << "accepted";
+    } catch (const KeyScriptError& e) {
+      EXPECT_EQ(e.message, c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,11 @@ TEST_F(SmallPicture, FaultsNameTheReportAndTheFile) {
       {"900 32767 -32768 32767.4 -32768.5 0 903", "none"},
       {"900 1 2 3 4 5\x1a 900 1", "none"},  // the end-of-file mark ends the file
       {"900 1 1 1 1 1 900 2 2 2 2 2 900 3 3 3 3 3 903 900 4 4 4 4 4", "none"},
+      // Bytes no text file holds: not a picture, however its numbers would read.
+      {"\x8f\x03\xd1\x7f\x91", "Bad file format / T.vkt"},
+      {"900 1 2 3 4 5\n\x01\x02 903", "Bad file format / T.vkt"},
+      {"900 1 2 3 4 5 903\x1a\x8f", "none"},  // after the end-of-file mark: not read
+      {"900\t1 2 3 4 5\r\n903\r\n", "none"},
   };
   for (const Case& c : cases) {
     store = PictureStore{3, 2, 2};

@@ -145,7 +145,7 @@ TEST(TurbineCalculation, RefusesWithTheCodeAndTheMessageOfTheDialogue) {
       {"index above 80000", site(15, 300, 80), TurbineRefusal::WidthHeadIndexAboveLimit,
        "widthHeadIndexAboveLimit", Text::OutsideRangeMessage},
       {"penstock losing the head", eaten, TurbineRefusal::NoNetHead, "noNetHead",
-       Text::OutsideRangeMessage},
+       Text::PenstockLossMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <ctime>
+#include <optional>
+
+#include "platform/signals/ending_signals.hpp"
 
 extern char** environ;
 
@@ -80,7 +83,11 @@ ChildOutcome runChild(const ChildRequest& request) {
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A process group of its own: the terminal's Ctrl-C reaches this program, which ends the
+  // whole group with the run, and never the command alone.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   std::vector<std::string> environment = environmentWith(request.environment);
   std::vector<char*> argv, envp;
@@ -90,8 +97,12 @@ ChildOutcome runChild(const ChildRequest& request) {
   envp.push_back(nullptr);
 
   pid_t pid = -1;
+  std::optional<EndingSignalsHeld> held(std::in_place);  // until the group is recorded
   int spawned =
       posix_spawn(&pid, request.path.c_str(), &actions, &attributes, argv.data(), envp.data());
+  std::optional<EndedOnSignal> endedWithTheRun;
+  if (spawned == 0) endedWithTheRun.emplace(pid);
+  held.reset();
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (request.input) close(pipeEnds[0]);

@@ -27,6 +27,10 @@ inline bool isYes(std::string_view a) {
   return isFrenchOrSpanishYes(a) || a == "Y" || a == "y";
 }
 
+// The low bound of a range open at zero: the smallest single above it, so that every value
+// above zero is accepted and zero is not.
+constexpr double kAboveZero = 1.401298464324817e-45;
+
 // A closed range of accepted values. The bounds are single-precision constants widened, so
 // typing exactly a bound is accepted.
 struct Bounds {

@@ -74,17 +74,21 @@ std::optional<std::string> DataFiles::find(std::string_view name, std::string& u
   return std::nullopt;
 }
 
-DataFile DataFiles::load(std::string_view name) const {
+DataFile DataFiles::load(std::string_view name, std::size_t limitBytes) const {
   std::string reason;
   auto path = find(name, reason);
   if (!path) throw RuntimeFault("File not found", std::string(name), reason);
-  std::optional<std::string> content = readWholeFile(*path, reason);
-  if (!content) throw RuntimeFault("File not found", std::string(name), *path + ": " + reason);
+  std::optional<std::string> content = readWholeFile(*path, limitBytes, reason);
+  if (!content) {
+    bool tooLarge = reason == tooLargeReason(limitBytes);
+    throw RuntimeFault(tooLarge ? kFileTooLarge : "File not found", std::string(name),
+                       *path + ": " + reason);
+  }
   return {*path, std::move(*content)};
 }
 
-std::string DataFiles::read(std::string_view name) const {
-  return load(name).content;
+std::string DataFiles::read(std::string_view name, std::size_t limitBytes) const {
+  return load(name, limitBytes).content;
 }
 
 LineReader::LineReader(std::string content, std::string name)

@@ -10,6 +10,8 @@
 
 namespace hydro {
 
+inline constexpr const char* kFileTooLarge = "File too large";
+
 // A data file as it was read, with the path it was found at.
 struct DataFile {
   std::string path;
@@ -27,9 +29,10 @@ class DataFiles {
   std::optional<std::string> find(std::string_view name, std::string& unreadable) const;
 
   // The whole file; a missing or unreadable file stops the run with "File not found", which
-  // carries the system's reason when the file is there but cannot be read.
-  DataFile load(std::string_view name) const;
-  std::string read(std::string_view name) const;
+  // carries the system's reason when the file is there but cannot be read, and one longer
+  // than `limitBytes` (input_limits.hpp) with "File too large", which names the limit.
+  DataFile load(std::string_view name, std::size_t limitBytes) const;
+  std::string read(std::string_view name, std::size_t limitBytes) const;
 
   const std::vector<std::string>& directories() const { return directories_; }
 

@@ -3,16 +3,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace hydro {
 
-std::optional<std::string> readToEnd(int fd, std::string& reason) {
+std::string tooLargeReason(std::size_t limitBytes) {
+  return "larger than " + std::to_string(limitBytes) + " bytes";
+}
+
+std::optional<std::string> readToEnd(int fd, std::size_t limitBytes, std::string& reason) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // One byte past the limit is enough to tell a file that is too long.
+    std::size_t room = limitBytes - bytes.size() + 1;
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       reason = std::strerror(errno);
@@ -20,16 +27,21 @@ std::optional<std::string> readToEnd(int fd, std::string& reason) {
     }
     if (n == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > limitBytes) {
+      reason = tooLargeReason(limitBytes);
+      return std::nullopt;
+    }
   }
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& reason) {
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t limitBytes,
+                                         std::string& reason) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::optional<std::string> bytes = readToEnd(fd, reason);
+  std::optional<std::string> bytes = readToEnd(fd, limitBytes, reason);
   ::close(fd);
   return bytes;
 }

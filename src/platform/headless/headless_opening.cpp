@@ -6,16 +6,18 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/fault.hpp"
+#include "platform/files/input_limits.hpp"
 #include "platform/files/whole_file.hpp"
 
 namespace hydro {
 namespace {
 
 std::optional<std::string> readKeyScript(const std::string& path, std::string& reason) {
-  if (path == "-") return readToEnd(STDIN_FILENO, reason);
-  return readWholeFile(path, reason);
+  if (path == "-") return readToEnd(STDIN_FILENO, kKeyScriptLimitBytes, reason);
+  return readWholeFile(path, kKeyScriptLimitBytes, reason);
 }
 
 // Makes the folder and its parents when they are missing; false with the reason when it is
@@ -50,16 +52,25 @@ std::unique_ptr<HeadlessFrontend> openHeadlessFrontend(const Options& options, s
     }
     script = std::move(*text);
   }
-  if (!options.screenshotDir.empty() && !prepareScreenshotFolder(options.screenshotDir, reason)) {
-    error = "--screenshot-dir=" + options.screenshotDir + ": " + reason;
+  // An empty path names no file, as an empty --keys= does.
+  for (const auto& [name, path] : {std::pair{"--transcript=", options.transcriptPath},
+                                   std::pair{"--screenshot-dir=", options.screenshotDir}}) {
+    if (path && path->empty()) {
+      error = std::string(name) + ": " + std::strerror(ENOENT);
+      return nullptr;
+    }
+  }
+  std::string screenshotDir = options.screenshotDir.value_or("");
+  if (!screenshotDir.empty() && !prepareScreenshotFolder(screenshotDir, reason)) {
+    error = "--screenshot-dir=" + screenshotDir + ": " + reason;
     return nullptr;
   }
   try {
     return std::make_unique<HeadlessFrontend>(
         parseKeyScript(script),
-        HeadlessFrontend::Outputs{options.transcriptPath, options.screenshotDir});
+        HeadlessFrontend::Outputs{options.transcriptPath.value_or(""), screenshotDir});
   } catch (const KeyScriptError& e) {
-    error = e.message;
+    error = "--keys=" + options.keysFile.value_or("") + ": " + e.message;
   } catch (const OutputLost& e) {
     error = e.what();
   }

@@ -51,13 +51,49 @@ std::optional<Key> namedKey(std::string_view name) {
   return std::nullopt;
 }
 
+constexpr std::string_view kWaitWord = "wait";
+constexpr double kLongestWaitSeconds = 1e7;
+// Of a long {name}, this much is quoted in the error.
+constexpr std::size_t kQuotedNameBytes = 40;
+
+// Script bytes as they stand, every byte that would not print written as \xNN, and a long run
+// cut short.
+std::string escaped(std::string_view name) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < name.size() && i < kQuotedNameBytes; ++i) {
+    auto byte = static_cast<unsigned char>(name[i]);
+    if (byte >= ' ' && byte < 0x7F && byte != '\\') {
+      out += static_cast<char>(byte);
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  if (name.size() > kQuotedNameBytes) out += "...";
+  return out;
+}
+
+std::string quoted(std::string_view name) {
+  return "{" + escaped(name) + "}";
+}
+
+[[noreturn]] void refuse(std::string_view name, const std::string& why) {
+  throw KeyScriptError{quoted(name) + " in the key script: " + why};
+}
+
+// A {wait S}: nullopt when the name is not a wait at all.
 std::optional<double> waitSeconds(std::string_view name) {
-  if (name.substr(0, 5) != "wait ") return std::nullopt;
-  std::string number(name.substr(5));
-  if (number.empty() || number.size() > 12) return std::nullopt;
+  if (name.substr(0, kWaitWord.size()) != kWaitWord) return std::nullopt;
+  std::string_view rest = name.substr(kWaitWord.size());
+  if (!rest.empty() && rest[0] != ' ') return std::nullopt;
+  std::string number(rest.empty() ? rest : rest.substr(1));
   char* end = nullptr;
-  double s = std::strtod(number.c_str(), &end);
-  if (end != number.c_str() + number.size() || !(s >= 0) || s > 1e7) return std::nullopt;
+  double s = number.empty() ? -1 : std::strtod(number.c_str(), &end);
+  if (number.empty() || end != number.c_str() + number.size() || !(s >= 0))
+    refuse(name, "a wait needs a number of seconds, 0 or more");
+  if (s > kLongestWaitSeconds) refuse(name, "a wait is at most 10000000 seconds");
   return s;
 }
 
@@ -76,14 +112,15 @@ std::vector<ScriptedKey> parseKeyScript(std::string_view script) {
         continue;
       }
       std::size_t close = script.find('}', i);
-      if (close == std::string_view::npos) throw KeyScriptError{"unclosed brace in the key script"};
+      if (close == std::string_view::npos)
+        throw KeyScriptError{"unclosed brace in the key script: {" + escaped(script.substr(i + 1))};
       std::string_view name = script.substr(i + 1, close - i - 1);
       if (auto s = waitSeconds(name)) {
         now += *s;
       } else if (auto k = namedKey(name)) {
         keys.push_back({*k, now});
       } else {
-        throw KeyScriptError{"unknown key name {" + std::string(name) + "} in the key script"};
+        refuse(name, "no key has that name");
       }
       i = close + 1;
       continue;

@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/printer/printer_error.hpp"
 #include "platform/printer/write_errors.hpp"
+#include "platform/signals/ending_signals.hpp"
 
 namespace hydro {
 namespace {
@@ -36,8 +38,9 @@ class TemporaryFile {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0) throw PrinterError(kDeviceUnavailable, besides);
+    if (fd_ < 0) throw PrinterError(kDeviceUnavailable, besides, std::strerror(errno));
     path_ = name.data();
+    removedOnSignal_ = RemovedOnSignal(path_);
     // The permissions an ordinary new file gets, where the temporary one starts private.
     mode_t mask = umask(0);
     umask(mask);
@@ -64,7 +67,8 @@ class TemporaryFile {
       std::string candidate = numberedPath(path, number);
       if (claimName(candidate)) return candidate;
     }
-    throw PrinterError(kOutOfPaper, path);
+    throw PrinterError(kOutOfPaper, path,
+                       "every name up to " + numberedPath(path, kLastNumber) + " is taken");
   }
 
  private:
@@ -87,6 +91,7 @@ class TemporaryFile {
   int fd_ = -1;
   std::string path_;
   bool renamed_ = false;
+  RemovedOnSignal removedOnSignal_;
 };
 
 }  // namespace
@@ -104,6 +109,8 @@ std::string numberedPath(const std::string& path, int number) {
 std::string writeNumberedFile(const std::string& path, const std::string& bytes) {
   TemporaryFile file(path);
   file.write(bytes);
+  // A complete file gets its name even when a signal comes now; the signal takes effect after.
+  EndingSignalsHeld held;
   return file.publish(path);
 }
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/signals/ending_signals.hpp"
+
 namespace hydro {
 
 std::string formatPortTable(const PortTable& table) {
@@ -43,6 +45,7 @@ bool writePortTable(const std::string& path, const PortTable& table) {
   temporary.push_back('\0');
   int fd = mkstemp(temporary.data());
   if (fd < 0) return false;
+  RemovedOnSignal removedOnSignal(temporary.data());
   std::string text = formatPortTable(table);
   std::size_t written = 0;
   while (written < text.size()) {

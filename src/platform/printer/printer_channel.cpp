@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
 
 #include "platform/command/child_process.hpp"
 #include "platform/command/command_shell.hpp"
@@ -16,9 +19,11 @@
 namespace hydro {
 namespace {
 
+// A fifo with no reader, or a device that is not there, refuses at once instead of blocking.
 void appendToFile(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw PrinterError(kDeviceUnavailable, path);
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) throw PrinterError(kDeviceUnavailable, path, std::strerror(errno));
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   try {
     writeAllOrThrow(fd, bytes);
   } catch (const PrinterError&) {
@@ -30,10 +35,18 @@ void appendToFile(const std::string& path, const std::string& bytes) {
 
 void pipeInto(ChildRequest request) {
   ChildOutcome outcome = runChild(request);
+  if (!outcome.started)
+    throw PrinterError(kDeviceUnavailable, request.path, request.path + " cannot be started");
   // 126 and 127: the shell found nothing it could run.
-  if (!outcome.started || outcome.exitStatus == 126 || outcome.exitStatus == 127)
-    throw PrinterError(kDeviceUnavailable);
-  if (outcome.exitStatus != 0 || outcome.inputRefused) throw PrinterError(kDeviceFault);
+  if (outcome.exitStatus == 126 || outcome.exitStatus == 127)
+    throw PrinterError(
+        kDeviceUnavailable, {},
+        "the command cannot be run (status " + std::to_string(outcome.exitStatus) + ")");
+  if (outcome.exitStatus != 0)
+    throw PrinterError(kDeviceFault, {},
+                       "the command ended with status " + std::to_string(outcome.exitStatus));
+  if (outcome.inputRefused)
+    throw PrinterError(kDeviceFault, {}, "the command stopped reading the report");
 }
 
 }  // namespace
@@ -60,7 +73,7 @@ void sendJob(const PrinterSink& sink, const PrintJob& job,
   const std::vector<std::string>& lines = job.lines;
   switch (sink.kind) {
     case PrinterSink::Kind::None:
-      throw PrinterError(kDeviceUnavailable);
+      throw PrinterError(kDeviceUnavailable, {}, "nothing is connected to the port");
     case PrinterSink::Kind::File:
       if (isPdfPath(sink.target))
         writeNumberedFile(sink.target, pdfDocument(job));
@@ -72,7 +85,7 @@ void sendJob(const PrinterSink& sink, const PrintJob& job,
       return;
     case PrinterSink::Kind::Spooler: {
       std::optional<std::string> lp = findCommand("lp", "");
-      if (!lp) throw PrinterError(kDeviceUnavailable);
+      if (!lp) throw PrinterError(kDeviceUnavailable, {}, "no lp command is installed");
       pipeInto({*lp, {"lp"}, environment, printerText(lines), true});
       return;
     }
@@ -80,9 +93,20 @@ void sendJob(const PrinterSink& sink, const PrintJob& job,
 }
 
 void printOnFirstChannel(PrinterPorts& ports, const PrintJob& job) {
-  PrinterSink sink = ports.firstChannel();
-  sendJob(sink, job, ports.childEnvironment());
-  ports.jobTaken(job);
+  std::optional<PrinterSink> sink;
+  try {
+    sink = ports.firstChannel();
+    sendJob(*sink, job, ports.childEnvironment());
+    ports.jobTaken(job);
+  } catch (const PrinterError& error) {
+    // The screen shows only the device error; standard error keeps what a user needs to mend
+    // it, in every front-end.
+    std::cerr << "hydrodesign: printing to "
+              << (sink ? describeSink(*sink) : "the first printer channel") << ": " << error.what();
+    if (!error.systemReason().empty()) std::cerr << ": " << error.systemReason();
+    std::cerr << std::endl;
+    throw;
+  }
 }
 
 }  // namespace hydro

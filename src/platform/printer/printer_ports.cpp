@@ -15,6 +15,7 @@ PrinterPorts::~PrinterPorts() {
 PrinterPorts::PrinterPorts(PrinterPorts&& other) noexcept
     : configured_(std::move(other.configured_)),
       path_(std::move(other.path_)),
+      removedOnSignal_(std::move(other.removedOnSignal_)),
       tried_(other.tried_),
       watcher_(std::move(other.watcher_)) {
   other.path_.clear();
@@ -32,8 +33,10 @@ void PrinterPorts::makeTable() {
   if (fd < 0) return;
   close(fd);
   std::string path(buffer.data());
+  removedOnSignal_ = RemovedOnSignal(path);
   if (!writePortTable(path, configured_)) {
     unlink(path.c_str());
+    removedOnSignal_ = RemovedOnSignal();
     return;
   }
   path_ = path;
@@ -49,7 +52,7 @@ PrinterSink PrinterPorts::firstChannel() {
   makeTable();
   if (path_.empty()) return configured_.lpt1;
   std::optional<PortTable> table = readPortTable(path_);
-  if (!table) throw PrinterError(kDeviceUnavailable);
+  if (!table) throw PrinterError(kDeviceUnavailable, path_, "the port table cannot be read");
   return table->lpt1;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/printer/port_table.hpp"
+#include "platform/signals/ending_signals.hpp"
 
 namespace hydro {
 
@@ -50,6 +51,7 @@ class PrinterPorts {
 
   PortTable configured_;
   std::string path_;
+  RemovedOnSignal removedOnSignal_;  // the table file, should a signal end the run
   bool tried_ = false;
   JobWatcher watcher_;
 };

@@ -13,11 +13,25 @@ PrinterSink sinkFromOption(const std::string& option) {
 
 bool isPdfPath(const std::string& path) {
   static constexpr std::string_view kExtension = ".pdf";
-  if (path.size() <= kExtension.size()) return false;
+  if (path.size() < kExtension.size()) return false;
   std::string_view tail = std::string_view(path).substr(path.size() - kExtension.size());
   for (std::size_t i = 0; i < kExtension.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(tail[i])) != kExtension[i]) return false;
   return true;
+}
+
+std::string describeSink(const PrinterSink& sink) {
+  switch (sink.kind) {
+    case PrinterSink::Kind::None:
+      return "no printer";
+    case PrinterSink::Kind::Spooler:
+      return "the print spooler (lp)";
+    case PrinterSink::Kind::File:
+      return "file " + sink.target;
+    case PrinterSink::Kind::Command:
+      return "command '" + sink.target + "'";
+  }
+  return "no printer";
 }
 
 std::string sinkAsTableEntry(const PrinterSink& sink) {

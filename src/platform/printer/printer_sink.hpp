@@ -25,6 +25,10 @@ PrinterSink sinkFromOption(const std::string& option);
 // True for a file path ending in ".pdf" in any case: such a file sink makes PDF documents.
 bool isPdfPath(const std::string& path);
 
+// The sink in words, for a message: "file design.pdf", "command 'lp -d x'", "the print
+// spooler (lp)", "no printer".
+std::string describeSink(const PrinterSink& sink);
+
 // One line of the port table: "none", "spooler", "file PATH" or "command TEXT".
 std::string sinkAsTableEntry(const PrinterSink& sink);
 std::optional<PrinterSink> sinkFromTableEntry(const std::string& entry);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/printer/printer_error.hpp"
@@ -11,10 +12,11 @@
 namespace hydro {
 
 // "Out of paper" when the file system is full (or the file may grow no more), else "Device
-// fault".
-[[noreturn]] inline void throwWriteError(int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw PrinterError(kOutOfPaper);
-  throw PrinterError(kDeviceFault);
+// fault. The system's reason goes with it.
+[[noreturn]] inline void throwWriteError(int error, const std::string& path = {}) {
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+    throw PrinterError(kOutOfPaper, path, std::strerror(error));
+  throw PrinterError(kDeviceFault, path, std::strerror(error));
 }
 
 // Writes every byte to the open file; throws its device error when the file takes no more.

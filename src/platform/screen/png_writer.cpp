@@ -1,25 +1,34 @@
 #include "platform/screen/png_writer.hpp"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include "platform/signals/ending_signals.hpp"
 
 namespace hydro {
 namespace {
 
-// Opens the file and the PNG writer, lets `describe` set the header and `writeRows` write the
-// image, and closes both whatever happens.
-bool writePng(const std::string& path, const std::function<void(png_structp, png_infop)>& describe,
-              const std::function<void(png_structp)>& writeRows) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+constexpr mode_t kNewFileMode = 0666;
+
+// Writes the image into the open file through the PNG writer: `describe` sets the header and
+// `writeRows` writes the image. Closes the file whatever happens.
+bool writePngTo(FILE* f, const std::function<void(png_structp, png_infop)>& describe,
+                const std::function<void(png_structp)>& writeRows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
+    int saved = errno;
     std::fclose(f);
+    errno = saved;
     return false;
   }
   png_init_io(png, f);
@@ -28,7 +37,37 @@ bool writePng(const std::string& path, const std::function<void(png_structp, png
   writeRows(png);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return std::fflush(f) == 0 && std::fclose(f) == 0;
+}
+
+// The image goes to a hidden temporary file beside the path and takes the path's name only
+// when complete, so that a failed write (a full disk, a signal) leaves no truncated picture.
+bool writePng(const std::string& path, const std::function<void(png_structp, png_infop)>& describe,
+              const std::function<void(png_structp)>& writeRows) {
+  std::size_t slash = path.rfind('/');
+  std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string pattern = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
+  int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  RemovedOnSignal removedOnSignal(pattern);
+  // The permissions an ordinary new file gets, where the temporary one starts private.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, kNewFileMode & ~mask);
+  FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    int saved = errno;
+    close(fd);
+    unlink(pattern.c_str());
+    errno = saved;
+    return false;
+  }
+  if (writePngTo(f, describe, writeRows) && std::rename(pattern.c_str(), path.c_str()) == 0)
+    return true;
+  int saved = errno;
+  unlink(pattern.c_str());
+  errno = saved;
+  return false;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 
 #include "platform/fault.hpp"
@@ -162,6 +164,10 @@ class SdlFrontend : public Frontend {
   TextCursor cursor_;
 };
 
+bool isOffScreenDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Frontend> openSdlFrontend(int scale, std::string& error) {
@@ -173,6 +179,17 @@ std::unique_ptr<Frontend> openSdlFrontend(int scale, std::string& error) {
     error = SDL_GetError();
     SDL_Quit();
     return nullptr;
+  }
+  // With no display to reach, the library falls back to a driver that shows nothing: the run
+  // would wait behind a window nobody sees. Such a driver is used only when asked for by name.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); isOffScreenDriver(driver)) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || std::strstr(asked, driver) == nullptr) {
+      error = std::string("only the off-screen video driver (") + driver +
+              ") is available; is DISPLAY or WAYLAND_DISPLAY set to a running display?";
+      SDL_Quit();
+      return nullptr;
+    }
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_Window* window =

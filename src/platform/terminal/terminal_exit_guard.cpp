@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/signals/ending_signals.hpp"
+
 namespace hydro {
 namespace {
 
@@ -31,15 +33,15 @@ struct RestoreRecord {
 RestoreRecord record;
 
 // Keeps the ending signals out while the record changes under the handlers.
-class EndingSignalsHeld {
+class GuardedSignalsHeld {
  public:
-  EndingSignalsHeld() {
+  GuardedSignalsHeld() {
     sigset_t held;
     sigemptyset(&held);
     for (int s : kEndingSignals) sigaddset(&held, s);
     ::sigprocmask(SIG_BLOCK, &held, &before_);
   }
-  ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  ~GuardedSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
  private:
   sigset_t before_;
@@ -80,9 +82,9 @@ extern "C" void restoreTerminalAndEnd(int signal) {
     if (record.haveModes) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &record.shellModes);
     replayHeldErrors();
   }
-  // End the way the signal would have ended the program without us.
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+  // End the way the signal would have ended the program without us, leaving no temporary
+  // file and no print command behind.
+  endAsTheSignalWould(signal);
 }
 
 }  // namespace
@@ -119,7 +121,7 @@ TerminalExitGuard::~TerminalExitGuard() {
 }
 
 void TerminalExitGuard::setLeaveSequence(const std::string& sequence) {
-  EndingSignalsHeld held;
+  GuardedSignalsHeld held;
   std::size_t n = sequence.size() < sizeof record.leave ? sequence.size() : sizeof record.leave;
   std::memcpy(record.leave, sequence.data(), n);
   record.leaveLength = n;
@@ -128,7 +130,7 @@ void TerminalExitGuard::setLeaveSequence(const std::string& sequence) {
 void TerminalExitGuard::release() {
   if (released_) return;
   released_ = true;
-  EndingSignalsHeld held;
+  GuardedSignalsHeld held;
   record.armed = 0;
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
     ::sigaction(kEndingSignals[i], &record.previous[i], nullptr);

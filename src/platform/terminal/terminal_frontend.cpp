@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,8 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "platform/fault.hpp"
+#include "platform/terminal/enlarge_request.hpp"
 #include "platform/terminal/terminal_cell.hpp"
 #include "platform/terminal/terminal_exit_guard.hpp"
 #include "platform/terminal/terminal_keys.hpp"
@@ -106,6 +110,12 @@ class TerminalFrontend final : public Frontend {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   sigset_t maskOutsideWaits_{};
   sigset_t maskDuringWaits_{};  // the resize signal only reaches the program during a wait
+  // Between waits nobody reads the keys, so there Ctrl-C is the terminal's interrupt: a print
+  // command that never ends, or any long step, can still be interrupted. During a wait the
+  // front-end reads every key itself.
+  termios modesDuringWaits_{};
+  termios modesOutsideWaits_{};
+  bool haveModes_ = false;
 
   int colours_ = 0;  // 16, 8 or 0
   std::array<TerminalCell, kCellCount> wanted_{};
@@ -138,6 +148,14 @@ TerminalFrontend::TerminalFrontend(SCREEN* terminal, std::unique_ptr<TerminalExi
   maskDuringWaits_ = maskOutsideWaits_;
   sigdelset(&maskDuringWaits_, SIGWINCH);
   redrawEverything();
+
+  haveModes_ = tcgetattr(STDIN_FILENO, &modesDuringWaits_) == 0;
+  modesOutsideWaits_ = modesDuringWaits_;
+  modesOutsideWaits_.c_lflag |= ISIG;
+  modesOutsideWaits_.c_cc[VINTR] = static_cast<cc_t>(kInterruptCharacter);
+  modesOutsideWaits_.c_cc[VQUIT] = _POSIX_VDISABLE;
+  modesOutsideWaits_.c_cc[VSUSP] = _POSIX_VDISABLE;
+  if (haveModes_) tcsetattr(STDIN_FILENO, TCSANOW, &modesOutsideWaits_);
 }
 
 TerminalFrontend::~TerminalFrontend() {
@@ -212,10 +230,9 @@ void TerminalFrontend::paint() {
 
 void TerminalFrontend::showEnlargeRequest() {
   werase(stdscr);
-  std::string request = "Please enlarge the terminal to 80 x 30 (it is " + std::to_string(COLS) +
-                        " x " + std::to_string(LINES) + ").";
-  if (static_cast<int>(request.size()) > COLS) request.resize(static_cast<std::size_t>(COLS));
-  mvaddstr(0, 0, request.c_str());
+  std::vector<std::string> request = enlargeRequest(COLS, LINES);
+  for (std::size_t row = 0; row < request.size(); ++row)
+    mvaddstr(static_cast<int>(row), 0, request[row].c_str());
   curs_set(0);
   refresh();
   shownValid_ = false;
@@ -262,6 +279,14 @@ std::optional<Key> TerminalFrontend::nextShownKey() {
 }
 
 std::optional<Key> TerminalFrontend::waitKey(std::optional<Seconds> deadline, bool) {
+  if (haveModes_) tcsetattr(STDIN_FILENO, TCSANOW, &modesDuringWaits_);
+  struct OutsideAgain {
+    TerminalFrontend& frontend;
+    ~OutsideAgain() {
+      if (frontend.haveModes_ && !frontend.left_)
+        tcsetattr(STDIN_FILENO, TCSANOW, &frontend.modesOutsideWaits_);
+    }
+  } outsideAgain{*this};
   for (;;) {
     if (auto key = nextShownKey()) return key;
     timespec limit{};

@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string deviceErrorOf(const std::function<void()>& action) {
   try {
     action();
@@ -50,7 +42,7 @@ TEST(PdfSink, IsAFilePathEndingInPdfInAnyCase) {
   };
   for (Case c : {Case{"design.pdf", true}, Case{"out/DESIGN.PDF", true}, Case{"a.Pdf", true},
                  Case{"design.pdf.prn", false}, Case{"designpdf", false}, Case{"lpt1.prn", false},
-                 Case{"pdf", false}}) {
+                 Case{"pdf", false}, Case{".pdf", true}, Case{"out/.PDF", true}}) {
     EXPECT_EQ(isPdfPath(c.path), c.pdf) << c.path;
   }
 }
@@ -78,7 +70,7 @@ TEST(PdfSink, TakesTheFirstFreeNameAndLeavesTheOthersAlone) {
   EXPECT_EQ(test::fileBytes(dir + "/design-2.pdf"), "A");
   EXPECT_EQ(test::fileBytes(dir + "/design-3.pdf"), "also mine");
   EXPECT_EQ(test::fileBytes(dir + "/design-4.pdf"), "B");
-  EXPECT_EQ(namesIn(dir).size(), 4u) << "a temporary file is left";
+  EXPECT_EQ(test::namesIn(dir).size(), 4u) << "a temporary file is left";
   fs::remove_all(dir);
 }
 
@@ -86,7 +78,7 @@ TEST(PdfSink, AFolderThatIsNotThereIsUnavailable) {
   std::string dir = test::scratchDirectory("hydro-pdf");
   EXPECT_EQ(deviceErrorOf([&] { writeNumberedFile(dir + "/missing/design.pdf", "A"); }),
             kDeviceUnavailable);
-  EXPECT_EQ(namesIn(dir), std::vector<std::string>{});
+  EXPECT_EQ(test::namesIn(dir), std::vector<std::string>{});
   fs::remove_all(dir);
 }
 
@@ -104,7 +96,7 @@ TEST(PdfSink, AWriteThatFailsHalfWayIsOutOfPaperAndLeavesNoFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
   EXPECT_EQ(error, kOutOfPaper);
-  EXPECT_EQ(namesIn(dir), std::vector<std::string>{});
+  EXPECT_EQ(test::namesIn(dir), std::vector<std::string>{});
   fs::remove_all(dir);
 }
 
@@ -179,7 +171,7 @@ TEST(PdfDocument, WithoutItsFontTheSinkIsUnavailableAndWritesNothing) {
   else
     unsetenv("FONTCONFIG_FILE");
   EXPECT_EQ(error, kDeviceUnavailable);
-  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"fonts.conf"});
+  EXPECT_EQ(test::namesIn(dir), std::vector<std::string>{"fonts.conf"});
   fs::remove_all(dir);
 }
 

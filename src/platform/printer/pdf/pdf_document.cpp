@@ -46,7 +46,8 @@ void drawTextPage(cairo_t* cr, const ReportFont& font, const std::vector<std::st
 }
 
 void check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw PrinterError(kDeviceFault);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw PrinterError(kDeviceFault, {}, std::string("cairo: ") + cairo_status_to_string(status));
 }
 
 }  // namespace

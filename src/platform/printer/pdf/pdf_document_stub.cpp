@@ -9,7 +9,7 @@ bool pdfOutputBuiltIn() {
 }
 
 std::string pdfDocument(const PrintJob&) {
-  throw PrinterError(kDeviceUnavailable);
+  throw PrinterError(kDeviceUnavailable, {}, "PDF output is not built in");
 }
 
 }  // namespace hydro

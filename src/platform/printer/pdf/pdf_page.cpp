@@ -3,6 +3,8 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <string>
+
 #include "platform/printer/printer_error.hpp"
 
 namespace hydro::pdf {
@@ -39,11 +41,14 @@ FcPattern* matchFamily(const char* family) {
 
 ReportFont::ReportFont() : face_(nullptr, cairo_font_face_destroy) {
   FcPattern* found = matchFamily(kFontFamily);
-  if (!found) throw PrinterError(kDeviceUnavailable, kFontFamily);
+  if (!found)
+    throw PrinterError(kDeviceUnavailable, kFontFamily,
+                       std::string("the font ") + kFontFamily + " is not installed");
   face_.reset(cairo_ft_font_face_create_for_pattern(found));
   FcPatternDestroy(found);
   if (cairo_font_face_status(face_.get()) != CAIRO_STATUS_SUCCESS)
-    throw PrinterError(kDeviceUnavailable, kFontFamily);
+    throw PrinterError(kDeviceUnavailable, kFontFamily,
+                       std::string("the font ") + kFontFamily + " cannot be used");
 }
 
 void useFontAtAdvance(cairo_t* cr, const ReportFont& font, double advance) {

@@ -10,6 +10,7 @@ Module.hydro = (() => {
   const reportList = document.getElementById('report-list');
   const printText = document.getElementById('print-text');
   const printDrawings = document.getElementById('print-drawings');
+  const showReports = document.getElementById('show-reports');
   const testHooks = window.hydroTestHooks || {};
 
   // The same numbers as browser_keys.hpp.
@@ -24,6 +25,7 @@ Module.hydro = (() => {
   let waiter = null;  // the wait in progress: {wake}
   let running = true;
   let waitCount = 0;
+  const notDownloaded = new Set();  // the numbers of the reports not yet downloaded
   const recordedWaits = [];
   const snapshots = {};
 
@@ -153,6 +155,11 @@ Module.hydro = (() => {
 
   function showReport(port, bytes, text, drawings) {
     const number = reportList.children.length + 1;
+    notDownloaded.add(number);
+    const downloadReport = (file, blob) => {
+      notDownloaded.delete(number);
+      download(file, blob);
+    };
     const name = `hydrodesign-report-${number}-${port.toLowerCase()}`;
     const item = document.createElement('li');
     item.dataset.port = port;
@@ -164,9 +171,9 @@ Module.hydro = (() => {
     actions.className = 'actions';
     actions.append(
         button('Download (.txt, UTF-8)',
-               () => download(`${name}.txt`, new Blob([text], {type: 'text/plain;charset=utf-8'}))),
+               () => downloadReport(`${name}.txt`, new Blob([text], {type: 'text/plain;charset=utf-8'}))),
         button('Download printer file (.prn)',
-               () => download(`${name}.prn`, new Blob([bytes], {type: 'application/octet-stream'}))),
+               () => downloadReport(`${name}.prn`, new Blob([bytes], {type: 'application/octet-stream'}))),
         button('Print…', () => {
           printText.textContent = text;
           printDrawings.replaceChildren(...drawings.map(drawingElement).filter(Boolean));
@@ -175,6 +182,20 @@ Module.hydro = (() => {
     item.append(heading, actions, preview);
     reportList.appendChild(item);
     document.getElementById('reports').hidden = false;
+    showReports.hidden = false;
+    showReports.textContent = `Printed reports (${number})`;
+  }
+
+  function toggleReports() {
+    const open = document.body.classList.toggle('reports-open');
+    showReports.setAttribute('aria-expanded', String(open));
+  }
+
+  // A reload or a closed tab would lose the reports not yet downloaded: the browser asks first.
+  function onBeforeUnload(event) {
+    if (notDownloaded.size === 0) return;
+    event.preventDefault();
+    event.returnValue = '';
   }
 
   // --- start and end ----------------------------------------------------------------------
@@ -202,6 +223,11 @@ Module.hydro = (() => {
     toggleFullScreen();
     event.currentTarget.blur();
   });
+  showReports.addEventListener('click', (event) => {
+    toggleReports();
+    event.currentTarget.blur();
+  });
+  window.addEventListener('beforeunload', onBeforeUnload);
   document.getElementById('restart').addEventListener('click', () => location.reload());
   Module.onAbort = (what) => showEnd(`internal error (${what})`);
   document.body.dataset.run = 'running';
