@@ -513,6 +513,9 @@ function studio(core) {
       const copy = record.cloneNode(true);
       for (const details of copy.querySelectorAll('details')) details.open = true;
       for (const element of copy.querySelectorAll('[id]')) element.removeAttribute('id');
+      // As on the PDF sheet, the drawings come last, on a page of their own.
+      const drawings = copy.querySelector('.drawings');
+      if (drawings) copy.append(drawings);
       sheet.append(copy);
     }
   }
