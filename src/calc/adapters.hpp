@@ -2,7 +2,9 @@
 // labels, and the run of its core function.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,6 +24,15 @@ Calculation widthStudyCalculation();
 // A refusal of the core as written: its code and its message in the case's language.
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
 
+// The refusal of a core result (each core's refusal enum has its refusalCode and refusalText),
+// none when it passed.
+template <class CoreRefusal>
+std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
+  std::optional<Text> message = refusalText(refusal);
+  if (!message) return std::nullopt;
+  return refusalOf(refusalCode(refusal), *message, texts);
+}
+
 // The turbine's fields, labels, results and columns, which the energy calculations build on.
 std::vector<InputField> turbineInputFields();
 std::vector<FigureLabel> turbineLabels();
@@ -30,6 +41,5 @@ std::vector<FigureLabel> turbineLabels();
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
 RecordValue turbineResults(const TurbineResult& result);
 std::vector<std::string> turbineColumns();
-Refusal turbineRefusal(TurbineRefusal refusal, const TextSlots& texts);
 
 }  // namespace hydro::calc

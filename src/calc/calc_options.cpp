@@ -107,9 +107,11 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
   if (options.help) return std::nullopt;
   if (!options.calculation) return "name a calculation: " + calculationNames();
   for (const std::string* a : fieldArguments) {
-    if (!takeFieldOption(*a, options))
-      return "unknown option " + a->substr(0, a->find('=')) + " for the " +
-             std::string(options.calculation->name) + " calculation";
+    if (takeFieldOption(*a, options)) continue;
+    for (const InputField& field : options.calculation->inputs)
+      if (*a == "--" + optionName(field.key)) return *a + " needs a value: " + *a + "=N";
+    return "unknown option " + a->substr(0, a->find('=')) + " for the " +
+           std::string(options.calculation->name) + " calculation";
   }
   if (options.inputPath && !options.fieldTexts.empty())
     return "a case is given either by its options or by --input, not both";

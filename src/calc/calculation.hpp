@@ -59,7 +59,4 @@ struct Calculation {
 const std::vector<Calculation>& calculations();
 const Calculation* calculationNamed(std::string_view name);
 
-// The CSV columns of the part-load rows: "partLoadRows.1.flowLps" ... for rows 1 to 9.
-std::vector<std::string> partLoadColumns();
-
 }  // namespace hydro::calc

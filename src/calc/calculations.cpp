@@ -16,14 +16,6 @@ const Calculation* calculationNamed(std::string_view name) {
   return nullptr;
 }
 
-std::vector<std::string> partLoadColumns() {
-  std::vector<std::string> columns;
-  for (int row = 1; row <= 9; ++row)
-    for (const char* member : {"flowLps", "shaftKw", "electricKw", "netHeadM"})
-      columns.push_back("partLoadRows." + std::to_string(row) + "." + member);
-  return columns;
-}
-
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts) {
   return {std::string(code), messageText(texts, message)};
 }

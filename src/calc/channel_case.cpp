@@ -1,5 +1,6 @@
 // The channel sizing: the lining, the flow, the length and one trapezoidal section.
 #include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_calculation.hpp"
 
@@ -8,6 +9,19 @@ namespace {
 
 constexpr std::string_view kSymmetric = "symmetric";
 constexpr std::string_view kOneSideVertical = "oneSideVertical";
+
+const ResultField<ChannelResult> kResults[] = {
+    {"guideVelocityDmps", &ChannelResult::guideVelocityDmps},
+    {"estimatedAreaM2", &ChannelResult::estimatedAreaM2},
+    {"channelFlowM3s", &ChannelResult::channelFlowM3s},
+    {"wetAreaM2", &ChannelResult::wetAreaM2},
+    {"meanVelocityMps", &ChannelResult::meanVelocityMps},
+    {"velocityLimitMps", &ChannelResult::velocityLimitMps},
+    {"wetPerimeterM", &ChannelResult::wetPerimeterM},
+    {"slopeTimes1e5", &ChannelResult::slopeTimes1e5},
+    {"slopePercent", &ChannelResult::slopePercent},
+    {"headLossM", &ChannelResult::headLossM},
+};
 
 CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
   if (!inputs.has("channelShape")) inputs.setCode("channelShape", std::string(kSymmetric));
@@ -22,22 +36,9 @@ CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
                                                              : ChannelShape::Symmetric;
   ChannelResult r = computeChannel(in);
   CaseOutcome outcome;
-  if (r.refusal != ChannelRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
-  auto number = RecordValue::number;
-  outcome.results = RecordValue::object()
-                        .set("guideVelocityDmps", number(r.guideVelocityDmps))
-                        .set("estimatedAreaM2", number(r.estimatedAreaM2))
-                        .set("channelFlowM3s", number(r.channelFlowM3s))
-                        .set("wetAreaM2", number(r.wetAreaM2))
-                        .set("meanVelocityMps", number(r.meanVelocityMps))
-                        .set("velocityLimitMps", number(r.velocityLimitMps))
-                        .set("wetPerimeterM", number(r.wetPerimeterM))
-                        .set("slopeTimes1e5", number(r.slopeTimes1e5))
-                        .set("slopePercent", number(r.slopePercent))
-                        .set("headLossM", number(r.headLossM));
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
+  outcome.results = resultRecord<ChannelResult>(r, kResults);
   return outcome;
 }
 
@@ -58,9 +59,7 @@ Calculation channelCalculation() {
                   .required = false,
                   .codes = {{kSymmetric, "both sides sloping alike"},
                             {kOneSideVertical, "one side vertical"}}}},
-      .resultColumns = {"guideVelocityDmps", "estimatedAreaM2", "channelFlowM3s", "wetAreaM2",
-                        "meanVelocityMps", "velocityLimitMps", "wetPerimeterM", "slopeTimes1e5",
-                        "slopePercent", "headLossM"},
+      .resultColumns = columnsOf<ChannelResult>(kResults),
       .labels = {{"channelStricklerK", Text::StricklerQuestion},
                  {"channelFlowLps", Text::FlowQuestion},
                  {"channelLengthM", Text::ChannelLengthQuestion},

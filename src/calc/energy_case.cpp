@@ -20,10 +20,8 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   TurbineResult design = designTurbine(in);
   if (!in.runnerWidthCm && design.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", design.proposedWidthCm);
-  if (design.refusal != TurbineRefusal::None) {
-    outcome.refusal = turbineRefusal(design.refusal, texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(design.refusal, texts);
+  if (outcome.refusal) return outcome;
   EnergyOutcome energy = computeEnergy(energyTurbineOf(design), energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
     outcome.error = CaseError{std::nullopt, refusal->reason};

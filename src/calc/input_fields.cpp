@@ -51,7 +51,9 @@ std::variant<double, Fault> numberOfJson(const nlohmann::json& value) {
 }
 
 std::string rangeText(const Bounds& bounds) {
-  return shortestText(store(k(bounds.low))) + " to " + shortestText(store(k(bounds.high)));
+  std::string high = shortestText(store(k(bounds.high)));
+  if (bounds.low == kAboveZero) return "above 0 and at most " + high;
+  return "within " + shortestText(store(k(bounds.low))) + " to " + high;
 }
 
 // A number of the field's kind and range, read from a JSON value or a text.
@@ -65,14 +67,14 @@ std::optional<Fault> setNumberField(const InputField& field, std::variant<double
     if (!fitsInteger(value)) return Fault{"is out of range for a 16-bit whole number"};
     Integer whole = toInteger(value);
     if (field.bounds && !field.bounds->contains(whole))
-      return Fault{"is out of range: " + std::to_string(whole) + " is not within " +
+      return Fault{"is out of range: " + std::to_string(whole) + " is not " +
                    rangeText(*field.bounds)};
     inputs.setWhole(field.key, whole);
     return std::nullopt;
   }
   Single single = store(value);
   if (field.bounds && !field.bounds->contains(single))
-    return Fault{"is out of range: " + shortestText(single) + " is not within " +
+    return Fault{"is out of range: " + shortestText(single) + " is not " +
                  rangeText(*field.bounds)};
   if (field.accepts && !field.accepts(single))
     return Fault{"is out of range: " + shortestText(single) + " is not " +

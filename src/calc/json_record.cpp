@@ -6,6 +6,19 @@
 #include "platform/console/cp437.hpp"
 
 namespace hydro::calc {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// True for a code point a JSON text may hold, in its shortest encoding: not above U+10FFFF, not
+// a surrogate, and not written in more bytes than it needs (whatever bytes a file held).
+bool isScalarValue(char32_t codePoint, std::size_t length) {
+  if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return false;
+  std::size_t shortest = codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+  return length == shortest || codePoint == kReplacement;
+}
+
+}  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
   // Most texts (every key) need no escape: they are copied whole.
@@ -29,7 +42,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     if (byte >= 0x80) {
       std::size_t length = 1;
       char32_t codePoint = decodeUtf8(text.substr(i), length);
-      appendUtf8(out, codePoint);
+      appendUtf8(out, isScalarValue(codePoint, length) ? codePoint : kReplacement);
       i += length;
       continue;
     }

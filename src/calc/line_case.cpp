@@ -1,12 +1,36 @@
 // The low-voltage transmission line: the load, the line and one conductor choice.
 #include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
 #include "electrical/line_calculation.hpp"
 #include "electrical/line_limits.hpp"
 
 namespace hydro::calc {
 namespace {
 
-constexpr std::string_view kAboveZero = "above 0";
+// The voltage to neutral is a three-phase figure only.
+constexpr std::string_view kNeutralVoltage = "sendingEndNeutralVoltageV";
+
+const ResultField<LineResult> kResults[] = {
+    {"apparentPowerKva", &LineResult::apparentPowerKva},
+    {"lineCurrentA", &LineResult::lineCurrentA},
+    {"shownLineCurrentA", &LineResult::shownLineCurrentA},
+    {"lineLengthM", &LineResult::lineLengthM},
+    {"conductorSpacingM", &LineResult::conductorSpacingM},
+    {"sectionFactor", &LineResult::sectionFactor},
+    {"allowedDropV", &LineResult::allowedDropV},
+    {"recommendedSectionMm2", &LineResult::recommendedSectionMm2},
+    {"shownRecommendedSectionMm2", &LineResult::shownRecommendedSectionMm2},
+    {"conductorSectionMm2", &LineResult::conductorSectionMm2},
+    {"conductorRadiusM", &LineResult::conductorRadiusM},
+    {"lineInductanceH", &LineResult::lineInductanceH},
+    {"lineReactanceOhm", &LineResult::lineReactanceOhm},
+    {"lineResistanceOhm", &LineResult::lineResistanceOhm},
+    {"lineImpedanceOhm", &LineResult::lineImpedanceOhm},
+    {"voltageDropV", &LineResult::voltageDropV},
+    {"sendingEndVoltageV", &LineResult::sendingEndVoltageV},
+    {kNeutralVoltage, &LineResult::sendingEndNeutralVoltageV},
+    {"lineLossesW", &LineResult::lineLossesW},
+};
 
 CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
   LineInputs in;
@@ -23,34 +47,10 @@ CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
   LineResult r = computeLine(in);
   inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
   CaseOutcome outcome;
-  if (r.refusal != LineRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
-  auto number = RecordValue::number;
-  RecordValue results = RecordValue::object();
-  results.set("apparentPowerKva", number(r.apparentPowerKva))
-      .set("lineCurrentA", number(r.lineCurrentA))
-      .set("shownLineCurrentA", number(r.shownLineCurrentA))
-      .set("lineLengthM", number(r.lineLengthM))
-      .set("conductorSpacingM", number(r.conductorSpacingM))
-      .set("sectionFactor", number(r.sectionFactor))
-      .set("allowedDropV", number(r.allowedDropV))
-      .set("recommendedSectionMm2", number(r.recommendedSectionMm2))
-      .set("shownRecommendedSectionMm2", number(r.shownRecommendedSectionMm2))
-      .set("conductorSectionMm2", number(r.conductorSectionMm2))
-      .set("conductorRadiusM", number(r.conductorRadiusM))
-      .set("lineInductanceH", number(r.lineInductanceH))
-      .set("lineReactanceOhm", number(r.lineReactanceOhm))
-      .set("lineResistanceOhm", number(r.lineResistanceOhm))
-      .set("lineImpedanceOhm", number(r.lineImpedanceOhm))
-      .set("voltageDropV", number(r.voltageDropV))
-      .set("sendingEndVoltageV", number(r.sendingEndVoltageV));
-  // The voltage to neutral is a three-phase figure only.
-  if (in.phaseCount == kThreePhase)
-    results.set("sendingEndNeutralVoltageV", number(r.sendingEndNeutralVoltageV));
-  results.set("lineLossesW", number(r.lineLossesW));
-  outcome.results = std::move(results);
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
+  outcome.results =
+      resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
   return outcome;
 }
 
@@ -61,28 +61,17 @@ Calculation lineCalculation() {
       .name = "line",
       .summary = "the low-voltage transmission line to the consumers",
       .inputs = {{.key = "phaseCount", .accepts = phaseCountAccepted, .acceptedValues = "1 or 3"},
-                 {.key = "loadPowerKw", .accepts = positiveAccepted, .acceptedValues = kAboveZero},
-                 {.key = "powerFactor",
-                  .accepts = powerFactorAccepted,
-                  .acceptedValues = "above 0 and at most 1"},
-                 {.key = "lineVoltageV", .accepts = positiveAccepted, .acceptedValues = kAboveZero},
-                 {.key = "lineLengthM", .accepts = positiveAccepted, .acceptedValues = kAboveZero},
-                 {.key = "conductorSpacingM",
-                  .accepts = positiveAccepted,
-                  .acceptedValues = kAboveZero},
+                 {.key = "loadPowerKw", .bounds = kLoadPowerKw},
+                 {.key = "powerFactor", .bounds = kPowerFactor},
+                 {.key = "lineVoltageV", .bounds = kLineVoltageV},
+                 {.key = "lineLengthM", .bounds = kLineLengthM},
+                 {.key = "conductorSpacingM", .bounds = kConductorSpacingM},
                  {.key = "conductorCode",
                   .kind = FieldKind::Code,
                   .codes = {{"0", "aluminium"}, {"1", "copper"}}},
-                 {.key = "allowedDropPercent",
-                  .accepts = allowedDropAccepted,
-                  .acceptedValues = "above 0 and at most 20"},
-                 {.key = "conductorSectionMm2", .required = false}},
-      .resultColumns = {"apparentPowerKva", "lineCurrentA", "shownLineCurrentA", "lineLengthM",
-                        "conductorSpacingM", "sectionFactor", "allowedDropV",
-                        "recommendedSectionMm2", "shownRecommendedSectionMm2",
-                        "conductorSectionMm2", "conductorRadiusM", "lineInductanceH",
-                        "lineReactanceOhm", "lineResistanceOhm", "lineImpedanceOhm", "voltageDropV",
-                        "sendingEndVoltageV", "sendingEndNeutralVoltageV", "lineLossesW"},
+                 {.key = "allowedDropPercent", .bounds = kAllowedDropPercent},
+                 {.key = "conductorSectionMm2", .required = false, .bounds = kConductorSectionMm2}},
+      .resultColumns = columnsOf<LineResult>(kResults),
       .labels = {{"phaseCount", Text::PhasesQuestion},
                  {"loadPowerKw", Text::LinePowerQuestion},
                  {"powerFactor", Text::PowerFactorQuestion},

@@ -1,10 +1,24 @@
 // The penstock sizing: the flow, the head and the pipe.
 #include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/penstock_calculation.hpp"
 
 namespace hydro::calc {
 namespace {
+
+const ResultField<PenstockResult> kResults[] = {
+    {"minDiameterDm", &PenstockResult::minDiameterDm},
+    {"maxDiameterDm", &PenstockResult::maxDiameterDm},
+    {"minAdvisedDiameterMm", &PenstockResult::minAdvisedDiameterMm},
+    {"maxAdvisedDiameterMm", &PenstockResult::maxAdvisedDiameterMm},
+    {"lowestDiameterMm", &PenstockResult::lowestDiameterMm},
+    {"highestDiameterMm", &PenstockResult::highestDiameterMm},
+    {"frictionLossM", &PenstockResult::frictionLossM},
+    {"netHeadM", &PenstockResult::netHeadM},
+    {"wallThicknessMm", &PenstockResult::wallThicknessMm},
+    {"wallThicknessTotalMm", &PenstockResult::wallThicknessTotalMm},
+};
 
 CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
   PenstockResult r =
@@ -12,22 +26,9 @@ CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
                        inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
                        inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
-  if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal = refusalOf(refusalCode(r.refusal), *refusalText(r.refusal), texts);
-    return outcome;
-  }
-  auto number = RecordValue::number;
-  outcome.results = RecordValue::object()
-                        .set("minDiameterDm", number(r.minDiameterDm))
-                        .set("maxDiameterDm", number(r.maxDiameterDm))
-                        .set("minAdvisedDiameterMm", number(r.minAdvisedDiameterMm))
-                        .set("maxAdvisedDiameterMm", number(r.maxAdvisedDiameterMm))
-                        .set("lowestDiameterMm", number(r.lowestDiameterMm))
-                        .set("highestDiameterMm", RecordValue::whole(r.highestDiameterMm))
-                        .set("frictionLossM", number(r.frictionLossM))
-                        .set("netHeadM", number(r.netHeadM))
-                        .set("wallThicknessMm", number(r.wallThicknessMm))
-                        .set("wallThicknessTotalMm", number(r.wallThicknessTotalMm));
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
+  outcome.results = resultRecord<PenstockResult>(r, kResults);
   return outcome;
 }
 
@@ -38,15 +39,11 @@ Calculation penstockCalculation() {
       .name = "penstock",
       .summary = "the penstock: advised diameters, friction head loss, wall thickness",
       .inputs = {{.key = "designFlowLps", .bounds = kPenstockFlowLps},
-                 {.key = "grossHeadM",
-                  .accepts = penstockHeadAccepted,
-                  .acceptedValues = "above 0"},
+                 {.key = "grossHeadM", .bounds = kPenstockGrossHeadM},
                  {.key = "penstockDiameterMm"},
                  {.key = "penstockLengthM", .bounds = kPenstockLengthM},
                  {.key = "penstockStricklerK", .bounds = kPipeStricklerK}},
-      .resultColumns = {"minDiameterDm", "maxDiameterDm", "minAdvisedDiameterMm",
-                        "maxAdvisedDiameterMm", "lowestDiameterMm", "highestDiameterMm",
-                        "frictionLossM", "netHeadM", "wallThicknessMm", "wallThicknessTotalMm"},
+      .resultColumns = columnsOf<PenstockResult>(kResults),
       .labels = {{"designFlowLps", Text::FlowQuestion},
                  {"grossHeadM", Text::GrossHeadQuestion},
                  {"penstockDiameterMm", Text::DiameterQuestion},

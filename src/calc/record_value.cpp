@@ -8,6 +8,37 @@ constexpr std::size_t kMembersAtFirst = 16;
 
 }  // namespace
 
+RecordValue::RecordValue(Value value) : value_(std::move(value)) {}
+
+RecordValue RecordValue::null() {
+  return RecordValue(std::monostate{});
+}
+RecordValue RecordValue::number(Single value) {
+  return RecordValue(value);
+}
+RecordValue RecordValue::decimal(double value) {
+  return RecordValue(value);
+}
+RecordValue RecordValue::whole(long long value) {
+  return RecordValue(value);
+}
+RecordValue RecordValue::boolean(bool value) {
+  return RecordValue(value);
+}
+RecordValue RecordValue::text(std::string value) {
+  return RecordValue(std::move(value));
+}
+RecordValue RecordValue::object() {
+  return RecordValue(Members{});
+}
+RecordValue RecordValue::list() {
+  return RecordValue(Items{});
+}
+
+RecordValue&& RecordValue::set(std::string_view key, RecordValue value) && {
+  return std::move(set(key, std::move(value)));
+}
+
 RecordValue& RecordValue::set(std::string_view key, RecordValue value) & {
   auto& members = std::get<Members>(value_);
   if (members.empty()) members.reserve(kMembersAtFirst);

@@ -20,21 +20,20 @@ class RecordValue {
   enum class Kind { Null, Number, Decimal, Whole, Boolean, Text, Object, List };
   struct Member;
 
-  static RecordValue null() { return RecordValue(std::monostate{}); }
-  static RecordValue number(Single value) { return RecordValue(value); }
-  static RecordValue decimal(double value) { return RecordValue(value); }
-  static RecordValue whole(long long value) { return RecordValue(value); }
-  static RecordValue boolean(bool value) { return RecordValue(value); }
-  static RecordValue text(std::string value) { return RecordValue(std::move(value)); }
-  static RecordValue object() { return RecordValue(Members{}); }
-  static RecordValue list() { return RecordValue(Items{}); }
+  // Made out of line, where Member is complete, as the variant's alternatives must be.
+  static RecordValue null();
+  static RecordValue number(Single value);
+  static RecordValue decimal(double value);
+  static RecordValue whole(long long value);
+  static RecordValue boolean(bool value);
+  static RecordValue text(std::string value);
+  static RecordValue object();
+  static RecordValue list();
 
   // Adds a member to an object; returns the object, so that members chain (a temporary's chain
   // moves, never copies).
   RecordValue& set(std::string_view key, RecordValue value) &;
-  RecordValue&& set(std::string_view key, RecordValue value) && {
-    return std::move(set(key, std::move(value)));
-  }
+  RecordValue&& set(std::string_view key, RecordValue value) &&;
   // Adds an item to a list.
   RecordValue& append(RecordValue value);
 
@@ -56,7 +55,7 @@ class RecordValue {
   using Value =
       std::variant<std::monostate, Single, double, long long, bool, std::string, Members, Items>;
 
-  explicit RecordValue(Value value) : value_(std::move(value)) {}
+  explicit RecordValue(Value value);
 
   Value value_;
 };

@@ -1,6 +1,7 @@
 // The cross-flow turbine design: the site's head and flow, the runner width, the
 // divided-runner answer and the penstock in use.
 #include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "turbine/turbine_calculation.hpp"
 
@@ -15,90 +16,83 @@ bool aboveZero(Single value) {
   return value > 0;
 }
 
-RecordValue pointRecord(const OperatingPoint& p) {
-  return RecordValue::object()
-      .set("grossHeadM", RecordValue::number(p.grossHeadM))
-      .set("flowLps", RecordValue::number(p.flowLps))
-      .set("frictionLossM", RecordValue::number(p.frictionLossM))
-      .set("netHeadM", RecordValue::number(p.netHeadM));
-}
+const ResultField<TurbineResult> kSizing[] = {
+    {"modelName", &TurbineResult::modelName},
+    {"proposedWidthCm", &TurbineResult::proposedWidthCm},
+    {"runnerWidthCm", &TurbineResult::runnerWidthCm},
+    {"dividedQuestionAsked", &TurbineResult::dividedQuestionAsked},
+    {"minFlowDivisor", &TurbineResult::minFlowDivisor},
+    {"turbineFlowLps", &TurbineResult::turbineFlowLps},
+    {"ratedFlowLps", &TurbineResult::ratedFlowLps},
+    {"minFlowLps", &TurbineResult::minFlowLps},
+    {"runnerSpeedRpm", &TurbineResult::runnerSpeedRpm},
+    {"ratedSpeedRpm", &TurbineResult::ratedSpeedRpm},
+    {"runawaySpeedRpm", &TurbineResult::runawaySpeedRpm},
+    {"kwPerRpm", &TurbineResult::kwPerRpm},
+    {"minShaftDiameterMm", &TurbineResult::minShaftDiameterMm},
+    {"torqueClass", &TurbineResult::torqueClass},
+    {"compartments", &TurbineResult::compartments},
+    {"runnerLengthMm", &TurbineResult::runnerLengthMm},
+    {"spans", &TurbineResult::spans},
+    {"bladeBending", &TurbineResult::bladeBending},
+    {"rotors", &TurbineResult::rotors},
+    {"spacers", &TurbineResult::spacers},
+    {"gateTorqueNm", &TurbineResult::gateTorqueNm},
+};
 
-RecordValue partLoadRecord(const std::vector<NumberedPartLoadRow>& rows) {
-  RecordValue list = RecordValue::list();
-  for (const NumberedPartLoadRow& r : rows)
-    list.append(RecordValue::object()
-                    .set("row", RecordValue::whole(r.row))
-                    .set("flowLps", RecordValue::number(r.values.flowLps))
-                    .set("shaftKw", RecordValue::number(r.values.shaftKw))
-                    .set("electricKw", RecordValue::number(r.values.electricKw))
-                    .set("netHeadM", RecordValue::number(r.values.netHeadM)));
-  return list;
-}
+// The result screen's operating point, and the report's.
+constexpr std::string_view kPoints[] = {"operatingPoint", "ratedPoint"};
+const ResultField<OperatingPoint> kPoint[] = {
+    {"grossHeadM", &OperatingPoint::grossHeadM},
+    {"flowLps", &OperatingPoint::flowLps},
+    {"frictionLossM", &OperatingPoint::frictionLossM},
+    {"netHeadM", &OperatingPoint::netHeadM},
+};
+
+constexpr std::string_view kPartLoadRows = "partLoadRows";
+const ResultField<PartLoadRow> kPartLoadRow[] = {
+    {"flowLps", &PartLoadRow::flowLps},
+    {"shaftKw", &PartLoadRow::shaftKw},
+    {"electricKw", &PartLoadRow::electricKw},
+    {"netHeadM", &PartLoadRow::netHeadM},
+};
+// The table's rows: 1 to 5 undivided, 1 to 3 and 6 to 9 divided.
+constexpr int kPartLoadRowCount = 9;
+
+const ResultField<TurbineResult> kPrice[] = {
+    {"turbinePrice", &TurbineResult::turbinePrice},
+    {"turbinePriceEur", &TurbineResult::turbinePriceEur},
+    {"rotorPrice", &TurbineResult::rotorPrice},
+    {"spareRotorPrice", &TurbineResult::spareRotorPrice},
+};
 
 }  // namespace
 
 RecordValue turbineResults(const TurbineResult& r) {
-  auto number = RecordValue::number;
-  auto whole = RecordValue::whole;
-  return RecordValue::object()
-      .set("modelName", RecordValue::text(r.modelName))
-      .set("proposedWidthCm", whole(r.proposedWidthCm))
-      .set("runnerWidthCm", whole(r.runnerWidthCm))
-      .set("dividedQuestionAsked", RecordValue::boolean(r.dividedQuestionAsked))
-      .set("minFlowDivisor", whole(r.minFlowDivisor))
-      .set("turbineFlowLps", number(r.turbineFlowLps))
-      .set("ratedFlowLps", number(r.ratedFlowLps))
-      .set("minFlowLps", number(r.minFlowLps))
-      .set("runnerSpeedRpm", number(r.runnerSpeedRpm))
-      .set("ratedSpeedRpm", number(r.ratedSpeedRpm))
-      .set("runawaySpeedRpm", number(r.runawaySpeedRpm))
-      .set("kwPerRpm", number(r.kwPerRpm))
-      .set("minShaftDiameterMm", number(r.minShaftDiameterMm))
-      .set("torqueClass", number(r.torqueClass))
-      .set("compartments", whole(r.compartments))
-      .set("runnerLengthMm", whole(r.runnerLengthMm))
-      .set("spans", number(r.spans))
-      .set("bladeBending", number(r.bladeBending))
-      .set("rotors", number(r.rotors))
-      .set("spacers", number(r.spacers))
-      .set("gateTorqueNm", number(r.gateTorqueNm))
-      .set("operatingPoint", pointRecord(r.operatingPoint))
-      .set("ratedPoint", pointRecord(r.ratedPoint))
-      .set("partLoadRows", partLoadRecord(r.partLoadRows))
-      .set("turbinePrice", number(r.turbinePrice))
-      .set("turbinePriceEur", number(r.turbinePriceEur))
-      .set("rotorPrice", number(r.rotorPrice))
-      .set("spareRotorPrice", number(r.spareRotorPrice));
+  RecordValue results = RecordValue::object();
+  addResults<TurbineResult>(results, r, kSizing);
+  results.set(kPoints[0], resultRecord<OperatingPoint>(r.operatingPoint, kPoint));
+  results.set(kPoints[1], resultRecord<OperatingPoint>(r.ratedPoint, kPoint));
+  RecordValue rows = RecordValue::list();
+  for (const NumberedPartLoadRow& row : r.partLoadRows) {
+    RecordValue item = RecordValue::object().set("row", RecordValue::whole(row.row));
+    addResults<PartLoadRow>(item, row.values, kPartLoadRow);
+    rows.append(std::move(item));
+  }
+  results.set(kPartLoadRows, std::move(rows));
+  addResults<TurbineResult>(results, r, kPrice);
+  return results;
 }
 
 std::vector<std::string> turbineColumns() {
-  std::vector<std::string> columns = {"modelName",
-                                      "proposedWidthCm",
-                                      "runnerWidthCm",
-                                      "dividedQuestionAsked",
-                                      "minFlowDivisor",
-                                      "turbineFlowLps",
-                                      "ratedFlowLps",
-                                      "minFlowLps",
-                                      "runnerSpeedRpm",
-                                      "ratedSpeedRpm",
-                                      "runawaySpeedRpm",
-                                      "kwPerRpm",
-                                      "minShaftDiameterMm",
-                                      "torqueClass",
-                                      "compartments",
-                                      "runnerLengthMm",
-                                      "spans",
-                                      "bladeBending",
-                                      "rotors",
-                                      "spacers",
-                                      "gateTorqueNm"};
-  for (const char* point : {"operatingPoint", "ratedPoint"})
-    for (const char* member : {"grossHeadM", "flowLps", "frictionLossM", "netHeadM"})
-      columns.push_back(std::string(point) + "." + member);
-  for (const std::string& c : partLoadColumns()) columns.push_back(c);
-  for (const char* c : {"turbinePrice", "turbinePriceEur", "rotorPrice", "spareRotorPrice"})
-    columns.emplace_back(c);
+  std::vector<std::string> columns = columnsOf<TurbineResult>(kSizing);
+  for (std::string_view point : kPoints)
+    for (const auto& f : kPoint) columns.push_back(std::string(point) + "." + std::string(f.key));
+  for (int row = 1; row <= kPartLoadRowCount; ++row)
+    for (const auto& f : kPartLoadRow)
+      columns.push_back(std::string(kPartLoadRows) + "." + std::to_string(row) + "." +
+                        std::string(f.key));
+  appendColumns<TurbineResult>(columns, kPrice);
   return columns;
 }
 
@@ -161,10 +155,6 @@ std::vector<FigureLabel> turbineLabels() {
           {"spareRotorPrice", Text::SpareRotorPriceLabel}};
 }
 
-Refusal turbineRefusal(TurbineRefusal refusal, const TextSlots& texts) {
-  return refusalOf(refusalCode(refusal), *refusalText(refusal), texts);
-}
-
 namespace {
 
 CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
@@ -178,10 +168,8 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   TurbineResult r = designTurbine(in);
   if (!in.runnerWidthCm && r.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
-  if (r.refusal != TurbineRefusal::None) {
-    outcome.refusal = turbineRefusal(r.refusal, texts);
-    return outcome;
-  }
+  outcome.refusal = refusalOf(r.refusal, texts);
+  if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
   return outcome;
 }

@@ -1,17 +1,21 @@
 // The weir flow: the crest length and the head over the crest.
 #include "calc/adapters.hpp"
+#include "calc/result_fields.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/weir_calculation.hpp"
 
 namespace hydro::calc {
 namespace {
 
+const ResultField<WeirResult> kResults[] = {
+    {"weirFlowLps", &WeirResult::weirFlowLps},
+    {"shownWeirFlowLps", &WeirResult::shownWeirFlowLps},
+};
+
 CaseOutcome runWeir(CaseInputs& inputs, const TextSlots&) {
   WeirResult r = computeWeirFlow({inputs.number("weirCrestLengthM"), inputs.number("weirHeadM")});
   CaseOutcome outcome;
-  outcome.results = RecordValue::object()
-                        .set("weirFlowLps", RecordValue::number(r.weirFlowLps))
-                        .set("shownWeirFlowLps", RecordValue::number(r.shownWeirFlowLps));
+  outcome.results = resultRecord<WeirResult>(r, kResults);
   return outcome;
 }
 
@@ -23,7 +27,7 @@ Calculation weirCalculation() {
       .summary = "the flow over a rectangular measuring weir",
       .inputs = {{.key = "weirCrestLengthM", .bounds = kWeirCrestLengthM},
                  {.key = "weirHeadM", .bounds = kWeirHeadM}},
-      .resultColumns = {"weirFlowLps", "shownWeirFlowLps"},
+      .resultColumns = columnsOf<WeirResult>(kResults),
       .labels = {{"shownWeirFlowLps", Text::WeirFlowLabel}},
       .run = runWeir,
   };

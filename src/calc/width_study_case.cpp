@@ -15,19 +15,18 @@ RecordValue optionalWidth(const std::optional<Integer>& width) {
 RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily,
                         const TextSlots& texts) {
   RecordValue width = RecordValue::object().set("widthCm", RecordValue::whole(entry.widthCm));
-  if (!entry.figures) {
-    Refusal refusal = turbineRefusal(entry.design.refusal, texts);
+  if (std::optional<Refusal> refusal = refusalOf(entry.design.refusal, texts))
     return width.set("refusal", RecordValue::object()
-                                    .set("code", RecordValue::text(refusal.code))
-                                    .set("message", RecordValue::text(refusal.message)));
-  }
+                                    .set("code", RecordValue::text(refusal->code))
+                                    .set("message", RecordValue::text(refusal->message)));
   const TurbineResult& design = entry.design;
   width.set("runnerWidthCm", RecordValue::whole(design.runnerWidthCm))
       .set("modelName", RecordValue::text(design.modelName))
       .set("ratedPowerKw", RecordValue::number(store(entry.ratedPowerKw)))
       .set("turbinePrice", RecordValue::number(design.turbinePrice))
       .set("turbinePriceEur", RecordValue::number(design.turbinePriceEur));
-  addEnergyFigures(width, *entry.figures, daily, withPrice);
+  // An accepted design always has its figures: the options and the record were checked first.
+  if (entry.figures) addEnergyFigures(width, *entry.figures, daily, withPrice);
   return width.set("lowestPricePerKwh", RecordValue::boolean(entry.lowestPricePerKwh))
       .set("mostEnergy", RecordValue::boolean(entry.mostEnergy));
 }

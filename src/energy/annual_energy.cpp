@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "energy/figure_rounding.hpp"
+
 namespace hydro {
 namespace {
 
@@ -9,25 +11,14 @@ constexpr double kHoursPerDay = 24;
 constexpr double kDaysPerYear = 365;
 constexpr double kHoursPerYear = 8760;
 
-// The decimals each figure is kept to.
-constexpr int kEnergyDecimals = 0;
-constexpr int kFactorDecimals = 4;
-constexpr int kHoursDecimals = 0;
-constexpr int kShareDecimals = 1;
-constexpr int kFlowDecimals = 1;
-constexpr int kPowerDecimals = 2;
-constexpr int kEurPerKwhDecimals = 4;
-constexpr int kRevenueDecimals = 0;
-constexpr int kPaybackDecimals = 1;
-
 // The turbine at one river flow.
-struct OperatingPoint {
+struct TurbineAtFlow {
   double turbineFlowLps = 0;  // 0 when the turbine stands still
   double electricKw = 0;
 };
 
-OperatingPoint operatingPointAt(const EnergyTurbine& turbine, double residualFlowLps,
-                                double riverFlowLps) {
+TurbineAtFlow operatingPointAt(const EnergyTurbine& turbine, double residualFlowLps,
+                               double riverFlowLps) {
   double availableLps = std::max(riverFlowLps - residualFlowLps, 0.0);
   double turbineFlowLps = std::min(availableLps, turbine.turbineFlowLps);
   double electricKw = electricKwAt(turbine, turbineFlowLps);
@@ -49,7 +40,7 @@ EnergyTotals seriesTotals(const EnergyTurbine& turbine, const DailySeries& serie
   dayEnergiesKwh.clear();
   dayEnergiesKwh.reserve(series.days.size());
   for (const DailyFlow& day : series.days) {
-    OperatingPoint point = operatingPointAt(turbine, residualFlowLps, day.flowLps);
+    TurbineAtFlow point = operatingPointAt(turbine, residualFlowLps, day.flowLps);
     double dayKwh = point.electricKw * kHoursPerDay;
     dayEnergiesKwh.push_back(dayKwh);
     energyKwh += dayKwh;
@@ -81,9 +72,9 @@ EnergyTotals tableTotals(const EnergyTurbine& turbine, const FlowDurationTable& 
       turbine.rows.empty() ? turbine.turbineFlowLps : turbine.rows.front().flowLps;
   double threshold = residualFlowLps + standStillLps;
   double powerArea = 0, runningArea = 0, turbinedArea = 0, riverArea = 0;
-  OperatingPoint low = operatingPointAt(turbine, residualFlowLps, points.front().flowLps);
+  TurbineAtFlow low = operatingPointAt(turbine, residualFlowLps, points.front().flowLps);
   for (std::size_t i = 1; i < points.size(); ++i) {
-    OperatingPoint high = operatingPointAt(turbine, residualFlowLps, points[i].flowLps);
+    TurbineAtFlow high = operatingPointAt(turbine, residualFlowLps, points[i].flowLps);
     double width = points[i].exceedancePercent - points[i - 1].exceedancePercent;
     powerArea += width * (low.electricKw + high.electricKw) / 2;
     turbinedArea += width * (low.turbineFlowLps + high.turbineFlowLps) / 2;
@@ -154,6 +145,19 @@ EnergyCharts chartsOf(const EnergyTurbine& turbine, const RecordProfile& profile
 
 }  // namespace
 
+std::optional<std::string> recordProblem(const FlowRecord& record) {
+  if (const auto* series = std::get_if<DailySeries>(&record.flows)) {
+    if (series->days.empty()) return "the record has no day with a flow";
+    return std::nullopt;
+  }
+  const std::vector<DurationPoint>& points = std::get<FlowDurationTable>(record.flows).points;
+  if (points.size() < 2) return "a flow-duration table needs at least two points";
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (!(points[i].exceedancePercent > points[i - 1].exceedancePercent))
+      return "the exceedances of a flow-duration table must rise";
+  return std::nullopt;
+}
+
 double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLps,
                              double riverFlowLps) {
   return operatingPointAt(turbine, residualFlowLps, riverFlowLps).electricKw;
@@ -163,8 +167,10 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
                             const EnergyOptions& options) {
   if (std::optional<std::string> reason = checkEnergyOptions(options))
     return EnergyRefusal{*reason};
-  if (turbine.rows.empty() || turbine.ratedElectricKw <= 0)
+  if (turbine.rows.empty())
     return EnergyRefusal{"the turbine has no part-load table to take the power from"};
+  if (std::optional<std::string> reason = recordProblem(*profile.record))
+    return EnergyRefusal{*reason};
   const double availability = 1 - options.downtimePercent / 100;
   const FlowRecord& record = *profile.record;
 
@@ -185,7 +191,7 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
   }
 
   figures.meanAnnualEnergyKwh = roundedTo(annualKwh, kEnergyDecimals);
-  double fullLoadHours = annualKwh / turbine.ratedElectricKw;
+  double fullLoadHours = turbine.ratedElectricKw > 0 ? annualKwh / turbine.ratedElectricKw : 0;
   figures.capacityFactor = roundedTo(fullLoadHours / kHoursPerYear, kFactorDecimals);
   figures.fullLoadHours = roundedTo(fullLoadHours, kHoursDecimals);
   figures.runningSharePercent = roundedTo(totals.runningShare * availability * 100, kShareDecimals);

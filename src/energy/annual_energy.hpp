@@ -11,6 +11,9 @@
 // exceedance they span) x 8760 h x the availability.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "energy/energy_options.hpp"
 #include "energy/energy_result.hpp"
 #include "energy/energy_turbine.hpp"
@@ -18,6 +21,10 @@
 #include "energy/flow_statistics.hpp"
 
 namespace hydro {
+
+// Why a record (made otherwise than by the readers) cannot give figures: a series without a day,
+// a table of fewer than two points or with exceedances that do not rise; empty when it can.
+std::optional<std::string> recordProblem(const FlowRecord& record);
 
 // The electric power, kW, the turbine makes at a river flow.
 double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLps,

@@ -35,8 +35,8 @@ struct EnergyFigures {
   std::optional<double> q30Lps;
   std::optional<double> q50Lps;
   std::optional<double> q95Lps;
-  std::optional<double>
-      eurPerAnnualKwh;  // turbine price / annual energy; 4 decimals; empty at 0 kWh
+  // The turbine price in EUR / the annual energy; 4 decimals; empty when there is no energy.
+  std::optional<double> eurPerAnnualKwh;
   std::vector<YearlyEnergy> yearlyEnergyKwh;          // a daily series only
   std::optional<MonthlyEnergy> monthlyMeanEnergyKwh;  // a daily series only
   // With an electricity price: energy x price, whole EUR; price / revenue, 0.1 years (empty

@@ -2,24 +2,43 @@
 
 #include <algorithm>
 
+#include "turbine/part_load_table.hpp"
+#include "turbine/price_estimate.hpp"
+
 namespace hydro {
 
-EnergyTurbine energyTurbineOf(const TurbineResult& design) {
+namespace {
+
+// The turbine of these rows (row 1 first) and this price.
+EnergyTurbine turbineOf(const std::vector<PartLoadRow>& rows, Single priceEur) {
   EnergyTurbine turbine;
-  for (const NumberedPartLoadRow& row : design.partLoadRows) {
-    turbine.rows.push_back({double(row.values.flowLps), double(row.values.electricKw)});
-    if (row.row == 1) {
-      turbine.ratedElectricKw = double(row.values.electricKw);
-      turbine.turbineFlowLps = double(row.values.flowLps);
-    }
+  for (const PartLoadRow& row : rows)
+    turbine.rows.push_back({double(row.flowLps), double(row.electricKw)});
+  if (!rows.empty()) {
+    turbine.ratedElectricKw = double(rows.front().electricKw);
+    turbine.turbineFlowLps = double(rows.front().flowLps);
   }
   // Rows of equal flow keep the greater power, which the sort leaves last.
   std::sort(turbine.rows.begin(), turbine.rows.end(), [](const PowerPoint& a, const PowerPoint& b) {
     if (a.flowLps != b.flowLps) return a.flowLps < b.flowLps;
     return a.electricKw < b.electricKw;
   });
-  turbine.turbinePriceEur = double(design.turbinePriceEur);
+  turbine.turbinePriceEur = double(priceEur);
   return turbine;
+}
+
+}  // namespace
+
+EnergyTurbine energyTurbineOf(const TurbineResult& design) {
+  std::vector<PartLoadRow> rows;
+  for (const NumberedPartLoadRow& row : design.partLoadRows) rows.push_back(row.values);
+  return turbineOf(rows, design.turbinePriceEur);
+}
+
+EnergyTurbine energyTurbineOf(const TurbineDesign& design, const TurbineSettings& settings) {
+  std::vector<PartLoadRow> rows;
+  for (int row : partLoadRowsFor(design.minFlowDivisor)) rows.push_back(design.rows[row]);
+  return turbineOf(rows, turbinePriceEur(design, settings));
 }
 
 double electricKwAt(const EnergyTurbine& turbine, double turbineFlowLps) {

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "energy/figure_rounding.hpp"
+
 namespace hydro {
 namespace {
 
-constexpr int kFlowDecimals = 1;
 constexpr int kCurveSteps = 100;  // a daily series' curve at every whole percent
 
 // The days of a series by calendar month (or, with `byMonth` false, by calendar year).
@@ -35,6 +36,8 @@ long dayNumber(const CalendarDate& date) {
 }
 
 void profileSeries(const DailySeries& series, RecordProfile& profile) {
+  profile.summary.daily = true;
+  if (series.days.empty()) return;
   std::vector<double> flows;
   flows.reserve(series.days.size());
   for (const DailyFlow& day : series.days) flows.push_back(day.flowLps);
@@ -59,6 +62,8 @@ void profileSeries(const DailySeries& series, RecordProfile& profile) {
 }
 
 void profileTable(const FlowDurationTable& table, RecordProfile& profile) {
+  profile.summary.daily = false;
+  if (table.points.empty()) return;
   auto at = [&](double percent) -> std::optional<double> {
     std::optional<double> flow = flowExceededInTable(table, percent);
     if (flow) return roundedTo(*flow, kFlowDecimals);
@@ -75,11 +80,6 @@ void profileTable(const FlowDurationTable& table, RecordProfile& profile) {
 }
 
 }  // namespace
-
-double roundedTo(double value, int decimals) {
-  double scale = std::pow(10.0, decimals);
-  return std::nearbyint(value * scale) / scale + 0.0;
-}
 
 double flowExceededInSeries(const std::vector<double>& flowsDescending, double percent) {
   const std::size_t n = flowsDescending.size();

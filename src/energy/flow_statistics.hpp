@@ -32,7 +32,8 @@ struct RecordProfile {
   RecordSummary summary;
 };
 
-// The profile of a record; the record must outlive it.
+// The profile of a record; the record must outlive it. A record without a day or a point has
+// an empty profile.
 RecordProfile profileOf(const FlowRecord& record);
 
 // The flow reached or exceeded `percent` of the time in a daily series whose flows are given
@@ -44,8 +45,5 @@ double flowExceededInSeries(const std::vector<double>& flowsDescending, double p
 // The same in a flow-duration table: linear in exceedance between its points; empty outside
 // the exceedances the table spans.
 std::optional<double> flowExceededInTable(const FlowDurationTable& table, double percent);
-
-// The value rounded half to even to `decimals` decimal places.
-double roundedTo(double value, int decimals);
 
 }  // namespace hydro

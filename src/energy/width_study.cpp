@@ -31,6 +31,7 @@ WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& recor
                               const EnergyOptions& options) {
   if (std::optional<std::string> reason = checkEnergyOptions(options))
     return EnergyRefusal{*reason};
+  if (std::optional<std::string> reason = recordProblem(record)) return EnergyRefusal{*reason};
   const RecordProfile profile = profileOf(record);
   WidthStudy study;
   study.record = profile.summary;

@@ -17,6 +17,7 @@
 #include "platform/console/number_format.hpp"
 #include "support/calc_run.hpp"
 #include "support/dialogue.hpp"
+#include "texts/text_ids.hpp"
 
 namespace hydro::test {
 namespace {
@@ -193,7 +194,10 @@ Expectation lineCase(const Json& in, const Json& out, Language l) {
 }
 
 // The dialogue's messages of a turbine design, any of which a refused design shows first.
-const int kTurbineMessages[] = {80, 82, 83, 84, 85, 86, 97};
+const Text kTurbineMessages[] = {Text::OutsideRangeMessage, Text::WidthBelow6Message,
+                                 Text::HeadAbove75Message,  Text::WidthBelow3Message,
+                                 Text::PowerBelow3Message,  Text::IndexAboveMessage,
+                                 Text::HeadBelow3Message,   Text::PenstockLossMessage};
 
 struct Subject {
   const char* calculation;
@@ -242,8 +246,9 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
       // The first of the design's messages the run shows is the refusal's.
       std::optional<std::string> first;
       for (const Wait& w : r.waits) {
-        for (int n : kTurbineMessages)
-          if (w.contains(slot(n, l))) first = slot(n, l);
+        for (Text message : kTurbineMessages)
+          if (w.contains(slot(static_cast<int>(message), l)))
+            first = slot(static_cast<int>(message), l);
         if (first) break;
       }
       EXPECT_EQ(first.value_or("no message"), message);

@@ -220,6 +220,30 @@ TEST(AnnualEnergy, OptionsOutOfTheirRangeAreRefused) {
   EXPECT_EQ(std::get<EnergyResult>(all).figures.meanAnnualEnergyKwh, 0);
 }
 
+TEST(AnnualEnergy, ARecordMadeByHandThatCannotGiveFiguresIsRefused) {
+  struct Case {
+    const char* what;
+    FlowRecord record;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a series without a day",
+       {"x", RecordFormat::DailyCsv, DailySeries{}},
+       "the record has no day with a flow"},
+      {"a table of one point",
+       {"x", RecordFormat::DurationCsv, FlowDurationTable{{{50, 10}}}},
+       "a flow-duration table needs at least two points"},
+      {"a table whose exceedance stands still",
+       {"x", RecordFormat::DurationCsv, FlowDurationTable{{{50, 10}, {50, 8}}}},
+       "the exceedances of a flow-duration table must rise"},
+  };
+  for (const Case& c : cases) {
+    EnergyOutcome outcome = computeEnergy(roundTurbine(), c.record, {});
+    ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome)) << c.what;
+    EXPECT_EQ(std::get<EnergyRefusal>(outcome).reason, c.reason) << c.what;
+  }
+}
+
 TEST(AnnualEnergy, ExceedanceFlowsOfASeriesFollowTheirPlottingPositions) {
   // Nine flows stand at 10, 20, ... 90 %.
   const std::vector<double> flows = {90, 80, 70, 60, 50, 40, 30, 20, 10};

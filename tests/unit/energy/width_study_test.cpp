@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "turbine/design_phases.hpp"
 #include "unit/energy/record_fixture.hpp"
+#include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
 namespace {
@@ -56,6 +58,27 @@ TEST(EnergyOfADesign, ADividedRunnerRunsDownToItsRowNine) {
   EXPECT_EQ(turbine.turbineFlowLps, 298);
   EXPECT_EQ(electricKwAt(turbine, 44), double(design.partLoadRows.back().values.electricKw));
   EXPECT_EQ(electricKwAt(turbine, 43.9), 0);
+}
+
+TEST(EnergyOfADesign, TheDialoguesDesignRecordGivesTheSameTurbineAsTheCore) {
+  // A divided runner, whose table holds rows 6 to 9 and a halved turbine flow afterwards.
+  SiteInputs dialogueSite;
+  dialogueSite.headM = 5;
+  dialogueSite.flowLps = 300;
+  SizedTurbine sized = sizeTurbine(dialogueSite);
+  ASSERT_EQ(sized.refusal, TurbineRefusal::None);
+  ASSERT_EQ(buildPartLoadTable(sized.design, sized.penstock, sized.settings), TurbineRefusal::None);
+  EnergyTurbine fromRecord = energyTurbineOf(sized.design, sized.settings);
+  EnergyTurbine fromCore = energyTurbineOf(designTurbine(site(5, 300)));
+  ASSERT_EQ(fromRecord.rows.size(), fromCore.rows.size());
+  for (std::size_t i = 0; i < fromCore.rows.size(); ++i) {
+    EXPECT_EQ(fromRecord.rows[i].flowLps, fromCore.rows[i].flowLps) << i;
+    EXPECT_EQ(fromRecord.rows[i].electricKw, fromCore.rows[i].electricKw) << i;
+  }
+  EXPECT_EQ(fromRecord.turbineFlowLps, 298);
+  EXPECT_EQ(fromRecord.turbineFlowLps, fromCore.turbineFlowLps);
+  EXPECT_EQ(fromRecord.ratedElectricKw, fromCore.ratedElectricKw);
+  EXPECT_EQ(fromRecord.turbinePriceEur, fromCore.turbinePriceEur);
 }
 
 TEST(EnergyOfADesign, ThePricePerKwhTakesTheReportsEuroPrice) {
