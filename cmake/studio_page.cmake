@@ -5,6 +5,7 @@
 # ones it imports.
 # cmake -DTEMPLATE=studio.html.in -DSTYLE=studio.css -DMODULES="a.js;b.js" -DOUTPUT=studio.html
 #       -P studio_page.cmake
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 set(script "(() => {\n'use strict';\n")
 foreach(module IN LISTS MODULES)
   file(READ ${module} text)
@@ -17,6 +18,16 @@ foreach(module IN LISTS MODULES)
     message(FATAL_ERROR "${name}: an import must stand on one line")
   endif()
   string(REGEX REPLACE "\nexport " "\n" text "${text}")
+  # The modules share one scope here: a name declared at the top of two would clash.
+  string(REGEX MATCHALL "\n(async function|function|const|let|class) [A-Za-z_$][A-Za-z0-9_$]*"
+         declarations "${text}")
+  foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE ".* " "" declared "${declaration}")
+    if(declared IN_LIST HYDRO_DECLARED)
+      message(FATAL_ERROR "${name}: ${declared} is declared by another module as well")
+    endif()
+    list(APPEND HYDRO_DECLARED ${declared})
+  endforeach()
   string(APPEND script "// --- ${name}${text}")
 endforeach()
 string(APPEND script "})();")

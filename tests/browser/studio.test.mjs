@@ -314,7 +314,7 @@ describe('keeping and comparing', () => {
     const rows = await page.$$eval('#comparison table[data-record="turbine"] tbody tr', (trs) => trs.map((tr) => ({
       key: tr.querySelector('[data-pinned="pinned"]').dataset.key,
       pinned: tr.querySelector('[data-pinned="pinned"]').textContent,
-      current: tr.querySelector('[data-pinned="current"]').firstChild?.textContent ?? '',
+      current: tr.querySelector('[data-pinned="current"]').textContent,
       differs: tr.classList.contains('differs'),
     })));
     assert.ok(rows.length > 20);

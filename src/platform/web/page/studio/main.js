@@ -1,6 +1,7 @@
 // The design studio: every input at once, and every result of the core after each change.
 // The page asks the core (core.js) and places its answers; it computes no figure itself.
 import {barChart, lineChart} from './charts.js';
+import {comparisonOf} from './compare.js';
 import {openCore} from './core.js';
 import {labelOf, listTable, recordBlock, scalarTable, shown} from './figures.js';
 import {ENERGY_INPUTS, TURBINE_INPUTS, formValues, fragmentOf, pick, restoreFragment} from './inputs.js';
@@ -38,7 +39,6 @@ function studio(core) {
     language: 'en',
     record: null,     // {name, text}
     answers: {},      // by calculation: the last answer of the core
-    shownInputs: '',  // the request the results on show were made of
     pinned: null,     // {answers}
     fields: {},       // by calculation: its input fields as the core describes them
   };
@@ -315,63 +315,10 @@ function studio(core) {
   function renderComparison() {
     document.getElementById('pin').textContent = state.pinned ? t().unpin : t().pin;
     if (!state.pinned) return;
-    const box = document.createElement('section');
-    box.id = 'comparison';
-    box.className = 'record comparison';
-    box.tabIndex = 0;  // it may scroll sideways on a narrow screen
-    box.setAttribute('aria-labelledby', 'comparison-heading');
-    const heading = document.createElement('h3');
-    heading.id = 'comparison-heading';
-    heading.textContent = `${t().pinned} / ${t().current}`;
-    box.append(heading);
-    for (const calculation of CALCULATIONS) {
-      const pinned = state.pinned.answers[calculation.name]?.results;
-      const current = state.answers[calculation.name]?.results;
-      if (!pinned && !current) continue;
-      const table = document.createElement('table');
-      table.className = 'compare';
-      table.dataset.record = calculation.name;
-      const caption = document.createElement('caption');
-      caption.textContent = t()[calculation.title];
-      const head = document.createElement('tr');
-      for (const text of [t().figure, t().pinned, t().current]) {
-        const th = document.createElement('th');
-        th.scope = 'col';
-        th.textContent = text;
-        head.append(th);
-      }
-      table.append(caption, document.createElement('thead'));
-      table.tHead.append(head);
-      const body = document.createElement('tbody');
-      const pinnedFigures = new Map(pinned ? scalarsOf(pinned) : []);
-      const currentFigures = new Map(current ? scalarsOf(current) : []);
-      for (const path of new Set([...pinnedFigures.keys(), ...currentFigures.keys()])) {
-        const row = document.createElement('tr');
-        const differs = pinnedFigures.get(path) !== currentFigures.get(path);
-        if (differs) row.className = 'differs';
-        const th = document.createElement('th');
-        th.scope = 'row';
-        th.textContent = path.split('.').map((part) => labelOf(t(), part)).join(' · ');
-        row.append(th);
-        for (const [which, figures] of [['pinned', pinnedFigures], ['current', currentFigures]]) {
-          const td = document.createElement('td');
-          td.dataset.pinned = which;
-          td.dataset.key = path;
-          td.textContent = figures.has(path) ? shown(figures.get(path)) : '';
-          if (differs && which === 'current') {
-            const note = document.createElement('span');
-            note.className = 'visually-hidden';
-            note.textContent = ` (${t().differs})`;
-            td.append(note);
-          }
-          row.append(td);
-        }
-        body.append(row);
-      }
-      table.append(body);
-      box.append(table);
-    }
-    figures.prepend(box);
+    figures.prepend(comparisonOf(t(), CALCULATIONS.map((c) => ({
+      name: c.name, caption: t()[c.title], pinned: state.pinned.answers[c.name]?.results,
+      current: state.answers[c.name]?.results,
+    }))));
   }
 
   // --- exports ----------------------------------------------------------------------------
