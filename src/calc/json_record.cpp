@@ -10,12 +10,13 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// True for a code point a JSON text may hold, in its shortest encoding: not above U+10FFFF, not
-// a surrogate, and not written in more bytes than it needs (whatever bytes a file held).
-bool isScalarValue(char32_t codePoint, std::size_t length) {
-  if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return false;
-  std::size_t shortest = codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
-  return length == shortest || codePoint == kReplacement;
+// Whether a decoded sequence is a character in its one UTF-8 form: not an overlong form (which
+// could hide a quote or a control character), not a surrogate, not beyond U+10FFFF.
+bool shortestFormOf(char32_t codePoint, std::size_t length) {
+  constexpr char32_t kLowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (length < 2 || length > 4) return codePoint == kReplacement;
+  return codePoint >= kLowestOfLength[length] && codePoint <= 0x10FFFF &&
+         !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     if (byte >= 0x80) {
       std::size_t length = 1;
       char32_t codePoint = decodeUtf8(text.substr(i), length);
-      appendUtf8(out, isScalarValue(codePoint, length) ? codePoint : kReplacement);
+      appendUtf8(out, shortestFormOf(codePoint, length) ? codePoint : kReplacement);
       i += length;
       continue;
     }

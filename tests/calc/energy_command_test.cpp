@@ -221,6 +221,24 @@ TEST(WidthStudyCommand, EveryWidthIsARecordOfItsOwnWithTheMarkedOnesNamed) {
   EXPECT_EQ(months, int(12 * accepted));
 }
 
+TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
+  CalcRun energy = runCalc(withOption(kSmallTurbine, "--format=text"), kRecordFile);
+  EXPECT_NE(energy.out.find("  monthlyMeanEnergyKwh 1: 5231\n  monthlyMeanEnergyKwh 2: \n"),
+            std::string::npos)
+      << energy.out;
+  EXPECT_NE(energy.out.find("  yearlyEnergyKwh 1: year 2021, energyKwh 675, coverage 0.011\n"),
+            std::string::npos);
+  CalcRun study = runCalc({"width-study", "--gross-head-m=20", "--design-flow-lps=100",
+                           "--flow-record=river.csv", "--format=text"},
+                          kRecordFile);
+  EXPECT_NE(
+      study.out.find("  widths 1:\n    widthCm: 1\n    refusal:\n      code: runnerUnder3Cm\n"),
+      std::string::npos)
+      << study.out.substr(0, 800);
+  EXPECT_NE(study.out.find("  widths 9:\n    widthCm: 9\n    runnerWidthCm: 9\n"),
+            std::string::npos);
+}
+
 TEST(EnergyCommand, HelpNamesTheRecordAndTheOptions) {
   CalcRun run = runCalc({"--help"});
   EXPECT_NE(run.out.find("energy: the annual energy"), std::string::npos);
