@@ -24,4 +24,5 @@ if [ -f build-web/site/hydrodesign.wasm ] && [ -d tests/browser/node_modules ]; 
   bench/web_size.sh
   node bench/web_startup.mjs
   node bench/web_idle_cpu.mjs
+  node bench/web_studio.mjs
 fi

@@ -25,8 +25,9 @@ set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOL
 
 # --- the layers, as in the native build -----------------------------------------------------
 # Exceptions are on: em++ would otherwise turn the printer-error handling into an abort.
-add_compile_options(-fexceptions -Os)
-add_link_options(-fexceptions -Os)
+# Link-time optimisation keeps the site within its size budget (bench/web_size.sh).
+add_compile_options(-fexceptions -Os -flto)
+add_link_options(-fexceptions -Os -flto)
 include(cmake/DeveloperOptions.cmake)
 # There is no libpng in the browser (libpng is not looked for, so the screen is not written as
 # PNG), and no headless front-end; nor cairo: a report is printed to PDF through the browser's
@@ -36,10 +37,15 @@ include(cmake/LayerLibraries.cmake)
 add_dependencies(hydro_platform_screen hydro_host_tools)
 
 # The console blocks in its waits: ASYNCIFY lets them wait on a promise of the page, and it must
-# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT.
+# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT. The studio's
+# calculations never wait: they are left as they are (src/platform/web/asyncify_remove.json),
+# which keeps them small and fast.
 set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js")
+    -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
+    # The studio page calls the calculations (web_studio.cpp) and frees their answers.
+    -sEXPORTED_FUNCTIONS=_main,_free -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HYDRO_NODE_MODULES})
 
 # The data files the installed program reads: the pictures and the texts.
@@ -56,9 +62,9 @@ add_custom_target(hydro_web_data DEPENDS ${HYDRO_WEB_DATA_DIR}/txt.txt)
 
 # Links one edition of the program: `data_option` is how the data files come with it.
 function(hydro_web_program target output_dir data_option)
-  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp ${CMAKE_SOURCE_DIR}/src/web_studio.cpp)
   target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
-  hydro_program_view(${target} hydro_shell hydro_web)
+  hydro_program_view(${target} hydro_calc hydro_web)
   target_link_options(${target} PRIVATE ${HYDRO_WEB_LINK_OPTIONS} ${ARGN}
                       "SHELL:${data_option} ${HYDRO_WEB_DATA_DIR}@/data")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hydrodesign SUFFIX .js
@@ -71,17 +77,41 @@ hydro_web_program(hydrodesign_web ${HYDRO_WEB_SITE} --preload-file)
 set(HYDRO_VERSION ${PROJECT_VERSION})
 configure_file(${HYDRO_WEB_PAGE_DIR}/index.html.in ${HYDRO_WEB_SITE}/index.html @ONLY)
 
+# The design studio: a second page on the same program, which it starts without the dialogue.
+# Its modules, each after the ones it imports.
+set(HYDRO_STUDIO_MODULES texts record_path core charts figures compare inputs main)
+list(TRANSFORM HYDRO_STUDIO_MODULES PREPEND ${HYDRO_WEB_PAGE_DIR}/studio/)
+list(TRANSFORM HYDRO_STUDIO_MODULES APPEND .js)
+add_custom_command(
+  OUTPUT ${HYDRO_WEB_SITE}/studio.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${HYDRO_WEB_PAGE_DIR}/studio.html.in
+          -DSTYLE=${HYDRO_WEB_PAGE_DIR}/studio.css "-DMODULES=${HYDRO_STUDIO_MODULES}"
+          -DOUTPUT=${HYDRO_WEB_SITE}/studio.html -P ${CMAKE_SOURCE_DIR}/cmake/studio_page.cmake
+  DEPENDS ${HYDRO_WEB_PAGE_DIR}/studio.html.in ${HYDRO_WEB_PAGE_DIR}/studio.css
+          ${HYDRO_STUDIO_MODULES} ${CMAKE_SOURCE_DIR}/cmake/studio_page.cmake
+  COMMENT "Making the studio page"
+  VERBATIM)
+add_custom_target(hydro_studio_page ALL DEPENDS ${HYDRO_WEB_SITE}/studio.html)
+
 # One file that works opened from file:// (no fetches): the program, its WebAssembly and its
 # data inside the page.
 set(HYDRO_SINGLE_DIR ${CMAKE_BINARY_DIR}/single-file)
 hydro_web_program(hydrodesign_single_script ${HYDRO_SINGLE_DIR} --embed-file -sSINGLE_FILE=1)
 set_target_properties(hydrodesign_single_script PROPERTIES EXCLUDE_FROM_ALL ON)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/hydrodesign.html
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${HYDRO_WEB_SITE}/index.html
-          -DSCRIPT=${HYDRO_SINGLE_DIR}/hydrodesign.js -DOUTPUT=${CMAKE_BINARY_DIR}/hydrodesign.html
-          -P ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
-  DEPENDS hydrodesign_single_script ${HYDRO_WEB_SITE}/index.html
-          ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
-  COMMENT "Putting the program inside one page")
-add_custom_target(hydrodesign_single_file DEPENDS ${CMAKE_BINARY_DIR}/hydrodesign.html)
+# The console page and the studio each become one such file, linked to each other.
+foreach(page IN ITEMS index studio)
+  set(single_page ${CMAKE_BINARY_DIR}/hydrodesign.html)
+  if(page STREQUAL "studio")
+    set(single_page ${CMAKE_BINARY_DIR}/hydrodesign-studio.html)
+  endif()
+  add_custom_command(
+    OUTPUT ${single_page}
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${HYDRO_WEB_SITE}/${page}.html
+            -DSCRIPT=${HYDRO_SINGLE_DIR}/hydrodesign.js -DOUTPUT=${single_page}
+            -P ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
+    DEPENDS hydrodesign_single_script ${HYDRO_WEB_SITE}/${page}.html
+            ${CMAKE_SOURCE_DIR}/cmake/inline_script.cmake
+    COMMENT "Putting the program inside one page (${page})")
+  list(APPEND HYDRO_SINGLE_PAGES ${single_page})
+endforeach()
+add_custom_target(hydrodesign_single_file DEPENDS ${HYDRO_SINGLE_PAGES})

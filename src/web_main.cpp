@@ -25,6 +25,7 @@ constexpr const char* kProgramDirectory = "/";
 int runInPage(web::WebPrinters& printers) {
   Services services{DataFiles({kPreloadedDataFolder}), kProgramDirectory,
                     PrinterPorts(printers.portTable()), switchPortsInProgram};
+  services.ports.watchJobs([&printers](const PrintJob& job) { printers.keepDrawings(job); });
   std::unique_ptr<Frontend> frontend =
       openWebFrontend([&printers] { printers.handOverNewReports(); });
   Screen screen;

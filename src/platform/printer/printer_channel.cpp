@@ -97,6 +97,7 @@ void printOnFirstChannel(PrinterPorts& ports, const PrintJob& job) {
   try {
     sink = ports.firstChannel();
     sendJob(*sink, job, ports.childEnvironment());
+    ports.jobTaken(job);
   } catch (const PrinterError& error) {
     // The screen shows only the device error; standard error keeps what a user needs to mend
     // it, in every front-end.

@@ -16,7 +16,8 @@ PrinterPorts::PrinterPorts(PrinterPorts&& other) noexcept
     : configured_(std::move(other.configured_)),
       path_(std::move(other.path_)),
       removedOnSignal_(std::move(other.removedOnSignal_)),
-      tried_(other.tried_) {
+      tried_(other.tried_),
+      watcher_(std::move(other.watcher_)) {
   other.path_.clear();
   other.tried_ = true;
 }

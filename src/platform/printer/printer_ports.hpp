@@ -4,6 +4,7 @@
 // ports between two reports.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/signals/ending_signals.hpp"
 
 namespace hydro {
+
+struct PrintJob;
 
 class PrinterPorts {
  public:
@@ -35,6 +38,14 @@ class PrinterPorts {
   // The table file ("" until it is made, or when it cannot be made).
   const std::string& tablePath() const { return path_; }
 
+  // Something told of every job the first channel has taken (the browser edition keeps the
+  // drawings of a report for its print view).
+  using JobWatcher = std::function<void(const PrintJob&)>;
+  void watchJobs(JobWatcher watcher) { watcher_ = std::move(watcher); }
+  void jobTaken(const PrintJob& job) const {
+    if (watcher_) watcher_(job);
+  }
+
  private:
   void makeTable();
 
@@ -42,6 +53,7 @@ class PrinterPorts {
   std::string path_;
   RemovedOnSignal removedOnSignal_;  // the table file, should a signal end the run
   bool tried_ = false;
+  JobWatcher watcher_;
 };
 
 }  // namespace hydro

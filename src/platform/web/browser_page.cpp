@@ -20,10 +20,16 @@ EM_ASYNC_JS(int, jsWaitForKey, (double timeoutMs), {
 });
 EM_JS(void, jsNoteWait, (const char* kind, int pauseSeconds),
       { Module.hydro.noteWait(UTF8ToString(kind), pauseSeconds); });
-EM_JS(void, jsShowReport, (const char* port, const char* bytes, int byteCount, const char* text), {
-  Module.hydro.showReport(UTF8ToString(port), HEAPU8.slice(bytes, bytes + byteCount),
-                          UTF8ToString(text));
-});
+EM_JS(void, jsShowReport,
+      (const char* port, const char* bytes, int byteCount, const char* text,
+       const char* const* drawings, int drawingCount),
+      {
+        const svgs = [];
+        for (let i = 0; i < drawingCount; ++i)
+          svgs.push(UTF8ToString(HEAPU32[(drawings >> 2) + i]));
+        Module.hydro.showReport(UTF8ToString(port), HEAPU8.slice(bytes, bytes + byteCount),
+                                UTF8ToString(text), svgs);
+      });
 EM_JS(void, jsShowEnd, (const char* faultReport),
       { Module.hydro.showEnd(UTF8ToString(faultReport)); });
 
@@ -65,9 +71,12 @@ void noteWait(WaitKind kind, int pauseSeconds) {
   jsNoteWait(kindName(kind), pauseSeconds);
 }
 
-void showReport(const std::string& port, const std::string& printerBytes, const std::string& text) {
+void showReport(const std::string& port, const std::string& printerBytes, const std::string& text,
+                const std::vector<std::string>& drawings) {
+  std::vector<const char*> texts;
+  for (const std::string& drawing : drawings) texts.push_back(drawing.c_str());
   jsShowReport(port.c_str(), printerBytes.data(), static_cast<int>(printerBytes.size()),
-               text.c_str());
+               text.c_str(), texts.data(), static_cast<int>(texts.size()));
 }
 
 void showEnd(const std::string& faultReport) {

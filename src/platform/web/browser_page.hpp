@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/frontend.hpp"
 #include "platform/screen/text_cursor.hpp"
@@ -25,8 +26,10 @@ void waitForKey(double timeoutMs);
 // Tells the page that the console waits (tests record the screen at each wait).
 void noteWait(WaitKind kind, int pauseSeconds);
 
-// A printed report: its port, the bytes the printer received, and the same report as text.
-void showReport(const std::string& port, const std::string& printerBytes, const std::string& text);
+// A printed report: its port, the bytes the printer received, the same report as text, and
+// its drawings as SVG documents.
+void showReport(const std::string& port, const std::string& printerBytes, const std::string& text,
+                const std::vector<std::string>& drawings);
 
 // The end of the run: a fatal fault's report (empty after the quit screen).
 void showEnd(const std::string& faultReport);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/printer/printer_channel.hpp"
+#include "platform/printer/svg_drawing.hpp"
 #include "platform/web/browser_page.hpp"
 
 namespace hydro::web {
@@ -34,12 +35,20 @@ PortTable WebPrinters::portTable() const {
   return {{PrinterSink::Kind::File, ports_[0].path}, {PrinterSink::Kind::File, ports_[1].path}};
 }
 
+void WebPrinters::keepDrawings(const PrintJob& job) {
+  if (!job.drawings) return;
+  std::vector<VectorDrawing> drawings = job.drawings();
+  for (const VectorDrawing& drawing : drawings)
+    drawings_.push_back(svgOfDrawing(drawing, drawings.size()));
+}
+
 void WebPrinters::handOverNewReports() {
   for (Port& port : ports_) {
     std::string added = readFrom(port.path, port.handedOverBytes);
     if (added.empty()) continue;
     port.handedOverBytes += added.size();
-    showReport(port.name, added, printerText(linesOfPrinterBytes(added)));
+    showReport(port.name, added, printerText(linesOfPrinterBytes(added)), drawings_);
+    drawings_.clear();
   }
 }
 

@@ -1,5 +1,6 @@
 // The two printers of the browser edition: each port is a file in the program's memory, and
-// what a report adds to it is handed to the page, which offers it for download and printing.
+// what a report adds to it is handed to the page, which offers it for download and printing,
+// the drawings of the report with it.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/printer/port_table.hpp"
+#include "platform/printer/print_job.hpp"
 
 namespace hydro::web {
 
@@ -18,7 +20,10 @@ class WebPrinters {
   // LPT1 and LPT2, each appending to its own file.
   PortTable portTable() const;
 
-  // Hands each report printed since the last call to the page.
+  // Keeps the job's drawings, as SVG, for the report it prints.
+  void keepDrawings(const PrintJob& job);
+
+  // Hands each report printed since the last call to the page, with its drawings.
   void handOverNewReports();
 
  private:
@@ -27,6 +32,7 @@ class WebPrinters {
     std::size_t handedOverBytes = 0;
   };
   std::array<Port, 2> ports_;
+  std::vector<std::string> drawings_;  // of the report not handed over yet
 };
 
 // The lines of a printer file (code page 437, CR LF line ends).

@@ -7,51 +7,15 @@
 #include <utility>
 
 #include "platform/base/cp437.hpp"
+#include "platform/printer/drawing_inks.hpp"
 #include "platform/screen/screen.hpp"
 
 namespace hydro::pdf {
 namespace {
 
-constexpr double kDrawingGapPt = 4 * kPointsPerMm;
 // A caption's line under its drawing's frame: its size and its baseline below the frame.
 constexpr double kCaptionSizePt = 9;
 constexpr double kCaptionBaselinePt = 5 * kPointsPerMm;
-constexpr double kCaptionRoomPt = 7 * kPointsPerMm;
-constexpr double kBottomLimitPt = kFooterBaselinePt - 6 * kPointsPerMm;
-constexpr double kFrameGrey = 0.6;
-constexpr double kFrameWidthMm = 0.1;
-// A label's baseline within its 16-pixel text cell, as the console font sits.
-constexpr double kLabelBaselinePx = 12;
-
-// How a palette colour prints: its grey (0 black, 1 paper) and its line weight. The screen's
-// bright outlines print darkest and widest, the runner and the shaft a little lighter, centre,
-// hidden and dimension lines thin; black, the screen's background, prints as paper.
-struct Ink {
-  double grey;
-  double widthMm;
-};
-constexpr std::array<Ink, 16> kInks{{
-    {1.00, 0.25},  // black
-    {0.35, 0.25},  // blue
-    {0.30, 0.18},  // green
-    {0.00, 0.20},  // cyan
-    {0.30, 0.25},  // red
-    {0.30, 0.25},  // magenta
-    {0.45, 0.20},  // brown
-    {0.55, 0.13},  // light grey
-    {0.55, 0.13},  // dark grey
-    {0.35, 0.25},  // light blue
-    {0.20, 0.13},  // light green
-    {0.00, 0.25},  // light cyan
-    {0.25, 0.25},  // light red
-    {0.25, 0.25},  // light magenta
-    {0.10, 0.30},  // yellow
-    {0.00, 0.35},  // white
-}};
-
-const Ink& inkOf(int colour) {
-  return kInks[static_cast<std::size_t>(colour) & (kInks.size() - 1)];
-}
 
 // Sets the ink for a primitive drawn at `scale` points per screen pixel.
 void useInk(cairo_t* cr, int colour, double scale) {
@@ -138,11 +102,7 @@ void drawCaption(cairo_t* cr, const ReportFont& font, const std::string& caption
 void drawDrawingsPage(cairo_t* cr, const ReportFont& font,
                       const std::vector<VectorDrawing>& drawings) {
   if (drawings.empty()) return;
-  double count = double(drawings.size());
-  double widthPt = kPageWidthPt - 2 * kTextLeftPt;
-  double heightPt =
-      kBottomLimitPt - kTopMarginPt - (count - 1) * kDrawingGapPt - count * kCaptionRoomPt;
-  double scale = std::min(widthPt / kScreenWidth, heightPt / (count * kScreenHeight));
+  double scale = drawingsPageScale(drawings.size());
   double leftPt = (kPageWidthPt - scale * kScreenWidth) / 2;
   double topPt = kTopMarginPt;
   for (const VectorDrawing& drawing : drawings) {

@@ -4,10 +4,12 @@
 Module.hydro = (() => {
   'use strict';
   const canvas = document.getElementById('screen');
+  if (!canvas) return null;  // the studio page: the program's calculations without its dialogue
   const context = canvas.getContext('2d', {alpha: false});
   const screenText = document.getElementById('screen-text');
   const reportList = document.getElementById('report-list');
-  const printView = document.getElementById('print-view');
+  const printText = document.getElementById('print-text');
+  const printDrawings = document.getElementById('print-drawings');
   const showReports = document.getElementById('show-reports');
   const testHooks = window.hydroTestHooks || {};
 
@@ -141,7 +143,17 @@ Module.hydro = (() => {
     return element;
   }
 
-  function showReport(port, bytes, text) {
+  // A drawing the program made, as an SVG element of the page (parsed as SVG, never as HTML).
+  function drawingElement(svgText) {
+    const parsed = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+    if (parsed.documentElement.nodeName !== 'svg' || parsed.querySelector('parsererror')) return null;
+    const svg = document.importNode(parsed.documentElement, true);
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', 'Drawing');
+    return svg;
+  }
+
+  function showReport(port, bytes, text, drawings) {
     const number = reportList.children.length + 1;
     notDownloaded.add(number);
     const downloadReport = (file, blob) => {
@@ -163,7 +175,8 @@ Module.hydro = (() => {
         button('Download printer file (.prn)',
                () => downloadReport(`${name}.prn`, new Blob([bytes], {type: 'application/octet-stream'}))),
         button('Print…', () => {
-          printView.textContent = text;
+          printText.textContent = text;
+          printDrawings.replaceChildren(...drawings.map(drawingElement).filter(Boolean));
           window.print();
         }));
     item.append(heading, actions, preview);

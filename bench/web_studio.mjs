@@ -1,0 +1,113 @@
+// The design studio in headless Chromium: the median time from a keystroke to the updated
+// results (goal: at most 16 ms), the time the width study takes over a 20-year daily record
+// (goal: at most 200 ms), and the idle CPU of the studio page beside an empty page's.
+//   node bench/web_studio.mjs [KEYSTROKES] [IDLE_SECONDS]   (build the site first: tools/web)
+import {launchBrowser, browserCpuSeconds} from '../tests/browser/lib/browser.mjs';
+import {serveSite} from '../tests/browser/lib/site.mjs';
+
+const KEYSTROKES = Number(process.argv[2] || 60);
+const IDLE_SECONDS = Number(process.argv[3] || 20);
+const RECORD_YEARS = 20;
+const FIRST_YEAR = 2001;
+const DESIGN = '#language=en&grossHeadM=20&designFlowLps=100';
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// A daily record in the record's own CSV form: a flow rising and falling over each year.
+function dailyRecord(years) {
+  const lines = ['date,flowLps'];
+  const day = new Date(Date.UTC(FIRST_YEAR, 0, 1));
+  const end = new Date(Date.UTC(FIRST_YEAR + years, 0, 1));
+  for (let n = 0; day < end; ++n, day.setUTCDate(day.getUTCDate() + 1)) {
+    const flow = 60 + 50 * Math.sin((2 * Math.PI * n) / 365.25) + ((n * 7919) % 23);
+    lines.push(`${day.toISOString().slice(0, 10)},${flow.toFixed(1)}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+async function openStudio(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.studio === 'ready', {timeout: 20000});
+  return page;
+}
+
+// Each keystroke timed from its keydown to the end of the update it causes, layout included.
+async function keystrokeMs(page) {
+  await page.evaluate(() => {
+    window.keystrokeTimes = [];
+    let start = 0;
+    document.addEventListener('keydown', () => {
+      start = performance.now();
+    }, true);
+    document.getElementById('inputs').addEventListener('input', () => {
+      void document.getElementById('figures').offsetHeight;  // the layout of the new results
+      window.keystrokeTimes.push(performance.now() - start);
+    });
+  });
+  // Between a typed runner width and the proposed one: two designs, each shown in full.
+  await page.focus('input[name="runnerWidthCm"]');
+  for (let i = 0; i < KEYSTROKES; ++i) await page.keyboard.press(i % 2 ? 'Backspace' : '8');
+  return page.evaluate(() => window.keystrokeTimes);
+}
+
+async function widthStudyMs(page, text) {
+  return page.evaluate((recordText) => {
+    const studio = Module._hydro_studio_open();
+    const calculate = Module.cwrap('hydro_calculate', 'number', ['number', 'string']);
+    const request = JSON.stringify({
+      calculation: 'width-study', language: 'en',
+      inputs: {grossHeadM: 20, designFlowLps: 100, flowRecordName: 'bench.csv', flowRecordText: recordText},
+    });
+    const times = [];
+    let answer = '';
+    for (let run = 0; run < 7; ++run) {
+      const start = performance.now();
+      const pointer = calculate(studio, request);
+      answer = Module.UTF8ToString(pointer);
+      Module._free(pointer);
+      times.push(performance.now() - start);
+    }
+    times.sort((a, b) => a - b);
+    return {ms: times[3], answer: answer.slice(0, 120)};
+  }, text);
+}
+
+// While nothing changes: the whole browser's CPU share, and the page's own main-thread work
+// (task and script time, layouts), which a loaded machine does not blur.
+async function idle(browser, url) {
+  const page = url ? await openStudio(browser, url) : await browser.newPage();
+  await new Promise((settle) => setTimeout(settle, 3000));
+  const [cpu, before] = [browserCpuSeconds(browser), await page.metrics()];
+  await new Promise((wait) => setTimeout(wait, IDLE_SECONDS * 1000));
+  const after = await page.metrics();
+  const share = (browserCpuSeconds(browser) - cpu) / IDLE_SECONDS;
+  await page.close();
+  return {share, taskMs: (after.TaskDuration - before.TaskDuration) * 1000,
+          scriptMs: (after.ScriptDuration - before.ScriptDuration) * 1000,
+          layouts: after.LayoutCount - before.LayoutCount};
+}
+
+const site = await serveSite();
+const browser = await launchBrowser();
+const page = await openStudio(browser, `${site.url}studio.html${DESIGN}`);
+const times = await keystrokeMs(page);
+console.log(`studio keystroke to results: median ${median(times).toFixed(2)} ms, ` +
+            `slowest ${Math.max(...times).toFixed(2)} ms over ${times.length} keystrokes (goal 16 ms)`);
+const study = await widthStudyMs(page, dailyRecord(RECORD_YEARS));
+console.log(`studio width study, ${RECORD_YEARS}-year daily record: ${study.ms.toFixed(1)} ms ` +
+            `(goal 200 ms; answer ${study.answer}...)`);
+await page.close();
+await browser.close();
+for (const [name, url] of [['empty page', null], ['studio with a design', `${site.url}studio.html${DESIGN}`]]) {
+  const idleBrowser = await launchBrowser();
+  const figures = await idle(idleBrowser, url);
+  console.log(`idle, ${name}: ${(figures.share * 100).toFixed(2)} % of a core (whole browser), ` +
+              `the page's tasks ${figures.taskMs.toFixed(1)} ms, script ${figures.scriptMs.toFixed(1)} ms, ` +
+              `${figures.layouts} layouts in ${IDLE_SECONDS} s`);
+  await idleBrowser.close();
+}
+await site.close();

@@ -1,0 +1,153 @@
+#include "calc/studio_answer.hpp"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "calc/calc_json.hpp"
+#include "calc/calc_options.hpp"
+#include "calc/calculation.hpp"
+#include "calc/json_record.hpp"
+#include "pictures/picture_io.hpp"
+#include "platform/printer/svg_drawing.hpp"
+#include "turbine/design_drawings.hpp"
+#include "turbine/turbine_limits.hpp"
+
+namespace hydro::calc {
+namespace {
+
+constexpr const char* kFormatKey = "format";
+constexpr const char* kDrawingsKey = "drawings";
+constexpr const char* kFieldsKey = "fields";
+constexpr const char* kTurbine = "turbine";
+// The two drawings of the design sheet share its page.
+constexpr std::size_t kDrawingsOnSheet = 2;
+
+const char* kindName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Number:
+      return "number";
+    case FieldKind::WholeNumber:
+      return "wholeNumber";
+    case FieldKind::YesNo:
+      return "yesNo";
+    case FieldKind::Code:
+      return "code";
+    case FieldKind::Text:
+      return "text";
+  }
+  return "number";
+}
+
+std::string errorRecord(const std::string& field, const std::string& message) {
+  CaseRecord record;
+  record.caseNumber = 1;
+  record.error = CaseError{field, message};
+  return jsonRecord(record);
+}
+
+// The range a turbine is built for, beyond which the design refuses it: shown beside the
+// inputs that the dialogue itself accepts at any value.
+struct BuiltRange {
+  std::string_view key;
+  std::optional<double> low, high;
+};
+const BuiltRange kTurbineRanges[] = {
+    {"grossHeadM", kLowestHeadM, kHighestHeadM},
+    {"designFlowLps", std::nullopt, kHighestFlowLps},
+    {"runnerWidthCm", kLowestWidthCm, kHighestWidthCm},
+};
+
+void addBuiltRange(nlohmann::json& entry, const std::string& calculation, std::string_view key) {
+  if (calculation != kTurbine) return;
+  for (const BuiltRange& range : kTurbineRanges) {
+    if (range.key != key) continue;
+    if (range.low) entry["low"] = *range.low;
+    if (range.high) entry["high"] = *range.high;
+  }
+}
+
+std::string fieldsOf(const std::string& name) {
+  const Calculation* calculation = calculationNamed(name);
+  if (!calculation) return errorRecord(kFieldsKey, name + " is not a calculation");
+  nlohmann::json fields = nlohmann::json::array();
+  for (const InputField& field : calculation->inputs) {
+    nlohmann::json entry = {
+        {"key", field.key}, {"kind", kindName(field.kind)}, {"required", field.required}};
+    if (field.bounds) {
+      entry["low"] = field.bounds->low;
+      entry["high"] = field.bounds->high;
+    }
+    addBuiltRange(entry, name, field.key);
+    if (!field.acceptedValues.empty()) entry["accepted"] = field.acceptedValues;
+    if (!field.group.empty()) entry["group"] = field.group;
+    fields.push_back(entry);
+  }
+  return nlohmann::json{{kFieldsKey, fields}}.dump();
+}
+
+}  // namespace
+
+StudioCore::StudioCore(DataFiles files) : files_(files), texts_(std::move(files)) {}
+
+std::string StudioCore::answer(std::string_view requestJson) {
+  nlohmann::json request = nlohmann::json::parse(requestJson, nullptr, false);
+  if (!request.is_object()) return calculateJson(requestJson, texts_);
+  if (auto fields = request.find(kFieldsKey); fields != request.end()) {
+    if (!fields->is_string()) return errorRecord(kFieldsKey, "fields names a calculation");
+    return fieldsOf(fields->get<std::string>());
+  }
+  bool csv = false, drawings = false;
+  if (auto format = request.find(kFormatKey); format != request.end()) {
+    if (*format != "csv" && *format != "json")
+      return errorRecord(kFormatKey, "format must be \"json\" or \"csv\"");
+    csv = *format == "csv";
+    request.erase(kFormatKey);
+  }
+  if (auto wanted = request.find(kDrawingsKey); wanted != request.end()) {
+    if (!wanted->is_boolean()) return errorRecord(kDrawingsKey, "drawings must be true or false");
+    drawings = wanted->get<bool>() && request.value("calculation", "") == kTurbine;
+    request.erase(kDrawingsKey);
+  }
+  std::string forwarded = request.dump();
+  if (csv) return calculateCsv(forwarded, texts_);
+  std::string answer = calculateJson(forwarded, texts_);
+  if (!drawings) return answer;
+  Language language = Language::English;
+  if (auto named = request.find("language"); named != request.end() && named->is_string())
+    language = languageNamed(named->get<std::string>()).value_or(Language::English);
+  std::string member = drawingsMember(answer, language);
+  if (member.empty()) return answer;
+  answer.pop_back();  // the record's closing brace
+  return answer + "," + member + "}";
+}
+
+// The design's two drawings, as the printed report has them, from its record's figures.
+std::string StudioCore::drawingsMember(std::string_view answerJson, Language language) {
+  nlohmann::json record = nlohmann::json::parse(answerJson, nullptr, false);
+  auto results = record.find("results");
+  if (results == record.end() || !results->is_object()) return {};
+  TurbineDesign design;
+  design.modelName = results->value("modelName", "");
+  design.runnerLengthMm = Integer(results->value("runnerLengthMm", 0));
+  design.compartments = Integer(results->value("compartments", 0));
+  // A design's drawings change with few of its figures: the last ones are kept.
+  std::string key = design.modelName + '\n' + std::to_string(design.runnerLengthMm) + '\n' +
+                    std::to_string(design.compartments) + '\n' +
+                    std::to_string(static_cast<int>(language));
+  if (key == lastDrawingsKey_) return lastDrawingsMember_;
+  if (!picturesLoaded_) {
+    loadPicture(pictures_.tup, files_);
+    loadPicture(pictures_.tu6, files_);
+    picturesLoaded_ = true;
+  }
+  std::vector<VectorDrawing> made =
+      printedDrawings(pictures_, files_, design, texts_.slots(language));
+  if (made.size() != kDrawingsOnSheet) return {};
+  nlohmann::json member = {{"casing", svgOfDrawing(made[0], kDrawingsOnSheet)},
+                           {"runner", svgOfDrawing(made[1], kDrawingsOnSheet)}};
+  lastDrawingsKey_ = std::move(key);
+  lastDrawingsMember_ = std::string("\"") + kDrawingsKey + "\":" + member.dump();
+  return lastDrawingsMember_;
+}
+
+}  // namespace hydro::calc

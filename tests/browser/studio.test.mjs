@@ -1,0 +1,482 @@
+// The design studio in a real Chromium, held against the native `hydrodesign calc`: every figure
+// the page shows, its refusals, the pinned comparison, the restore link, the exports, the print
+// view, the one-file page from file:// and the accessibility of both pages.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {join} from 'node:path';
+import {pathToFileURL} from 'node:url';
+import {after, before, describe, test} from 'node:test';
+
+import {launchBrowser} from './lib/browser.mjs';
+import {messageOf, nativeCalc, nativeCalcText} from './lib/calc.mjs';
+import {REPOSITORY, openProgram, serveSite, typeKeys, waitForText} from './lib/site.mjs';
+
+const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const RANDOM_CASES = 200;
+const STUDIO_READY_MS = 20000;
+
+let site, browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// Every blob the page offers for download, kept for the test to read.
+function keepDownloads(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.studioDownloads = [];
+    const original = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      window.studioDownloads.push(blob);
+      return original(blob);
+    };
+  });
+}
+
+async function openStudio(fragment = '', url = `${site.url}studio.html`) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await keepDownloads(page);
+  await page.goto(url + fragment);
+  await page.waitForFunction(() => document.body.dataset.studio, {timeout: STUDIO_READY_MS});
+  assert.equal(await page.evaluate(() => document.body.dataset.studio), 'ready');
+  page.problems = problems;
+  return page;
+}
+
+function fragmentOf(inputs, language = 'en') {
+  const parameters = new URLSearchParams({language});
+  for (const [key, value] of Object.entries(inputs)) parameters.set(key, String(value));
+  return `#${parameters}`;
+}
+
+// The inputs as a JSON Lines case: the penstock's fields inside their group.
+function caseOf(inputs) {
+  const made = {};
+  for (const [key, value] of Object.entries(inputs)) {
+    if (key.startsWith('penstock')) (made.penstock ??= {})[key] = value;
+    else made[key] = value;
+  }
+  return made;
+}
+
+// Goes to the inputs the way a link does, and waits for the page to follow.
+async function showInputs(page, inputs, language = 'en') {
+  const before = await page.evaluate(() => document.body.dataset.updates);
+  await page.evaluate((f) => {
+    location.hash = f;
+  }, fragmentOf(inputs, language));
+  await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
+}
+
+// Every figure the page shows for a calculation: [path, text].
+function shownFigures(page, calculation) {
+  return page.$$eval(`#figures section[data-record="${calculation}"] [data-key]`,
+                     (elements) => elements.map((e) => [e.dataset.key, e.textContent]));
+}
+
+// A figure as the page writes it: the core's number or text, a yes or no as a mark.
+function shownAs(value) {
+  return typeof value === 'boolean' ? (value ? '✓' : '–') : String(value);
+}
+
+function valueAt(record, path) {
+  return path.split('.').reduce((value, part) => value?.[part], record);
+}
+
+// Each figure as shown equals the native record's, and every native figure is shown (but those
+// of the keys `shownElsewhere`).
+function assertFiguresMatch(figures, record, name, shownElsewhere = []) {
+  assert.ok(record.results, `${name}: the native program refused: ${JSON.stringify(record)}`);
+  const shown = new Map(figures);
+  for (const [path, text] of figures) {
+    const expected = valueAt(record.results, path);
+    if (typeof expected === 'number') {
+      assert.equal(Number(text), expected, `${name}: ${path}`);
+    } else {
+      assert.equal(text, shownAs(expected), `${name}: ${path}`);
+    }
+  }
+  const scalars = (value, prefix) => (value === null || typeof value !== 'object' ? [prefix] :
+      Object.entries(value).flatMap(([k, v]) => scalars(v, prefix ? `${prefix}.${k}` : k)));
+  for (const path of scalars(record.results, '')) {
+    if (shownElsewhere.includes(path.split('.')[0])) continue;
+    assert.ok(shown.has(path), `${name}: ${path} is not shown`);
+  }
+}
+
+const CASES = [
+  {name: 'a small runner at the proposed width', inputs: {grossHeadM: 20, designFlowLps: 100}},
+  {name: 'a typed width', inputs: {grossHeadM: 12, designFlowLps: 250, runnerWidthCm: 30}},
+  {name: 'a divided runner', inputs: {grossHeadM: 8, designFlowLps: 300, runnerWidthCm: 25, dividedRunner: true}},
+  {name: 'a wide runner under a low head', inputs: {grossHeadM: 4, designFlowLps: 400}},
+  {name: 'a high head', inputs: {grossHeadM: 70, designFlowLps: 120}},
+  {name: 'with a penstock', inputs: {grossHeadM: 30, designFlowLps: 150, penstockDiameterMm: 300,
+                                    penstockLengthM: 200, penstockStricklerK: 90}},
+];
+
+describe('the studio shows what the core computes', () => {
+  test('every figure of a table of designs equals the native calc record, in each language', async () => {
+    const page = await openStudio();
+    for (const language of ['en', 'fr', 'es']) {
+      const records = nativeCalc('turbine', CASES.map((c) => caseOf(c.inputs)), {language});
+      for (const [i, c] of CASES.entries()) {
+        await showInputs(page, c.inputs, language);
+        assertFiguresMatch(await shownFigures(page, 'turbine'), records[i], `${c.name} (${language})`);
+      }
+    }
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('every figure of 200 random designs equals the native calc record', async () => {
+    let seed = 12345;
+    const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const designs = [];
+    for (let i = 0; i < RANDOM_CASES; ++i) {
+      const inputs = {grossHeadM: Math.round((1 + random() * 80) * 10) / 10,
+                      designFlowLps: Math.round(10 + random() * 700)};
+      if (random() < 0.4) inputs.runnerWidthCm = Math.round(2 + random() * 100);
+      if (random() < 0.3) inputs.dividedRunner = true;
+      if (random() < 0.3) {
+        Object.assign(inputs, {penstockDiameterMm: Math.round(100 + random() * 500),
+                               penstockLengthM: Math.round(5 + random() * 1000),
+                               penstockStricklerK: Math.round(60 + random() * 90)});
+      }
+      designs.push(inputs);
+    }
+    const records = nativeCalc('turbine', designs.map(caseOf));
+    const page = await openStudio();
+    let designed = 0;
+    for (const [i, inputs] of designs.entries()) {
+      await showInputs(page, inputs);
+      const record = records[i];
+      if (record.results) {
+        assertFiguresMatch(await shownFigures(page, 'turbine'), record, JSON.stringify(inputs));
+        ++designed;
+      } else {
+        const messages = await page.$$eval('.refusal', (e) => e.map((x) => x.textContent).filter(Boolean));
+        assert.deepEqual(messages, [messageOf(record)], JSON.stringify(inputs));
+      }
+    }
+    assert.ok(designed > RANDOM_CASES / 4, `only ${designed} of the random cases were designed`);
+    await page.close();
+  });
+
+  test('the diameters the core advises for the penstock stand beside its diameter', async () => {
+    const inputs = {grossHeadM: 30, designFlowLps: 150, penstockDiameterMm: 300, penstockLengthM: 200,
+                    penstockStricklerK: 90};
+    const page = await openStudio(fragmentOf(inputs));
+    const [record] = nativeCalc('penstock', [inputs]);
+    const shown = await page.$$eval('#advised-penstockDiameterMm [data-key]',
+                                    (e) => e.map((x) => [x.dataset.key, x.textContent]));
+    assert.deepEqual(shown, [['minAdvisedDiameterMm', String(record.results.minAdvisedDiameterMm)],
+                             ['maxAdvisedDiameterMm', String(record.results.maxAdvisedDiameterMm)]]);
+    await page.close();
+  });
+
+  test('typing a value key by key follows each keystroke', async () => {
+    const page = await openStudio();
+    await page.focus('input[name="grossHeadM"]');
+    await page.keyboard.type('2');
+    await page.focus('input[name="designFlowLps"]');
+    await page.keyboard.type('100');
+    await page.focus('input[name="grossHeadM"]');
+    await page.keyboard.type('0');  // 20 m
+    const [record] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100}]);
+    assertFiguresMatch(await shownFigures(page, 'turbine'), record, 'typed');
+    await page.close();
+  });
+});
+
+// A daily record in the record's own CSV form, its flow rising and falling over each year.
+function dailyRecord(years) {
+  const lines = ['date,flowLps'];
+  const day = new Date(Date.UTC(2001, 0, 1));
+  for (let n = 0; n < Math.round(years * 365.25); ++n, day.setUTCDate(day.getUTCDate() + 1)) {
+    lines.push(`${day.toISOString().slice(0, 10)},${(60 + 50 * Math.sin(n / 58.1) + (n % 17)).toFixed(1)}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+// Drops the file onto the page as a file manager does, and waits for the page to follow.
+async function dropRecord(page, name, text) {
+  const before = await page.evaluate(() => document.body.dataset.updates);
+  await page.evaluate((n, t) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([t], n, {type: 'text/plain'}));
+    for (const type of ['dragenter', 'dragover', 'drop']) {
+      document.getElementById('figures').dispatchEvent(
+          new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }
+  }, name, text);
+  await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
+}
+
+describe('a flow record', () => {
+  const RECORDS = [
+    {name: 'a dropped daily CSV', file: 'river.csv', text: dailyRecord(3)},
+    {name: 'a dropped RDB file', file: 'usgs_daily.rdb',
+     text: readFileSync(join(REPOSITORY, 'tests/unit/energy/records/usgs_daily.rdb'), 'utf8')},
+    {name: 'a dropped GRDC file', file: 'grdc_day.txt',
+     text: readFileSync(join(REPOSITORY, 'tests/unit/energy/records/grdc_day.txt'), 'utf8')},
+  ];
+  const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10, downtimePercent: 4,
+                  electricityPriceEurPerKwh: 0.12};
+
+  test('gives the energy and the width study of the native calc, for each form of record', async () => {
+    const page = await openStudio(fragmentOf(inputs));
+    const design = {grossHeadM: inputs.grossHeadM, designFlowLps: inputs.designFlowLps};
+    const turbineKeys = Object.keys(nativeCalc('turbine', [design])[0].results);
+    for (const r of RECORDS) {
+      await dropRecord(page, r.file, r.text);
+      assert.equal(await page.$eval('#record-name', (e) => e.textContent), r.file);
+      const withRecord = {...inputs, flowRecordName: r.file, flowRecordText: r.text};
+      const [energy] = nativeCalc('energy', [withRecord]);
+      const [study] = nativeCalc('width-study', [withRecord]);
+      assertFiguresMatch(await shownFigures(page, 'energy'), energy, `${r.name}: energy`, turbineKeys);
+      assertFiguresMatch(await shownFigures(page, 'width-study'), study, `${r.name}: width study`);
+      const marked = await page.$$eval('#figures svg.chart .bar.cheapest, #figures svg.chart .bar.most',
+                                       (bars) => bars.length);
+      assert.equal(marked, study.results.lowestPricePerKwhWidthCm === study.results.mostEnergyWidthCm ? 1 : 2,
+                   r.name);
+    }
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('that cannot be read shows the core\'s message by the record', async () => {
+    const page = await openStudio(fragmentOf(inputs));
+    const text = 'date,flowLps\n2001-01-01,50\n2001-01-01,60\n';
+    await dropRecord(page, 'twice.csv', text);
+    const [native] = nativeCalc('energy', [{...inputs, flowRecordName: 'twice.csv', flowRecordText: text}]);
+    assert.ok(native.error, JSON.stringify(native));
+    assert.equal(await page.$eval('#refusal-flowRecord', (e) => e.textContent), messageOf(native));
+    await page.close();
+  });
+
+  test('chosen with the file input is exported byte for byte as the native calc writes it', async () => {
+    const page = await openStudio(fragmentOf(inputs, 'es'));
+    const file = join(REPOSITORY, 'tests/unit/energy/records/usgs_daily.rdb');
+    const before = await page.evaluate(() => document.body.dataset.updates);
+    await (await page.$('input[name="flowRecord"]')).uploadFile(file);
+    await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
+    const withRecord = {...inputs, flowRecordName: 'usgs_daily.rdb', flowRecordText: readFileSync(file, 'utf8')};
+    for (const calculation of ['energy', 'width-study']) {
+      for (const format of ['json', 'csv']) {
+        await page.click(`[data-export="${calculation}.${format}"]`);
+        const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
+        assert.equal(text, nativeCalcText(calculation, [withRecord], {format, language: 'es'}),
+                     `${calculation} ${format}`);
+      }
+    }
+    await page.close();
+  });
+});
+
+describe('a refused input', () => {
+  test('shows the core\'s message by the field, and the last results dimmed', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    const shownBefore = await shownFigures(page, 'turbine');
+    const refusedCases = [
+      {name: 'a head above the range', inputs: {grossHeadM: 90, designFlowLps: 100}, field: 'grossHeadM'},
+      {name: 'a runner too narrow', inputs: {grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 2}, field: 'runnerWidthCm'},
+      {name: 'a text for a number', inputs: {grossHeadM: 'abc', designFlowLps: 100}, field: 'grossHeadM'},
+    ];
+    for (const c of refusedCases) {
+      const [native] = nativeCalc('turbine', [caseOf(c.inputs)]);
+      assert.ok(native.refusal || native.error, c.name);
+      await showInputs(page, c.inputs);
+      const place = await page.$eval(`#refusal-${c.field}`, (e) => ({text: e.textContent, code: e.dataset.refusal}));
+      assert.equal(place.text, messageOf(native), c.name);
+      if (native.refusal) assert.equal(place.code, native.refusal.code, c.name);
+      assert.equal(await page.$eval(`input[name="${c.field}"]`, (e) => e.getAttribute('aria-invalid')), 'true');
+      assert.ok(await page.$eval('#figures', (e) => e.classList.contains('stale')), c.name);
+      assert.deepEqual(await shownFigures(page, 'turbine'), shownBefore, c.name);
+    }
+    await page.close();
+  });
+});
+
+describe('keeping and comparing', () => {
+  test('a pinned design stands beside the edited one with the differing figures marked', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.click('#pin');
+    await showInputs(page, {grossHeadM: 20, designFlowLps: 120});
+    const [pinned, current] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100},
+                                                     {grossHeadM: 20, designFlowLps: 120}]);
+    const rows = await page.$$eval('#comparison table[data-record="turbine"] tbody tr', (trs) => trs.map((tr) => ({
+      key: tr.querySelector('[data-pinned="pinned"]').dataset.key,
+      pinned: tr.querySelector('[data-pinned="pinned"]').textContent,
+      current: tr.querySelector('[data-pinned="current"]').textContent,
+      differs: tr.classList.contains('differs'),
+    })));
+    assert.ok(rows.length > 20);
+    for (const row of rows) {
+      const a = valueAt(pinned.results, row.key), b = valueAt(current.results, row.key);
+      assert.equal(row.pinned, shownAs(a), row.key);
+      assert.equal(row.current, shownAs(b), row.key);
+      assert.equal(row.differs, a !== b, row.key);
+    }
+    assert.ok(rows.some((r) => r.differs) && rows.some((r) => !r.differs));
+    await page.close();
+  });
+
+  test('the link restores every input and the language', async () => {
+    const inputs = {grossHeadM: 30, designFlowLps: 150, runnerWidthCm: 20, penstockDiameterMm: 300,
+                    penstockLengthM: 200, penstockStricklerK: 90};
+    const page = await openStudio(fragmentOf(inputs, 'es'));
+    const link = await page.$eval('#link', (a) => a.href);
+    const restored = await openStudio('', link);
+    for (const [key, value] of Object.entries(inputs)) {
+      assert.equal(await restored.$eval(`[name="${key}"]`, (e) => e.value), String(value), key);
+    }
+    assert.equal(await restored.$eval('select[name="language"]', (e) => e.value), 'es');
+    assert.equal(await restored.$eval('html', (e) => e.lang), 'es');
+    const [record] = nativeCalc('turbine', [caseOf(inputs)], {language: 'es'});
+    assertFiguresMatch(await shownFigures(restored, 'turbine'), record, 'restored');
+    await page.close();
+    await restored.close();
+  });
+
+  test('the JSON and CSV exports are byte for byte the native calc output', async () => {
+    const inputs = {grossHeadM: 12, designFlowLps: 250, runnerWidthCm: 30};
+    const page = await openStudio(fragmentOf(inputs, 'fr'));
+    for (const format of ['json', 'csv']) {
+      await page.click(`[data-export="turbine.${format}"]`);
+      const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
+      assert.equal(text, nativeCalcText('turbine', [caseOf(inputs)], {format, language: 'fr'}), format);
+    }
+    await page.close();
+  });
+});
+
+describe('printing', () => {
+  test('the print view holds the report\'s figures and both drawings', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.emulateMediaType('print');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const sheet = await page.evaluate(() => {
+      const visible = (e) => e.getBoundingClientRect().width > 0;
+      return {
+        drawings: Array.from(document.querySelectorAll('#sheet svg.drawing')).filter(visible).length,
+        figures: document.querySelectorAll('#sheet [data-key]').length,
+        inputsShown: visible(document.getElementById('inputs')),
+      };
+    });
+    assert.equal(sheet.drawings, 2);
+    assert.ok(sheet.figures > 20);
+    assert.equal(sheet.inputsShown, false);
+    await page.close();
+  });
+
+  test('a report printed from the console page carries the studio\'s drawings of its design', async () => {
+    const page = await openProgram(browser, site.url);
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await waitForText(page, 'EXAMPLE HYDRO WORKS');
+    // English, past the introduction; the turbine at 20 m and 100 l/s, width 9, printed on LPT1.
+    await typeKeys(page, 'E\nxxx4\n20\n100\n9\nxyo\n\n');
+    await page.waitForSelector('#report-list li');
+    const buttons = await page.$$('#report-list li button');
+    for (const b of buttons) if ((await b.evaluate((e) => e.textContent)) === 'Print…') await b.click();
+    const printed = await page.$$eval('#print-drawings svg', (svgs) => svgs.map((svg) => svg.outerHTML));
+    assert.equal(printed.length, 2);
+    assert.ok((await page.$eval('#print-text', (e) => e.textContent)).includes('K.V.O.29 9-5AH'));
+    const studio = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 9}));
+    const expected = await studio.$$eval('#figures svg.drawing', (svgs) => svgs.map((svg) => {
+      const copy = svg.cloneNode(true);
+      copy.removeAttribute('class');
+      copy.setAttribute('aria-label', 'Drawing');
+      return copy.outerHTML;
+    }));
+    assert.deepEqual(printed, expected);
+    await page.close();
+    await studio.close();
+  });
+});
+
+describe('the one-file studio', () => {
+  test('works from file:// with no request leaving the page, and links to the console', async () => {
+    const file = pathToFileURL(join(REPOSITORY, 'build-web/hydrodesign-studio.html')).href;
+    const page = await browser.newPage();
+    const requests = [];
+    page.on('request', (request) => {
+      if (request.url() !== file + fragmentOf({grossHeadM: 20, designFlowLps: 100}) &&
+          !request.url().startsWith('data:')) requests.push(request.url());
+    });
+    await page.goto(file + fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.waitForFunction(() => document.body.dataset.studio === 'ready', {timeout: STUDIO_READY_MS});
+    const [record] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100}]);
+    assertFiguresMatch(await shownFigures(page, 'turbine'), record, 'one file');
+    assert.deepEqual(requests, []);
+    assert.equal(await page.$eval('nav a', (a) => a.getAttribute('href')), 'hydrodesign.html');
+    await page.close();
+  });
+});
+
+describe('accessibility', () => {
+  async function violations(page) {
+    await page.evaluate(AXE_SOURCE);
+    const result = await page.evaluate(() => window.axe.run(document));
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  }
+
+  test('axe finds no violation on the studio, with results and with a refusal', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.click('#pin');
+    assert.deepEqual(await violations(page), []);
+    await showInputs(page, {grossHeadM: 90, designFlowLps: 100});
+    assert.deepEqual(await violations(page), []);
+    await page.close();
+  });
+
+  test('axe finds no violation on the console page', async () => {
+    const page = await browser.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => document.body.dataset.waits, {timeout: STUDIO_READY_MS});
+    assert.deepEqual(await violations(page), []);
+    await page.close();
+  });
+
+  test('the keyboard alone reaches every input and every action, in the page\'s order', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 25}));
+    const reached = [];
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => {
+        const e = document.activeElement;
+        return e.name || e.id || e.dataset.export || e.tagName.toLowerCase();
+      }));
+    }
+    const expected = ['language', 'grossHeadM', 'designFlowLps', 'runnerWidthCm', 'dividedRunner',
+                      'penstockDiameterMm', 'penstockLengthM', 'penstockStricklerK', 'flowRecord',
+                      'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh', 'pin', 'link',
+                      'turbine.json', 'turbine.csv', 'print'];
+    const order = expected.map((name) => reached.indexOf(name));
+    assert.ok(order.every((at) => at >= 0), `not reached: ${expected.filter((_, i) => order[i] < 0)}`);
+    assert.deepEqual([...order].sort((a, b) => a - b), order);
+    // A chart's table opens from the keyboard.
+    await page.focus('#figures summary');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#figures details', (d) => d.open), true);
+    await page.close();
+  });
+
+  test('the console page and the studio link to each other', async () => {
+    const page = await browser.newPage();
+    await page.goto(site.url);
+    await Promise.all([page.waitForNavigation(), page.click('a[href="studio.html"]')]);
+    await page.waitForFunction(() => document.body.dataset.studio === 'ready', {timeout: STUDIO_READY_MS});
+    await Promise.all([page.waitForNavigation(), page.click('nav a')]);
+    assert.equal(new URL(page.url()).pathname, '/index.html');
+    await page.close();
+  });
+});

@@ -1,0 +1,95 @@
+// The studio's one entry: the command's records with nothing of the studio's own keys left in
+// them, a design's drawings after its record, CSV, and the ranges of the inputs.
+#include "calc/studio_answer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "calc/calc_json.hpp"
+#include "pictures/picture_io.hpp"
+#include "platform/files/data_files.hpp"
+#include "platform/printer/svg_drawing.hpp"
+#include "turbine/design_drawings.hpp"
+
+namespace hydro::test {
+namespace {
+
+constexpr const char* kDesign =
+    R"("calculation": "turbine", "language": "fr", "inputs": {"grossHeadM": 20, "designFlowLps": 100})";
+
+std::string request(const std::string& extra = "") {
+  return "{" + std::string(kDesign) + extra + "}";
+}
+
+TEST(StudioAnswer, IsTheCommandsRecordWithTheDrawingsOfTheDesignAfterIt) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
+  std::string record = calc::calculateJson(request(), texts);
+  std::string answer = studio.answer(request(R"(, "drawings": true)"));
+  ASSERT_EQ(answer.substr(0, record.size() - 1), record.substr(0, record.size() - 1));
+  nlohmann::json drawings = nlohmann::json::parse(answer)["drawings"];
+
+  // The drawings the printed report has for the same design, in French.
+  nlohmann::json results = nlohmann::json::parse(record)["results"];
+  TurbineDesign design;
+  design.modelName = results["modelName"];
+  design.runnerLengthMm = Integer(results["runnerLengthMm"]);
+  design.compartments = Integer(results["compartments"]);
+  PictureSet pictures;
+  DataFiles files({HYDRO_DATA_DIR});
+  loadPicture(pictures.tup, files);
+  loadPicture(pictures.tu6, files);
+  auto expected = printedDrawings(pictures, files, design, texts.slots(Language::French));
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(drawings["casing"], svgOfDrawing(expected[0], 2));
+  EXPECT_EQ(drawings["runner"], svgOfDrawing(expected[1], 2));
+  // Asked again, the same drawings.
+  EXPECT_EQ(studio.answer(request(R"(, "drawings": true)")), answer);
+}
+
+TEST(StudioAnswer, GivesNoDrawingsForARefusalAndCsvWhenAsked) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
+  std::string refused =
+      R"({"calculation": "turbine", "inputs": {"grossHeadM": 90, "designFlowLps": 100}, "drawings": true})";
+  EXPECT_EQ(studio.answer(refused),
+            calc::calculateJson(
+                R"({"calculation": "turbine", "inputs": {"grossHeadM": 90, "designFlowLps": 100}})",
+                texts));
+  EXPECT_EQ(studio.answer(request(R"(, "format": "csv", "drawings": true)")),
+            calc::calculateCsv(request(), texts));
+}
+
+TEST(StudioAnswer, RefusesItsOwnKeysWithTheWrongValues) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  for (const std::string& extra :
+       {std::string(R"(, "format": "xml")"), std::string(R"(, "drawings": 1)")}) {
+    nlohmann::json answer = nlohmann::json::parse(studio.answer(request(extra)));
+    EXPECT_TRUE(answer.contains("error")) << extra;
+    EXPECT_FALSE(answer.contains("results")) << extra;
+  }
+}
+
+TEST(StudioAnswer, ListsTheInputsWithTheRangesBesideThem) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  nlohmann::json fields =
+      nlohmann::json::parse(studio.answer(R"({"fields": "turbine"})"))["fields"];
+  auto field = [&](const std::string& key) {
+    for (const nlohmann::json& f : fields)
+      if (f["key"] == key) return f;
+    return nlohmann::json();
+  };
+  EXPECT_EQ(field("grossHeadM")["low"], 3);
+  EXPECT_EQ(field("grossHeadM")["high"], 75);
+  EXPECT_FALSE(field("designFlowLps").contains("low"));
+  EXPECT_EQ(field("designFlowLps")["high"], 660);
+  EXPECT_EQ(field("penstockLengthM")["group"], "penstock");
+  EXPECT_EQ(field("penstockLengthM")["low"], 5);
+  EXPECT_EQ(field("dividedRunner")["kind"], "yesNo");
+  EXPECT_TRUE(nlohmann::json::parse(studio.answer(R"({"fields": "nothing"})")).contains("error"));
+}
+
+}  // namespace
+}  // namespace hydro::test
