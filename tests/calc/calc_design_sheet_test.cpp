@@ -3,8 +3,6 @@
 // receives them, the drawings and the performance page.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,22 +12,11 @@
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "support/calc_run.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/river_record.hpp"
 #include "support/scratch_files.hpp"
 
 namespace hydro::test {
 namespace {
-
-std::string riverRecord() {
-  std::string text = "date,flowLps\n";
-  for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= 28; ++day) {
-      char line[64];
-      std::snprintf(line, sizeof line, "2023-%02d-%02d,%.1f\n", month, day,
-                    250 + 200 * std::cos((month - 2) * M_PI / 6));
-      text += line;
-    }
-  return text;
-}
 
 class SheetFolder {
  public:

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/river_record.hpp"
 #include "support/scratch_files.hpp"
 
 namespace hydro {
@@ -35,18 +35,6 @@ TextSlots englishTexts() {
   return texts;
 }
 
-std::string riverRecord() {
-  std::string text = "date,flowLps\n";
-  for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= 28; ++day) {
-      char line[64];
-      std::snprintf(line, sizeof line, "2023-%02d-%02d,%.1f\n", month, day,
-                    250 + 200 * std::cos((month - 2) * M_PI / 6));
-      text += line;
-    }
-  return text;
-}
-
 struct SheetCase {
   const char* name;
   TurbineInputs inputs;
@@ -60,7 +48,7 @@ TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePag
   const SheetCase& c = GetParam();
   TurbineResult result = designTurbine(c.inputs);
   ASSERT_EQ(result.refusal, TurbineRefusal::None);
-  FlowRecord record = std::get<FlowRecord>(readFlowRecord(riverRecord(), "river.csv"));
+  FlowRecord record = std::get<FlowRecord>(readFlowRecord(test::riverRecord(), "river.csv"));
   EnergyOptions options{20, 2, 0.1};
   auto energy = std::get<EnergyResult>(computeEnergy(energyTurbineOf(result), record, options));
   TextSlots texts = englishTexts();

@@ -237,7 +237,10 @@ void drawLevel(cairo_t* cr, const ReportFont& font, const ChartLevel& l, const P
     double at = y.at(l.value);
     strokeLine(cr, p.left, at, p.right, at);
     cairo_set_dash(cr, nullptr, 0, 0);
-    text(cr, font, kLegendSizePt, l.name, p.right - 1.5 * kMm, at - 1.2 * kMm, Align::Right);
+    // Its name stands above the level, or below it where the plot's top leaves no room.
+    double baseline = at - 1.2 * kMm;
+    if (baseline - kLegendSizePt < p.top) baseline = at + 1.2 * kMm + kLegendSizePt;
+    text(cr, font, kLegendSizePt, l.name, p.right - 1.5 * kMm, baseline, Align::Right);
   } else {
     double at = x.at(l.value);
     strokeLine(cr, at, p.top, at, p.bottom);
