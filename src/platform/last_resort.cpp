@@ -1,7 +1,7 @@
 #include "platform/last_resort.hpp"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 
 #include "platform/base/exit_status.hpp"
 
@@ -11,9 +11,9 @@ int withLastResort(const std::function<int()>& run) {
   try {
     return run();
   } catch (const std::exception& e) {
-    std::cerr << "hydrodesign: " << e.what() << "\n";
+    std::fprintf(stderr, "hydrodesign: %s\n", e.what());
   } catch (...) {
-    std::cerr << "hydrodesign: the run ended on an unknown fault\n";
+    std::fputs("hydrodesign: the run ended on an unknown fault\n", stderr);
   }
   return kExitFault;
 }

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -20,10 +18,16 @@ std::string formatPortTable(const PortTable& table) {
 }
 
 std::optional<PortTable> parsePortTable(const std::string& text) {
-  std::istringstream in(text);
-  std::string first, second, extra;
-  if (!std::getline(in, first) || !std::getline(in, second)) return std::nullopt;
-  if (std::getline(in, extra) && !extra.empty()) return std::nullopt;
+  // Two lines, each ended by a newline except perhaps the last, and nothing after them.
+  std::size_t firstEnd = text.find('\n');
+  if (firstEnd == std::string::npos) return std::nullopt;
+  std::size_t secondEnd = text.find('\n', firstEnd + 1);
+  std::string first = text.substr(0, firstEnd);
+  std::string second = text.substr(firstEnd + 1, secondEnd - firstEnd - 1);
+  if (secondEnd != std::string::npos) {
+    std::size_t extraEnd = text.find('\n', secondEnd + 1);
+    if (extraEnd != secondEnd + 1 && secondEnd + 1 != text.size()) return std::nullopt;
+  }
   if (first.rfind("LPT1 ", 0) != 0 || second.rfind("LPT2 ", 0) != 0) return std::nullopt;
   auto lpt1 = sinkFromTableEntry(first.substr(5));
   auto lpt2 = sinkFromTableEntry(second.substr(5));
@@ -32,11 +36,13 @@ std::optional<PortTable> parsePortTable(const std::string& text) {
 }
 
 std::optional<PortTable> readPortTable(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parsePortTable(text.str());
+  std::string text;
+  char buffer[512];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+  std::fclose(in);
+  return parsePortTable(text);
 }
 
 bool writePortTable(const std::string& path, const PortTable& table) {

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 
 #include "platform/base/cp437.hpp"
@@ -101,10 +101,11 @@ void printOnFirstChannel(PrinterPorts& ports, const PrintJob& job) {
   } catch (const PrinterError& error) {
     // The screen shows only the device error; standard error keeps what a user needs to mend
     // it, in every front-end.
-    std::cerr << "hydrodesign: printing to "
-              << (sink ? describeSink(*sink) : "the first printer channel") << ": " << error.what();
-    if (!error.systemReason().empty()) std::cerr << ": " << error.systemReason();
-    std::cerr << std::endl;
+    std::string said = "hydrodesign: printing to " +
+                       (sink ? describeSink(*sink) : std::string("the first printer channel")) +
+                       ": " + error.what();
+    if (!error.systemReason().empty()) said += ": " + error.systemReason();
+    std::fprintf(stderr, "%s\n", said.c_str());
     throw;
   }
 }

@@ -2,8 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "platform/printer/printer_channel.hpp"
 #include "platform/printer/svg_drawing.hpp"
@@ -17,10 +16,16 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr std::size_t kLineEndLength = 2;
 
 std::string readFrom(const std::string& path, std::size_t offset) {
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return {};
-  in.seekg(static_cast<std::streamoff>(offset));
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::string bytes;
+  if (std::fseek(in, static_cast<long>(offset), SEEK_SET) == 0) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+      bytes.append(buffer, n);
+  }
+  std::fclose(in);
+  return bytes;
 }
 
 }  // namespace
