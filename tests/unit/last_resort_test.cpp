@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <new>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/base/fault.hpp"
@@ -31,12 +30,12 @@ TEST(LastResort, AnEscapedFaultBecomesALineOnStandardErrorAndStatusOne) {
       {[]() -> int { throw 42; }, 1, "hydrodesign: the run ended on an unknown fault\n"},
   };
   for (const Case& c : cases) {
-    std::ostringstream captured;
-    std::streambuf* before = std::cerr.rdbuf(captured.rdbuf());
+    // Standard error itself, as the file descriptor the program writes to.
+    testing::internal::CaptureStderr();
     int status = withLastResort(c.run);
-    std::cerr.rdbuf(before);
+    std::string captured = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, c.status) << c.message;
-    EXPECT_EQ(captured.str(), c.message);
+    EXPECT_EQ(captured, c.message);
   }
 }
 
