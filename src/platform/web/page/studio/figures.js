@@ -41,6 +41,12 @@ export function scalarTable(texts, record, prefix, caption) {
   return table;
 }
 
+// The names of a list's rows where its place in the list means something: the twelve monthly
+// figures are named by their months.
+export function rowLabelsOf(texts, key) {
+  return key === 'monthlyMeanEnergyKwh' ? texts.months : undefined;
+}
+
 // A record's figures: its single figures as a table, then each list and record in it.
 export function recordBlock(texts, record, prefix, caption) {
   const block = document.createDocumentFragment();
@@ -48,8 +54,9 @@ export function recordBlock(texts, record, prefix, caption) {
   for (const [key, value] of Object.entries(record)) {
     if (isScalar(value)) continue;
     const path = pathJoin(prefix, key);
-    block.append(Array.isArray(value) ? listTable(texts, value, path, labelOf(texts, key)) :
-                                        recordBlock(texts, value, path, labelOf(texts, key)));
+    block.append(Array.isArray(value) ?
+                     listTable(texts, value, path, labelOf(texts, key), rowLabelsOf(texts, key)) :
+                     recordBlock(texts, value, path, labelOf(texts, key)));
   }
   return block;
 }
@@ -71,7 +78,7 @@ export function listTable(texts, list, prefix, caption, indexLabels) {
   table.append(element('caption', {}, caption));
   const keys = [...new Set(list.flatMap((item) => (isScalar(item) ? [''] : Object.keys(item))))];
   const head = element('tr');
-  if (indexLabels) head.append(element('th', {scope: 'col'}, ''));
+  if (indexLabels) head.append(element('th', {scope: 'col'}, texts.month));
   for (const key of keys) {
     const unit = key ? unitOf(key) : '';
     head.append(element('th', {scope: 'col'}, key ? labelOf(texts, key) + (unit ? ` (${unit})` : '') : caption));

@@ -32,6 +32,8 @@ export const TEXTS = {
     advisedRange: 'advised: from {min} to {max} mm',
     powerCurve: 'Electric power by river flow',
     range: 'from {min} to {max}',
+    // The core's own words for a range without bounds, as this page says them.
+    accepted: {'above 0': 'above 0', '0 or more': '0 or more'},
     results: 'Results',
     design: 'Design',
     energy: 'Energy',
@@ -169,6 +171,7 @@ export const TEXTS = {
     advisedRange: 'conseillé : de {min} à {max} mm',
     powerCurve: 'Puissance électrique selon le débit de la rivière',
     range: 'de {min} à {max}',
+    accepted: {'above 0': 'plus de 0', '0 or more': '0 ou plus'},
     results: 'Résultats',
     design: 'Conception',
     energy: 'Énergie',
@@ -307,6 +310,7 @@ export const TEXTS = {
     advisedRange: 'aconsejado: de {min} a {max} mm',
     powerCurve: 'Potencia eléctrica según el caudal del río',
     range: 'de {min} a {max}',
+    accepted: {'above 0': 'más de 0', '0 or more': '0 o más'},
     results: 'Resultados',
     design: 'Diseño',
     energy: 'Energía',
@@ -419,7 +423,7 @@ export const TEXTS = {
 
 // The units shown after a value, by the suffix of its key.
 export const UNITS = [
-  ['EurPerKwh', '€/kWh'], ['EurPerAnnualKwh', '€/kWh'], ['Percent', '%'], ['Kwh', 'kWh'],
+  ['EurPerKwh', '€/kWh'], ['eurPerAnnualKwh', '€/kWh'], ['Percent', '%'], ['Kwh', 'kWh'],
   ['PerRpm', 'kW/rpm'], ['Nm', 'N·m'],
   ['Lps', 'l/s'], ['Rpm', 'rpm'], ['Mm', 'mm'], ['Cm', 'cm'], ['Kw', 'kW'], ['Eur', '€'],
   ['Years', 'a'], ['Hours', 'h'], ['M', 'm'],
