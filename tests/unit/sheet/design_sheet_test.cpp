@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -40,6 +41,8 @@ struct SheetCase {
   TurbineInputs inputs;
   const char* expectedReport;  // tests/dialogue/expected/
 };
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 
 class DesignSheetDocument : public testing::TestWithParam<SheetCase> {};
 
