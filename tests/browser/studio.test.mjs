@@ -364,13 +364,17 @@ describe('printing', () => {
     await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
     const sheet = await page.evaluate(() => {
       const visible = (e) => e.getBoundingClientRect().width > 0;
+      const sheetRight = document.getElementById('sheet').getBoundingClientRect().right;
       return {
         drawings: Array.from(document.querySelectorAll('#sheet svg.drawing')).filter(visible).length,
+        drawingsWithin: Array.from(document.querySelectorAll('#sheet svg.drawing'))
+            .every((e) => e.getBoundingClientRect().right <= sheetRight + 0.5),
         figures: document.querySelectorAll('#sheet [data-key]').length,
         inputsShown: visible(document.getElementById('inputs')),
       };
     });
     assert.equal(sheet.drawings, 2);
+    assert.ok(sheet.drawingsWithin, 'a drawing runs past the sheet\'s edge');
     assert.ok(sheet.figures > 20);
     assert.equal(sheet.inputsShown, false);
     await page.close();

@@ -50,6 +50,9 @@ inline constexpr double kLabelBaselinePx = 12;
 // they must end above the footer.
 inline constexpr double kDrawingGapPt = 4 * pdf::kPointsPerMm;
 inline constexpr double kCaptionRoomPt = 7 * pdf::kPointsPerMm;
+// A caption's line in that room: its size and its baseline below the frame.
+inline constexpr double kCaptionSizePt = 9;
+inline constexpr double kCaptionBaselinePt = 5 * pdf::kPointsPerMm;
 inline constexpr double kDrawingsBottomPt = pdf::kFooterBaselinePt - 6 * pdf::kPointsPerMm;
 
 // Points per screen pixel for `count` drawings one above the other on the drawings page.

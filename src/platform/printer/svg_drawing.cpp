@@ -138,9 +138,11 @@ std::string svgOfDrawing(const VectorDrawing& drawing, std::size_t drawingsOnPag
   double scale = drawingsPageScale(drawingsOnPage);
   SvgWriter svg(scale);
   std::string& out = svg.text();
+  // Under the frame, the room of the caption, as the sheet leaves it.
+  double heightPx = kScreenHeight + (drawing.caption.empty() ? 0 : kCaptionRoomPt / scale);
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" overflow=\"hidden\" viewBox=\"0 0 " +
-         number(kScreenWidth) + " " + number(kScreenHeight) + "\" width=\"" +
-         number(kScreenWidth * scale) + "pt\" height=\"" + number(kScreenHeight * scale) + "pt\">";
+         number(kScreenWidth) + " " + number(heightPx) + "\" width=\"" +
+         number(kScreenWidth * scale) + "pt\" height=\"" + number(heightPx * scale) + "pt\">";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>";
   out += "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">";
   for (const DrawnLine& l : drawing.lines) svg.line(l.x1, l.y1, l.x2, l.y2, l.colour);
@@ -152,6 +154,12 @@ std::string svgOfDrawing(const VectorDrawing& drawing, std::size_t drawingsOnPag
   out += "</g><rect x=\"0\" y=\"0\" width=\"" + number(kScreenWidth) + "\" height=\"" +
          number(kScreenHeight) + "\" fill=\"none\" stroke=\"" + grey(kFrameGrey) +
          "\" stroke-width=\"" + number(kFrameWidthMm * pdf::kPointsPerMm / scale) + "\"/>";
+  if (!drawing.caption.empty())
+    out += "<text x=\"" + number(kScreenWidth / 2.0) + "\" y=\"" +
+           number(kScreenHeight + kCaptionBaselinePt / scale) +
+           "\" text-anchor=\"middle\" font-family=\"" + kLabelFont + "\" font-size=\"" +
+           number(kCaptionSizePt / scale) + "\" fill=\"#000\">" +
+           escaped(cp437ToUtf8(drawing.caption)) + "</text>";
   out += "</svg>";
   return out;
 }

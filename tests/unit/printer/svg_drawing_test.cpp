@@ -30,6 +30,16 @@ TEST(SvgDrawing, IsSizedAndInkedAsTheSheetPrintsTwoDrawings) {
   EXPECT_TRUE(contains(svg, "stroke=\"#ffffff\"")) << svg;
 }
 
+TEST(SvgDrawing, LeavesTheSheetsRoomUnderTheFrameForItsCaption) {
+  VectorDrawing drawing;
+  drawing.caption = "Runner and casing, dimensions in mm";
+  std::string svg = svgOfDrawing(drawing, 2);
+  // 7 mm more than the frame's 344.409 pt, the caption 5 mm under the frame in 9 pt type.
+  EXPECT_TRUE(contains(svg, "height=\"364.252pt\"")) << svg;
+  EXPECT_TRUE(contains(svg, "<text x=\"320\" y=\"499.753\" text-anchor=\"middle\"")) << svg;
+  EXPECT_TRUE(contains(svg, ">Runner and casing, dimensions in mm</text></svg>")) << svg;
+}
+
 struct ArcCase {
   const char* name;
   DrawnArc arc;

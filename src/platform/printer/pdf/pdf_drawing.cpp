@@ -13,10 +13,6 @@
 namespace hydro::pdf {
 namespace {
 
-// A caption's line under its drawing's frame: its size and its baseline below the frame.
-constexpr double kCaptionSizePt = 9;
-constexpr double kCaptionBaselinePt = 5 * kPointsPerMm;
-
 // Sets the ink for a primitive drawn at `scale` points per screen pixel.
 void useInk(cairo_t* cr, int colour, double scale) {
   const Ink& ink = inkOf(colour);

@@ -74,7 +74,7 @@ function nestedCell(texts, value, path, caption) {
 
 // A list of records (or of figures) as a table, a column a key.
 export function listTable(texts, list, prefix, caption, indexLabels) {
-  const table = element('table', {class: 'list'});
+  const table = element('table', {class: 'list', 'data-list': prefix});
   table.append(element('caption', {}, caption));
   const keys = [...new Set(list.flatMap((item) => (isScalar(item) ? [''] : Object.keys(item))))];
   const head = element('tr');

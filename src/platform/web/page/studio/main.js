@@ -456,13 +456,21 @@ function studio(core) {
     const title = document.createElement('h1');
     title.textContent = t().title;
     sheet.append(title);
-    for (const record of figures.querySelectorAll('section.record:not(.comparison)')) {
+    // The design sheet is the design's: its figures, its energy and its drawings, as the PDF
+    // sheet has them; the width study is a study of other designs and stays on the screen.
+    const onSheet = 'section.record:not(.comparison):not([data-record="width-study"])';
+    for (const record of figures.querySelectorAll(onSheet)) {
       const copy = record.cloneNode(true);
       for (const details of copy.querySelectorAll('details')) details.open = true;
       for (const element of copy.querySelectorAll('[id]')) element.removeAttribute('id');
       // As on the PDF sheet, the drawings come last, on a page of their own.
       const drawings = copy.querySelector('.drawings');
       if (drawings) copy.append(drawings);
+      // On paper each drawing takes the size the core gives it, the PDF sheet's.
+      for (const svg of copy.querySelectorAll('svg.drawing')) {
+        svg.style.width = svg.getAttribute('width');
+        svg.style.height = svg.getAttribute('height');
+      }
       sheet.append(copy);
     }
   }
