@@ -246,6 +246,11 @@ describe('a flow record', () => {
                                        (bars) => bars.length);
       assert.equal(marked, study.results.lowestPricePerKwhWidthCm === study.results.mostEnergyWidthCm ? 1 : 2,
                    r.name);
+      // The twelve months stand open; a long list, such as the widths tried, behind its disclosure.
+      const lists = await page.$$eval('#figures table[data-list]', (tables) => Object.fromEntries(
+          tables.map((t) => [t.dataset.list, t.parentElement.tagName === 'DETAILS' ? 'behind' : 'open'])));
+      assert.equal(lists.monthlyMeanEnergyKwh, 'open', r.name);
+      assert.equal(lists.widths, 'behind', r.name);
     }
     assert.deepEqual(page.problems, []);
     await page.close();

@@ -55,7 +55,7 @@ export function recordBlock(texts, record, prefix, caption) {
     if (isScalar(value)) continue;
     const path = pathJoin(prefix, key);
     block.append(Array.isArray(value) ?
-                     listTable(texts, value, path, labelOf(texts, key), rowLabelsOf(texts, key)) :
+                     listBlock(texts, value, path, labelOf(texts, key), rowLabelsOf(texts, key)) :
                      recordBlock(texts, value, path, labelOf(texts, key)));
   }
   return block;
@@ -70,6 +70,18 @@ function nestedCell(texts, value, path, caption) {
                                         recordBlock(texts, value, path, caption));
   cell.append(details);
   return cell;
+}
+
+// A list longer than this stands behind a disclosure, so that the page stays short to read.
+const OPEN_LIST_ROWS = 12;
+
+// A list as a table, behind a disclosure named by its caption where it is long.
+export function listBlock(texts, list, prefix, caption, indexLabels) {
+  const table = listTable(texts, list, prefix, caption, indexLabels);
+  if (list.length <= OPEN_LIST_ROWS) return table;
+  const details = element('details', {class: 'long-list'});
+  details.append(element('summary', {}, `${caption} (${list.length})`), table);
+  return details;
 }
 
 // A list of records (or of figures) as a table, a column a key.

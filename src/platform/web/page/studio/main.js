@@ -3,7 +3,7 @@
 import {barChart, lineChart} from './charts.js';
 import {comparisonOf} from './compare.js';
 import {openCore} from './core.js';
-import {labelOf, listTable, recordBlock, rowLabelsOf, scalarTable, shown} from './figures.js';
+import {labelOf, listBlock, recordBlock, rowLabelsOf, scalarTable, shown} from './figures.js';
 import {ENERGY_INPUTS, TURBINE_INPUTS, formValues, fragmentOf, pick, restoreFragment} from './inputs.js';
 import {scalarsOf, valueAt} from './record_path.js';
 import {LANGUAGES, TEXTS} from './texts.js';
@@ -256,7 +256,7 @@ function studio(core) {
     for (const [key, value] of Object.entries(results)) {
       if (value === null || typeof value !== 'object') continue;
       const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
-      made.append(Array.isArray(value) ? listTable(t(), value, key, caption, rowLabelsOf(t(), key)) :
+      made.append(Array.isArray(value) ? listBlock(t(), value, key, caption, rowLabelsOf(t(), key)) :
                                          recordBlock(t(), value, key, caption));
     }
     for (const chart of chartsOf(calculation.name, results)) made.append(chart);
