@@ -42,7 +42,9 @@ struct SheetCase {
   const char* expectedReport;  // tests/dialogue/expected/
 };
 
-void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DesignSheetDocument : public testing::TestWithParam<SheetCase> {};
 
