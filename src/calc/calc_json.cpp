@@ -60,6 +60,7 @@ struct Answer {
   CaseRecord record;
   const Calculation* calculation = nullptr;
   const TextSlots* texts = nullptr;
+  Language language = Language::English;
 };
 
 Answer answer(std::string_view requestJson, CalcTexts& texts) {
@@ -72,6 +73,7 @@ Answer answer(std::string_view requestJson, CalcTexts& texts) {
   }
   Request& request = std::get<Request>(read);
   a.calculation = request.calculation;
+  a.language = request.language;
   try {
     a.texts = &texts.slots(request.language);
   } catch (const TextsUnavailable& e) {
@@ -86,6 +88,12 @@ Answer answer(std::string_view requestJson, CalcTexts& texts) {
 
 std::string calculateJson(std::string_view requestJson, CalcTexts& texts) {
   return jsonRecord(answer(requestJson, texts).record);
+}
+
+RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts) {
+  Answer a = answer(requestJson, texts);
+  RecordWithSheet made{jsonRecord(a.record), std::move(a.record.sheet), a.texts, a.language};
+  return made;
 }
 
 std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {

@@ -5,15 +5,27 @@
 // its header and its row. A request that cannot be read is answered with an error record.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/calc_texts.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 
 std::string calculateJson(std::string_view requestJson, CalcTexts& texts);
 std::string calculateCsv(std::string_view requestJson, CalcTexts& texts);
+
+// The JSON record and, for a designed turbine (turbine and energy), its design sheet with the
+// texts of the request's language, which `texts` keeps.
+struct RecordWithSheet {
+  std::string json;
+  std::optional<DesignSheetCase> sheet;
+  const TextSlots* texts = nullptr;
+  Language language = Language::English;
+};
+RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts);
 
 }  // namespace hydro::calc
 

@@ -8,6 +8,7 @@
 #include "calc/calculation.hpp"
 #include "calc/json_record.hpp"
 #include "pictures/picture_io.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/printer/svg_drawing.hpp"
 #include "turbine/design_drawings.hpp"
 #include "turbine/turbine_limits.hpp"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kFormatKey = "format";
 constexpr const char* kDrawingsKey = "drawings";
+constexpr const char* kSheetKey = "sheet";
+constexpr const char* kReportKey = "report";
 constexpr const char* kFieldsKey = "fields";
 constexpr const char* kTurbine = "turbine";
 // The two drawings of the design sheet share its page.
@@ -108,17 +111,44 @@ std::string StudioCore::answer(std::string_view requestJson) {
     drawings = wanted->get<bool>() && request.value("calculation", "") == kTurbine;
     request.erase(kDrawingsKey);
   }
+  bool sheet = false;
+  if (auto wanted = request.find(kSheetKey); wanted != request.end()) {
+    if (!wanted->is_boolean()) return errorRecord(kSheetKey, "sheet must be true or false");
+    sheet = wanted->get<bool>();
+    request.erase(kSheetKey);
+  }
   std::string forwarded = request.dump();
   if (csv) return calculateCsv(forwarded, texts_);
-  std::string answer = calculateJson(forwarded, texts_);
-  if (!drawings) return answer;
-  Language language = Language::English;
-  if (auto named = request.find("language"); named != request.end() && named->is_string())
-    language = languageNamed(named->get<std::string>()).value_or(Language::English);
-  std::string member = drawingsMember(answer, language);
-  if (member.empty()) return answer;
-  answer.pop_back();  // the record's closing brace
-  return answer + "," + member + "}";
+  std::string answer, report;
+  if (sheet) {
+    RecordWithSheet made = calculateJsonWithSheet(forwarded, texts_);
+    answer = std::move(made.json);
+    if (made.sheet && made.texts) report = reportMember(*made.sheet, *made.texts, made.language);
+  } else {
+    answer = calculateJson(forwarded, texts_);
+  }
+  std::string drawn;
+  if (drawings) {
+    Language language = Language::English;
+    if (auto named = request.find("language"); named != request.end() && named->is_string())
+      language = languageNamed(named->get<std::string>()).value_or(Language::English);
+    drawn = drawingsMember(answer, language);
+  }
+  for (const std::string* member : {&drawn, &report}) {
+    if (member->empty()) continue;
+    answer.pop_back();  // the record's closing brace
+    answer += "," + *member + "}";
+  }
+  return answer;
+}
+
+// The report's lines as the design sheet prints them, before its drawings and charts.
+std::string StudioCore::reportMember(const DesignSheetCase& sheet, const TextSlots& texts,
+                                     Language language) {
+  PrintJob job = designSheetJob(sheet, texts, language, files_, kSheetPriceListDate);
+  nlohmann::json lines = nlohmann::json::array();
+  for (const std::string& line : job.lines) lines.push_back(cp437ToUtf8(line));
+  return std::string("\"") + kReportKey + "\":" + lines.dump();
 }
 
 // The design's two drawings, as the printed report has them, from its record's figures.

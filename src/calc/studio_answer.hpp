@@ -3,7 +3,10 @@
 //   "format": "csv"    the answer is the CSV record (header and row) instead of JSON;
 //   "drawings": true   a turbine design's JSON record also carries its two drawings as SVG,
 //                      "drawings": {"casing": "<svg...>", "runner": "<svg...>"}, after the
-//                      record's own members (the record itself is unchanged).
+//                      record's own members (the record itself is unchanged);
+//   "sheet": true      a designed turbine's record (turbine and energy) also carries the lines
+//                      of its design sheet's report, "report": ["...", ...], as the PDF sheet
+//                      prints them before its drawings and charts.
 // And one request of its own, {"fields": "turbine"}: the calculation's input fields with their
 // kinds and the ranges the dialogue accepts (for the turbine's head, flow and width, the range
 // the design is built for), {"fields": [{"key", "kind", "required", "low", "high",
@@ -16,6 +19,7 @@
 #include "calc/calc_texts.hpp"
 #include "pictures/picture.hpp"
 #include "platform/files/data_files.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 
@@ -28,6 +32,7 @@ class StudioCore {
 
  private:
   std::string drawingsMember(std::string_view answerJson, Language language);
+  std::string reportMember(const DesignSheetCase& sheet, const TextSlots& texts, Language language);
 
   DataFiles files_;
   TextFileTexts texts_;

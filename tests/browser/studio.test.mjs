@@ -363,25 +363,40 @@ describe('keeping and comparing', () => {
 });
 
 describe('printing', () => {
-  test('the print view holds the report\'s figures and both drawings', async () => {
+  test('the print view is the design sheet: the report\'s pages, both drawings, the part-load curve', async () => {
     const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
     await page.emulateMediaType('print');
-    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-    const sheet = await page.evaluate(() => {
-      const visible = (e) => e.getBoundingClientRect().width > 0;
-      const sheetRight = document.getElementById('sheet').getBoundingClientRect().right;
-      return {
-        drawings: Array.from(document.querySelectorAll('#sheet svg.drawing')).filter(visible).length,
-        drawingsWithin: Array.from(document.querySelectorAll('#sheet svg.drawing'))
-            .every((e) => e.getBoundingClientRect().right <= sheetRight + 0.5),
-        figures: document.querySelectorAll('#sheet [data-key]').length,
-        inputsShown: visible(document.getElementById('inputs')),
-      };
-    });
+    const printed = async () => {
+      await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+      return page.evaluate(() => {
+        const visible = (e) => e.getBoundingClientRect().width > 0;
+        const sheetRight = document.getElementById('sheet').getBoundingClientRect().right;
+        return {
+          report: Array.from(document.querySelectorAll('#sheet pre.report-page'), (e) => e.textContent),
+          drawings: Array.from(document.querySelectorAll('#sheet svg.drawing')).filter(visible).length,
+          drawingsWithin: Array.from(document.querySelectorAll('#sheet svg.drawing'))
+              .every((e) => e.getBoundingClientRect().right <= sheetRight + 0.5),
+          charts: document.querySelectorAll('#sheet figure.chart-figure svg').length,
+          stale: document.querySelector('#sheet .stale-note')?.textContent ?? null,
+          inputsShown: visible(document.getElementById('inputs')),
+        };
+      });
+    };
+    const sheet = await printed();
+    assert.equal(sheet.report.length, 1);
+    const lines = sheet.report[0].split('\n');
+    assert.ok(lines.length <= 66, `${lines.length} lines on the report's page`);
+    assert.ok(lines.some((l) => l.includes('TURBINE K.V.O.29 9-5AH')), sheet.report[0]);
     assert.equal(sheet.drawings, 2);
     assert.ok(sheet.drawingsWithin, 'a drawing runs past the sheet\'s edge');
-    assert.ok(sheet.figures > 20);
+    assert.equal(sheet.charts, 1);
+    assert.equal(sheet.stale, null);
     assert.equal(sheet.inputsShown, false);
+    // Refused inputs: the last sheet, marked as not matching them.
+    await showInputs(page, {grossHeadM: 90, designFlowLps: 100});
+    const refused = await printed();
+    assert.ok(refused.stale, 'the sheet of refused inputs is not marked');
+    assert.ok(refused.report[0].includes('K.V.O.29 9-5AH'));
     await page.close();
   });
 

@@ -9,8 +9,11 @@
 
 #include "calc/calc_json.hpp"
 #include "pictures/picture_io.hpp"
+#include "platform/base/cp437.hpp"
 #include "platform/files/data_files.hpp"
 #include "platform/printer/svg_drawing.hpp"
+#include "support/pdf_tools.hpp"
+#include "support/scratch_files.hpp"
 #include "turbine/design_drawings.hpp"
 
 namespace hydro::test {
@@ -49,6 +52,30 @@ TEST(StudioAnswer, IsTheCommandsRecordWithTheDrawingsOfTheDesignAfterIt) {
   EXPECT_EQ(studio.answer(request(R"(, "drawings": true)")), answer);
 }
 
+// The lines a report of the same design leaves on the printer, as the sheet's report: the
+// printed lines of the dialogue's own report, blanks at line ends aside.
+TEST(StudioAnswer, CarriesTheSheetsReportLinesWhenAskedAndNoneForARefusal) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  nlohmann::json answer = nlohmann::json::parse(studio.answer(
+      R"({"calculation": "turbine", "language": "en", "inputs": {"grossHeadM": 20,
+          "designFlowLps": 100, "runnerWidthCm": 9}, "sheet": true})"));
+  ASSERT_TRUE(answer.contains("results")) << answer.dump();
+  std::string report;
+  for (const auto& line : answer["report"]) report += line.get<std::string>() + "\n";
+  std::string printed = fileBytes(std::string(HYDRO_TEST_DIR) +
+                                  "/dialogue/expected/report_no_penstock_divisor_2.prn");
+  EXPECT_EQ(printedLines(report), printedLines(cp437ToUtf8(printed)));
+
+  nlohmann::json refused = nlohmann::json::parse(studio.answer(
+      R"({"calculation": "turbine", "inputs": {"grossHeadM": 90, "designFlowLps": 100}, "sheet": true})"));
+  EXPECT_TRUE(refused.contains("refusal"));
+  EXPECT_FALSE(refused.contains("report"));
+  nlohmann::json weir = nlohmann::json::parse(studio.answer(
+      R"({"calculation": "weir", "inputs": {"weirCrestLengthM": 1, "weirHeadM": 0.2}, "sheet": true})"));
+  EXPECT_TRUE(weir.contains("results"));
+  EXPECT_FALSE(weir.contains("report"));
+}
+
 TEST(StudioAnswer, GivesNoDrawingsForARefusalAndCsvWhenAsked) {
   calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
   calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
@@ -65,7 +92,8 @@ TEST(StudioAnswer, GivesNoDrawingsForARefusalAndCsvWhenAsked) {
 TEST(StudioAnswer, RefusesItsOwnKeysWithTheWrongValues) {
   calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
   for (const std::string& extra :
-       {std::string(R"(, "format": "xml")"), std::string(R"(, "drawings": 1)")}) {
+       {std::string(R"(, "format": "xml")"), std::string(R"(, "drawings": 1)"),
+        std::string(R"(, "sheet": "yes")")}) {
     nlohmann::json answer = nlohmann::json::parse(studio.answer(request(extra)));
     EXPECT_TRUE(answer.contains("error")) << extra;
     EXPECT_FALSE(answer.contains("results")) << extra;

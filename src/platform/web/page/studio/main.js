@@ -451,28 +451,60 @@ function studio(core) {
   }
 
   // --- print ------------------------------------------------------------------------------
+  // The design sheet as the PDF sheet has it: the report's lines in pages of 66, the drawings on
+  // a page of their own, then the performance: the part-load curve and, with a record, the
+  // energy. The width study is a study of other designs and stays on the screen.
+  const SHEET_LINES_PER_PAGE = 66;
+
+  function reportPages() {
+    const turbine = state.answers.turbine;
+    if (!turbine?.results) return [];
+    const answer = core.answer({calculation: 'turbine', language: state.language,
+                                inputs: turbine.inputs, sheet: true});
+    const lines = answer.report || [];
+    const pages = [];
+    for (let first = 0; first < lines.length; first += SHEET_LINES_PER_PAGE) {
+      const page = document.createElement('pre');
+      page.className = 'report-page';
+      page.textContent = lines.slice(first, first + SHEET_LINES_PER_PAGE).join('\n');
+      pages.push(page);
+    }
+    return pages;
+  }
+
+  // A copy for paper: disclosures open, no ids twice in the page, each drawing at the size the
+  // core gives it (the PDF sheet's).
+  function paperCopy(element) {
+    const copy = element.cloneNode(true);
+    for (const details of copy.querySelectorAll('details')) details.open = true;
+    for (const named of [copy, ...copy.querySelectorAll('[id]')]) named.removeAttribute('id');
+    for (const svg of copy.querySelectorAll('svg.drawing')) {
+      svg.style.width = svg.getAttribute('width');
+      svg.style.height = svg.getAttribute('height');
+    }
+    return copy;
+  }
+
   function fillSheet() {
     sheet.replaceChildren();
-    const title = document.createElement('h1');
-    title.textContent = t().title;
-    sheet.append(title);
-    // The design sheet is the design's: its figures, its energy and its drawings, as the PDF
-    // sheet has them; the width study is a study of other designs and stays on the screen.
-    const onSheet = 'section.record:not(.comparison):not([data-record="width-study"])';
-    for (const record of figures.querySelectorAll(onSheet)) {
-      const copy = record.cloneNode(true);
-      for (const details of copy.querySelectorAll('details')) details.open = true;
-      for (const element of copy.querySelectorAll('[id]')) element.removeAttribute('id');
-      // As on the PDF sheet, the drawings come last, on a page of their own.
-      const drawings = copy.querySelector('.drawings');
-      if (drawings) copy.append(drawings);
-      // On paper each drawing takes the size the core gives it, the PDF sheet's.
-      for (const svg of copy.querySelectorAll('svg.drawing')) {
-        svg.style.width = svg.getAttribute('width');
-        svg.style.height = svg.getAttribute('height');
-      }
-      sheet.append(copy);
+    if (figures.classList.contains('stale')) {
+      const note = document.createElement('p');
+      note.className = 'stale-note';
+      note.textContent = status.textContent;
+      sheet.append(note);
     }
+    sheet.append(...reportPages());
+    const design = figures.querySelector('section.record[data-record="turbine"]');
+    const drawings = design?.querySelector('.drawings');
+    if (drawings) sheet.append(paperCopy(drawings));
+    const performance = document.createElement('section');
+    performance.className = 'performance';
+    for (const chart of design?.querySelectorAll('figure.chart-figure') || []) {
+      performance.append(paperCopy(chart));
+    }
+    const energy = figures.querySelector('section.record[data-record="energy"]');
+    if (energy) performance.append(paperCopy(energy));
+    sheet.append(performance);
   }
 
   // --- wiring -----------------------------------------------------------------------------
