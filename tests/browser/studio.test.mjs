@@ -317,7 +317,7 @@ describe('keeping and comparing', () => {
     const [pinned, current] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100},
                                                      {grossHeadM: 20, designFlowLps: 120}]);
     const rows = await page.$$eval('#comparison table[data-record="turbine"] tbody tr', (trs) => trs.map((tr) => ({
-      key: tr.querySelector('[data-pinned="pinned"]').dataset.key,
+      key: tr.querySelector('[data-pinned="pinned"]').dataset.compareKey,
       pinned: tr.querySelector('[data-pinned="pinned"]').textContent,
       current: tr.querySelector('[data-pinned="current"]').textContent,
       differs: tr.classList.contains('differs'),
@@ -330,6 +330,9 @@ describe('keeping and comparing', () => {
       assert.equal(row.differs, a !== b, row.key);
     }
     assert.ok(rows.some((r) => r.differs) && rows.some((r) => !r.differs));
+    // A figure's path names the current result's figure alone, the comparison beside it or not.
+    assert.deepEqual(await page.$$eval('[data-key="modelName"]', (e) => e.map((x) => x.textContent)),
+                     [current.results.modelName]);
     await page.close();
   });
 
