@@ -318,6 +318,7 @@ describe('keeping and comparing', () => {
                                                      {grossHeadM: 20, designFlowLps: 120}]);
     const rows = await page.$$eval('#comparison table[data-record="turbine"] tbody tr', (trs) => trs.map((tr) => ({
       key: tr.querySelector('[data-pinned="pinned"]').dataset.compareKey,
+      label: tr.querySelector('th').textContent,
       pinned: tr.querySelector('[data-pinned="pinned"]').textContent,
       current: tr.querySelector('[data-pinned="current"]').textContent,
       differs: tr.classList.contains('differs'),
@@ -328,6 +329,10 @@ describe('keeping and comparing', () => {
       assert.equal(row.pinned, shownAs(a), row.key);
       assert.equal(row.current, shownAs(b), row.key);
       assert.equal(row.differs, a !== b, row.key);
+      // Each part of a figure's path is named by its label, not by its key.
+      const raw = row.key.split('.').filter((part) => !/^\d+$/.test(part) &&
+                                                       row.label.split(' · ').includes(part));
+      assert.deepEqual(raw, [], row.key);
     }
     assert.ok(rows.some((r) => r.differs) && rows.some((r) => !r.differs));
     // A figure's path names the current result's figure alone, the comparison beside it or not.

@@ -255,7 +255,7 @@ function studio(core) {
     }
     for (const [key, value] of Object.entries(results)) {
       if (value === null || typeof value !== 'object') continue;
-      const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
+      const caption = labelOf(t(), key);
       made.append(Array.isArray(value) ? listBlock(t(), value, key, caption, rowLabelsOf(t(), key)) :
                                          recordBlock(t(), value, key, caption));
     }
