@@ -246,6 +246,10 @@ describe('a flow record', () => {
                                        (bars) => bars.length);
       assert.equal(marked, study.results.lowestPricePerKwhWidthCm === study.results.mostEnergyWidthCm ? 1 : 2,
                    r.name);
+      // The width chart is titled by the figure its bars stand for.
+      const chart = await page.$eval('#chart-widths-width-study-title', (title) => ({
+        title: title.textContent, axis: title.closest('svg').querySelectorAll('text.axis')[1].textContent}));
+      assert.ok(chart.title.startsWith(chart.axis.replace(/ \(kWh\)$/, '')), JSON.stringify(chart));
       // The twelve months stand open; a long list, such as the widths tried, behind its disclosure.
       const lists = await page.$$eval('#figures table[data-list]', (tables) => Object.fromEntries(
           tables.map((t) => [t.dataset.list, t.parentElement.tagName === 'DETAILS' ? 'behind' : 'open'])));
