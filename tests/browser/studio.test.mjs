@@ -297,6 +297,8 @@ describe('a refused input', () => {
       {name: 'a head above the range', inputs: {grossHeadM: 90, designFlowLps: 100}, field: 'grossHeadM'},
       {name: 'a runner too narrow', inputs: {grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 2}, field: 'runnerWidthCm'},
       {name: 'a text for a number', inputs: {grossHeadM: 'abc', designFlowLps: 100}, field: 'grossHeadM'},
+      {name: 'a number too large for a double', inputs: {grossHeadM: 20, designFlowLps: '1e400'}, field: 'designFlowLps'},
+      {name: 'a 400-digit number', inputs: {grossHeadM: `1${'0'.repeat(399)}`, designFlowLps: 100}, field: 'grossHeadM'},
     ];
     for (const c of refusedCases) {
       const [native] = nativeCalc('turbine', [caseOf(c.inputs)]);
