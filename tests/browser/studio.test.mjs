@@ -313,6 +313,18 @@ describe('a refused input', () => {
     }
     await page.close();
   });
+
+  test('a long refused text wraps within a page 360 px wide', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.setViewport({width: 360, height: 800});
+    const inputs = {grossHeadM: `1,${'0'.repeat(200)}`, designFlowLps: 100};
+    await showInputs(page, inputs);
+    const [native] = nativeCalc('turbine', [caseOf(inputs)]);
+    assert.equal(await page.$eval('#refusal-grossHeadM', (e) => e.textContent), messageOf(native));
+    const widths = await page.evaluate(() => ({page: document.documentElement.scrollWidth, view: innerWidth}));
+    assert.ok(widths.page <= widths.view, JSON.stringify(widths));
+    await page.close();
+  });
 });
 
 describe('keeping and comparing', () => {
