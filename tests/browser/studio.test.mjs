@@ -314,6 +314,24 @@ describe('a refused input', () => {
     await page.close();
   });
 
+  test('an emptied head or flow keeps the last results dimmed, and the pinned ones beside them', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.click('#pin');
+    const shownBefore = await shownFigures(page, 'turbine');
+    const [record] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100}]);
+    for (const inputs of [{designFlowLps: 100}, {grossHeadM: 2}, {}]) {
+      await showInputs(page, inputs);
+      const name = JSON.stringify(inputs);
+      assert.deepEqual(await shownFigures(page, 'turbine'), shownBefore, name);
+      assert.ok(await page.$eval('#figures', (e) => e.classList.contains('stale')), name);
+      assert.equal(await page.$eval('#status', (e) => e.textContent), 'Enter a head and a flow.', name);
+      const compared = await page.$$eval('#comparison [data-compare-key="modelName"]',
+                                         (e) => e.map((x) => x.textContent));
+      assert.deepEqual(compared, [record.results.modelName, record.results.modelName], name);
+    }
+    await page.close();
+  });
+
   test('a long refused text wraps within a page 360 px wide', async () => {
     const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
     await page.setViewport({width: 360, height: 800});

@@ -358,47 +358,53 @@ function studio(core) {
   }
 
   // --- the cycle: inputs to the core to the page -----------------------------------------
-  function update() {
-    const values = formValues(form);
-    clearRefusals();
-    const fragment = fragmentOf(form, state.language);
-    document.getElementById('link').href = fragment;
-    history.replaceState(null, '', fragment);
-    if (!('grossHeadM' in values) || !('designFlowLps' in values)) {
-      state.answers = {};
-      figures.classList.remove('stale');
-      status.classList.remove('stale');
-      status.textContent = t().noResults;
-      render();
-      exportLinks(values);
-      return;
-    }
+  // The core's answers for the values, up to the first refusal; none without a head and a flow.
+  function answersFor(values) {
     const fresh = {};
-    let refused = false;
+    if (!('grossHeadM' in values) || !('designFlowLps' in values)) return {fresh, refused: false};
     for (const calculation of activeCalculations()) {
       const answer = core.answer(request(calculation, values,
                                          calculation.name === 'turbine' ? {drawings: true} : {}));
       fresh[calculation.name] = answer;
       if (answer.refusal || answer.error) {
         showRefusal(answer);
-        refused = true;
-        break;
+        return {fresh, refused: true};
       }
     }
-    if (refused) {
-      figures.classList.add('stale');
-      figures.setAttribute('aria-describedby', 'status');
-      status.textContent = t().stale;
-      status.classList.add('stale');
-      render();  // the last results, labelled in the language now chosen
-    } else {
-      state.answers = fresh;
-      figures.classList.remove('stale');
-      status.classList.remove('stale');
-      figures.removeAttribute('aria-describedby');
-      status.textContent = state.answers.turbine.results.modelName || '';
-      render();
-    }
+    return {fresh, refused: false};
+  }
+
+  // The last results stay, labelled in the language now chosen, dimmed under the reason they
+  // no longer match the inputs.
+  function showStale(reason) {
+    const stale = Boolean(state.answers.turbine);
+    figures.classList.toggle('stale', stale);
+    status.classList.toggle('stale', stale);
+    if (stale) figures.setAttribute('aria-describedby', 'status');
+    else figures.removeAttribute('aria-describedby');
+    status.textContent = reason;
+    render();
+  }
+
+  function showCurrent(fresh) {
+    state.answers = fresh;
+    figures.classList.remove('stale');
+    status.classList.remove('stale');
+    figures.removeAttribute('aria-describedby');
+    status.textContent = state.answers.turbine.results.modelName || '';
+    render();
+  }
+
+  function update() {
+    const values = formValues(form);
+    clearRefusals();
+    const fragment = fragmentOf(form, state.language);
+    document.getElementById('link').href = fragment;
+    history.replaceState(null, '', fragment);
+    const {fresh, refused} = answersFor(values);
+    if (refused) showStale(t().stale);
+    else if (!fresh.turbine) showStale(t().noResults);
+    else showCurrent(fresh);
     offerDividedRunner(fresh.turbine);
     showAdvisedDiameters(values);
     exportLinks(values);
