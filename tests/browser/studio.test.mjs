@@ -394,6 +394,23 @@ describe('keeping and comparing', () => {
     await restored.close();
   });
 
+  test('a divided runner the design no longer offers is unchecked, and neither linked nor exported', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 8, designFlowLps: 300, runnerWidthCm: 25,
+                                              dividedRunner: true}));
+    const box = () => page.$eval('[data-field="dividedRunner"]', (e) => ({
+      hidden: e.hidden, checked: e.querySelector('input').checked}));
+    assert.deepEqual(await box(), {hidden: false, checked: true});
+    // The proposed width of 8 m and 300 l/s offers no divided runner.
+    await page.click('input[name="runnerWidthCm"]', {clickCount: 3});
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await box(), {hidden: true, checked: false});
+    assert.ok(!(await page.$eval('#link', (a) => a.href)).includes('dividedRunner'));
+    await page.click('[data-export="turbine.json"]');
+    const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
+    assert.equal(text, nativeCalcText('turbine', [{grossHeadM: 8, designFlowLps: 300}]));
+    await page.close();
+  });
+
   test('the JSON and CSV exports are byte for byte the native calc output', async () => {
     const inputs = {grossHeadM: 12, designFlowLps: 250, runnerWidthCm: 30};
     const page = await openStudio(fragmentOf(inputs, 'fr'));

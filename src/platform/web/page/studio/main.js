@@ -398,14 +398,15 @@ function studio(core) {
   function update() {
     const values = formValues(form);
     clearRefusals();
-    const fragment = fragmentOf(form, state.language);
-    document.getElementById('link').href = fragment;
-    history.replaceState(null, '', fragment);
     const {fresh, refused} = answersFor(values);
     if (refused) showStale(t().stale);
     else if (!fresh.turbine) showStale(t().noResults);
     else showCurrent(fresh);
-    offerDividedRunner(fresh.turbine);
+    // A divided runner the design no longer offers is neither exported nor kept in the link.
+    if (!offerDividedRunner(fresh.turbine)) delete values.dividedRunner;
+    const fragment = fragmentOf(form, state.language);
+    document.getElementById('link').href = fragment;
+    history.replaceState(null, '', fragment);
     showAdvisedDiameters(values);
     exportLinks(values);
     document.body.dataset.updates = String(Number(document.body.dataset.updates || 0) + 1);
@@ -432,11 +433,16 @@ function studio(core) {
                  after);
   }
 
-  // The divided runner is offered only where the design offers it.
+  // The divided runner is offered only where the design offers it, and a hidden box is left
+  // unchecked. Whether the box is checked now.
   function offerDividedRunner(answer) {
+    const box = form.elements.dividedRunner;
     const offered = answer?.results?.dividedQuestionAsked;
-    if (offered === undefined) return;
-    document.querySelector('[data-field="dividedRunner"]').hidden = !offered;
+    if (offered !== undefined) {
+      document.querySelector('[data-field="dividedRunner"]').hidden = !offered;
+      if (!offered) box.checked = false;
+    }
+    return box.checked;
   }
 
   // --- the flow record --------------------------------------------------------------------
