@@ -508,6 +508,18 @@ describe('accessibility', () => {
     await page.close();
   });
 
+  test('the one live region says the design in short: its designation and rated power', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    const live = await page.$$eval('[aria-live]:not([aria-live="off"]), [role="status"], [role="log"], [role="alert"]',
+                                   (e) => e.map((x) => x.id));
+    assert.deepEqual(live, ['status']);
+    const [record] = nativeCalc('turbine', [inputs]);
+    assert.equal(await page.$eval('#status', (e) => e.textContent),
+                 `${record.results.modelName} · Rated power ${record.results.partLoadRows[0].electricKw} kW`);
+    await page.close();
+  });
+
   test('axe finds no violation on the console page', async () => {
     const page = await browser.newPage();
     await page.goto(site.url);

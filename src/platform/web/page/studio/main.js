@@ -391,8 +391,16 @@ function studio(core) {
     figures.classList.remove('stale');
     status.classList.remove('stale');
     figures.removeAttribute('aria-describedby');
-    status.textContent = state.answers.turbine.results.modelName || '';
+    status.textContent = summaryOf(state.answers.turbine.results);
     render();
+  }
+
+  // What the live region says of a design: its designation and its rated electric power (the
+  // part-load table's first row, the design's operating point).
+  function summaryOf(results) {
+    const rated = results.partLoadRows?.[0]?.electricKw;
+    const power = rated === undefined ? [] : [`${labelOf(t(), 'ratedPowerKw')} ${shown(rated)} kW`];
+    return [results.modelName ?? '', ...power].filter(Boolean).join(' · ');
   }
 
   function update() {
