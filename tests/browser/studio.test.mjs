@@ -246,6 +246,10 @@ describe('a flow record', () => {
                                        (bars) => bars.length);
       assert.equal(marked, study.results.lowestPricePerKwhWidthCm === study.results.mostEnergyWidthCm ? 1 : 2,
                    r.name);
+      // The width chart is titled by the figure its bars stand for.
+      const chart = await page.$eval('#chart-widths-width-study-title', (title) => ({
+        title: title.textContent, axis: title.closest('svg').querySelectorAll('text.axis')[1].textContent}));
+      assert.ok(chart.title.startsWith(chart.axis.replace(/ \(kWh\)$/, '')), JSON.stringify(chart));
       // The twelve months stand open; a long list, such as the widths tried, behind its disclosure.
       const lists = await page.$$eval('#figures table[data-list]', (tables) => Object.fromEntries(
           tables.map((t) => [t.dataset.list, t.parentElement.tagName === 'DETAILS' ? 'behind' : 'open'])));
@@ -293,6 +297,8 @@ describe('a refused input', () => {
       {name: 'a head above the range', inputs: {grossHeadM: 90, designFlowLps: 100}, field: 'grossHeadM'},
       {name: 'a runner too narrow', inputs: {grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 2}, field: 'runnerWidthCm'},
       {name: 'a text for a number', inputs: {grossHeadM: 'abc', designFlowLps: 100}, field: 'grossHeadM'},
+      {name: 'a number too large for a double', inputs: {grossHeadM: 20, designFlowLps: '1e400'}, field: 'designFlowLps'},
+      {name: 'a 400-digit number', inputs: {grossHeadM: `1${'0'.repeat(399)}`, designFlowLps: 100}, field: 'grossHeadM'},
     ];
     for (const c of refusedCases) {
       const [native] = nativeCalc('turbine', [caseOf(c.inputs)]);
@@ -307,6 +313,36 @@ describe('a refused input', () => {
     }
     await page.close();
   });
+
+  test('an emptied head or flow keeps the last results dimmed, and the pinned ones beside them', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.click('#pin');
+    const shownBefore = await shownFigures(page, 'turbine');
+    const [record] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100}]);
+    for (const inputs of [{designFlowLps: 100}, {grossHeadM: 2}, {}]) {
+      await showInputs(page, inputs);
+      const name = JSON.stringify(inputs);
+      assert.deepEqual(await shownFigures(page, 'turbine'), shownBefore, name);
+      assert.ok(await page.$eval('#figures', (e) => e.classList.contains('stale')), name);
+      assert.equal(await page.$eval('#status', (e) => e.textContent), 'Enter a head and a flow.', name);
+      const compared = await page.$$eval('#comparison [data-compare-key="modelName"]',
+                                         (e) => e.map((x) => x.textContent));
+      assert.deepEqual(compared, [record.results.modelName, record.results.modelName], name);
+    }
+    await page.close();
+  });
+
+  test('a long refused text wraps within a page 360 px wide', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    await page.setViewport({width: 360, height: 800});
+    const inputs = {grossHeadM: `1,${'0'.repeat(200)}`, designFlowLps: 100};
+    await showInputs(page, inputs);
+    const [native] = nativeCalc('turbine', [caseOf(inputs)]);
+    assert.equal(await page.$eval('#refusal-grossHeadM', (e) => e.textContent), messageOf(native));
+    const widths = await page.evaluate(() => ({page: document.documentElement.scrollWidth, view: innerWidth}));
+    assert.ok(widths.page <= widths.view, JSON.stringify(widths));
+    await page.close();
+  });
 });
 
 describe('keeping and comparing', () => {
@@ -317,7 +353,8 @@ describe('keeping and comparing', () => {
     const [pinned, current] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100},
                                                      {grossHeadM: 20, designFlowLps: 120}]);
     const rows = await page.$$eval('#comparison table[data-record="turbine"] tbody tr', (trs) => trs.map((tr) => ({
-      key: tr.querySelector('[data-pinned="pinned"]').dataset.key,
+      key: tr.querySelector('[data-pinned="pinned"]').dataset.compareKey,
+      label: tr.querySelector('th').textContent,
       pinned: tr.querySelector('[data-pinned="pinned"]').textContent,
       current: tr.querySelector('[data-pinned="current"]').textContent,
       differs: tr.classList.contains('differs'),
@@ -328,8 +365,15 @@ describe('keeping and comparing', () => {
       assert.equal(row.pinned, shownAs(a), row.key);
       assert.equal(row.current, shownAs(b), row.key);
       assert.equal(row.differs, a !== b, row.key);
+      // Each part of a figure's path is named by its label, not by its key.
+      const raw = row.key.split('.').filter((part) => !/^\d+$/.test(part) &&
+                                                       row.label.split(' · ').includes(part));
+      assert.deepEqual(raw, [], row.key);
     }
     assert.ok(rows.some((r) => r.differs) && rows.some((r) => !r.differs));
+    // A figure's path names the current result's figure alone, the comparison beside it or not.
+    assert.deepEqual(await page.$$eval('[data-key="modelName"]', (e) => e.map((x) => x.textContent)),
+                     [current.results.modelName]);
     await page.close();
   });
 
@@ -348,6 +392,23 @@ describe('keeping and comparing', () => {
     assertFiguresMatch(await shownFigures(restored, 'turbine'), record, 'restored');
     await page.close();
     await restored.close();
+  });
+
+  test('a divided runner the design no longer offers is unchecked, and neither linked nor exported', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 8, designFlowLps: 300, runnerWidthCm: 25,
+                                              dividedRunner: true}));
+    const box = () => page.$eval('[data-field="dividedRunner"]', (e) => ({
+      hidden: e.hidden, checked: e.querySelector('input').checked}));
+    assert.deepEqual(await box(), {hidden: false, checked: true});
+    // The proposed width of 8 m and 300 l/s offers no divided runner.
+    await page.click('input[name="runnerWidthCm"]', {clickCount: 3});
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await box(), {hidden: true, checked: false});
+    assert.ok(!(await page.$eval('#link', (a) => a.href)).includes('dividedRunner'));
+    await page.click('[data-export="turbine.json"]');
+    const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
+    assert.equal(text, nativeCalcText('turbine', [{grossHeadM: 8, designFlowLps: 300}]));
+    await page.close();
   });
 
   test('the JSON and CSV exports are byte for byte the native calc output', async () => {
@@ -459,6 +520,18 @@ describe('accessibility', () => {
     assert.deepEqual(await violations(page), []);
     await showInputs(page, {grossHeadM: 90, designFlowLps: 100});
     assert.deepEqual(await violations(page), []);
+    await page.close();
+  });
+
+  test('the one live region says the design in short: its designation and rated power', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    const live = await page.$$eval('[aria-live]:not([aria-live="off"]), [role="status"], [role="log"], [role="alert"]',
+                                   (e) => e.map((x) => x.id));
+    assert.deepEqual(live, ['status']);
+    const [record] = nativeCalc('turbine', [inputs]);
+    assert.equal(await page.$eval('#status', (e) => e.textContent),
+                 `${record.results.modelName} · Rated power ${record.results.partLoadRows[0].electricKw} kW`);
     await page.close();
   });
 

@@ -1,5 +1,6 @@
 // The pinned design beside the current one: a row a figure of either record, the differing
-// ones marked (and said, for screen readers). Each figure's element holds the figure alone.
+// ones marked (and said, for screen readers). Each figure's element holds the figure alone and
+// carries its path as data-compare-key: data-key stays the current results' own.
 import {labelOf, shown} from './figures.js';
 import {scalarsOf} from './record_path.js';
 
@@ -28,7 +29,7 @@ function comparisonTable(texts, caption, calculationName, pinned, current) {
       const cell = node('td');
       const figure = node('span', {}, figures.has(path) ? shown(figures.get(path)) : '');
       figure.dataset.pinned = which;
-      figure.dataset.key = path;
+      figure.dataset.compareKey = path;
       cell.append(figure);
       if (differs && which === 'current') {
         cell.append(node('span', {className: 'visually-hidden'}, ` (${texts.differs})`));

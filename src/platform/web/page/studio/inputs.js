@@ -1,6 +1,6 @@
 // The studio's inputs as the core's request records: each input's name is its key in the
-// record. A typed number goes as a number; any other text goes as typed, for the core to refuse
-// with its message; an empty input is left out.
+// record. A typed number goes as a number; any other text, and a number too large for a
+// double, goes as typed, for the core to refuse with its message; an empty input is left out.
 export const NUMBER_INPUTS = [
   'grossHeadM', 'designFlowLps', 'runnerWidthCm', 'penstockDiameterMm', 'penstockLengthM',
   'penstockStricklerK', 'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh',
@@ -16,7 +16,8 @@ const NUMBER_PATTERN = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
 
 function typedValue(text) {
   const trimmed = text.trim();
-  return NUMBER_PATTERN.test(trimmed) ? Number(trimmed) : trimmed;
+  const number = NUMBER_PATTERN.test(trimmed) ? Number(trimmed) : NaN;
+  return Number.isFinite(number) ? number : trimmed;
 }
 
 // The form's values: {key: number | text | true}, empty inputs left out.

@@ -255,7 +255,7 @@ function studio(core) {
     }
     for (const [key, value] of Object.entries(results)) {
       if (value === null || typeof value !== 'object') continue;
-      const caption = key === 'partLoadRows' ? t().partLoad : labelOf(t(), key);
+      const caption = labelOf(t(), key);
       made.append(Array.isArray(value) ? listBlock(t(), value, key, caption, rowLabelsOf(t(), key)) :
                                          recordBlock(t(), value, key, caption));
     }
@@ -358,48 +358,63 @@ function studio(core) {
   }
 
   // --- the cycle: inputs to the core to the page -----------------------------------------
-  function update() {
-    const values = formValues(form);
-    clearRefusals();
-    const fragment = fragmentOf(form, state.language);
-    document.getElementById('link').href = fragment;
-    history.replaceState(null, '', fragment);
-    if (!('grossHeadM' in values) || !('designFlowLps' in values)) {
-      state.answers = {};
-      figures.classList.remove('stale');
-      status.classList.remove('stale');
-      status.textContent = t().noResults;
-      render();
-      exportLinks(values);
-      return;
-    }
+  // The core's answers for the values, up to the first refusal; none without a head and a flow.
+  function answersFor(values) {
     const fresh = {};
-    let refused = false;
+    if (!('grossHeadM' in values) || !('designFlowLps' in values)) return {fresh, refused: false};
     for (const calculation of activeCalculations()) {
       const answer = core.answer(request(calculation, values,
                                          calculation.name === 'turbine' ? {drawings: true} : {}));
       fresh[calculation.name] = answer;
       if (answer.refusal || answer.error) {
         showRefusal(answer);
-        refused = true;
-        break;
+        return {fresh, refused: true};
       }
     }
-    if (refused) {
-      figures.classList.add('stale');
-      figures.setAttribute('aria-describedby', 'status');
-      status.textContent = t().stale;
-      status.classList.add('stale');
-      render();  // the last results, labelled in the language now chosen
-    } else {
-      state.answers = fresh;
-      figures.classList.remove('stale');
-      status.classList.remove('stale');
-      figures.removeAttribute('aria-describedby');
-      status.textContent = state.answers.turbine.results.modelName || '';
-      render();
-    }
-    offerDividedRunner(fresh.turbine);
+    return {fresh, refused: false};
+  }
+
+  // The last results stay, labelled in the language now chosen, dimmed under the reason they
+  // no longer match the inputs.
+  function showStale(reason) {
+    const stale = Boolean(state.answers.turbine);
+    figures.classList.toggle('stale', stale);
+    status.classList.toggle('stale', stale);
+    if (stale) figures.setAttribute('aria-describedby', 'status');
+    else figures.removeAttribute('aria-describedby');
+    status.textContent = reason;
+    render();
+  }
+
+  function showCurrent(fresh) {
+    state.answers = fresh;
+    figures.classList.remove('stale');
+    status.classList.remove('stale');
+    figures.removeAttribute('aria-describedby');
+    status.textContent = summaryOf(state.answers.turbine.results);
+    render();
+  }
+
+  // What the live region says of a design: its designation and its rated electric power (the
+  // part-load table's first row, the design's operating point).
+  function summaryOf(results) {
+    const rated = results.partLoadRows?.[0]?.electricKw;
+    const power = rated === undefined ? [] : [`${labelOf(t(), 'ratedPowerKw')} ${shown(rated)} kW`];
+    return [results.modelName ?? '', ...power].filter(Boolean).join(' · ');
+  }
+
+  function update() {
+    const values = formValues(form);
+    clearRefusals();
+    const {fresh, refused} = answersFor(values);
+    if (refused) showStale(t().stale);
+    else if (!fresh.turbine) showStale(t().noResults);
+    else showCurrent(fresh);
+    // A divided runner the design no longer offers is neither exported nor kept in the link.
+    if (!offerDividedRunner(fresh.turbine)) delete values.dividedRunner;
+    const fragment = fragmentOf(form, state.language);
+    document.getElementById('link').href = fragment;
+    history.replaceState(null, '', fragment);
     showAdvisedDiameters(values);
     exportLinks(values);
     document.body.dataset.updates = String(Number(document.body.dataset.updates || 0) + 1);
@@ -426,11 +441,16 @@ function studio(core) {
                  after);
   }
 
-  // The divided runner is offered only where the design offers it.
+  // The divided runner is offered only where the design offers it, and a hidden box is left
+  // unchecked. Whether the box is checked now.
   function offerDividedRunner(answer) {
+    const box = form.elements.dividedRunner;
     const offered = answer?.results?.dividedQuestionAsked;
-    if (offered === undefined) return;
-    document.querySelector('[data-field="dividedRunner"]').hidden = !offered;
+    if (offered !== undefined) {
+      document.querySelector('[data-field="dividedRunner"]').hidden = !offered;
+      if (!offered) box.checked = false;
+    }
+    return box.checked;
   }
 
   // --- the flow record --------------------------------------------------------------------
