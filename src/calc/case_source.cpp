@@ -44,7 +44,8 @@ class JsonLinesSource : public CaseSource {
     rawCase = RawCase{};
     rawCase.line = lineNumber_;
     if (tooLong_) {
-      rawCase.fault = onLine(lineNumber_, "the line is longer than 1 MiB");
+      rawCase.fault = onLine(lineNumber_, std::string("the line is longer than 1 MiB") +
+                                              (endless_ ? kInputEndsThere : ""));
       return true;
     }
     try {
@@ -61,17 +62,26 @@ class JsonLinesSource : public CaseSource {
 
  private:
   // The next line without its line end (LF or CR LF); false at the end of the input.
+  // A line longer than kLongestRecordBytes is read no further than as many bytes again: a
+  // line end not found by then ends the input.
   bool readLine(std::string& line) {
     line.clear();
     tooLong_ = false;
+    if (endless_) return false;
     int c = bytes_.get();
     if (c == ByteSource::kEnd) return false;
     ++lineNumber_;
+    std::size_t skipped = 0;
     for (; c != ByteSource::kEnd && c != '\n'; c = bytes_.get()) {
-      if (line.size() < kLongestRecordBytes)
+      if (line.size() < kLongestRecordBytes) {
         line += static_cast<char>(c);
-      else
+      } else {
         tooLong_ = true;
+        if (++skipped == kLongestRecordBytes) {
+          endless_ = true;
+          break;
+        }
+      }
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
@@ -80,6 +90,7 @@ class JsonLinesSource : public CaseSource {
   ByteSource& bytes_;
   long lineNumber_ = 0;
   bool tooLong_ = false;
+  bool endless_ = false;
 };
 
 // UTF-8's byte order mark, which spreadsheets put before the first header cell.

@@ -22,12 +22,15 @@ bool CsvReader::takeLineEnd() {
 }
 
 void CsvReader::skipLine() {
-  for (int c = source_.get(); c != kEnd; c = source_.get()) {
+  for (std::size_t skipped = 0; skipped < kLongestRecordBytes; ++skipped) {
+    int c = source_.get();
+    if (c == kEnd) return;
     if (c == '\n') {
       ++line_;
       return;
     }
   }
+  endless_ = true;
 }
 
 CsvReader::CellEnd CsvReader::readQuotedCell(std::string& cell, std::size_t& bytes,
@@ -92,6 +95,7 @@ CsvReader::CellEnd CsvReader::readPlainCell(std::string& cell, std::size_t& byte
 bool CsvReader::next(CsvRecord& record) {
   record.cells.clear();
   record.fault.clear();
+  if (endless_) return false;
   // Empty lines, and a stray CR among them, hold no record.
   while (source_.peek() == '\n' || source_.peek() == '\r') takeLineEnd();
   if (source_.peek() == kEnd) return false;
@@ -101,7 +105,9 @@ bool CsvReader::next(CsvRecord& record) {
     std::string& cell = record.cells.emplace_back();
     CellEnd end = source_.peek() == '"' ? readQuotedCell(cell, bytes, record.fault)
                                         : readPlainCell(cell, bytes, record.fault);
-    if (end != CellEnd::Comma) return true;
+    if (end == CellEnd::Comma) continue;
+    if (endless_) record.fault += kInputEndsThere;
+    return true;
   }
 }
 

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "calc/byte_source.hpp"
+#include "platform/files/input_limits.hpp"
 
 namespace hydro::calc {
 
-// The longest record read; a longer one is skipped to its line end and reported.
-inline constexpr std::size_t kLongestRecordBytes = 1 << 20;
+// The longest record read; a longer one is skipped to its line end and reported. A line end
+// that does not come within as many bytes again ends the input there (endless input such as
+// /dev/zero is not read for ever).
+inline constexpr std::size_t kLongestRecordBytes = kCalcInputRecordLimitBytes;
+inline constexpr const char* kInputEndsThere = "; nothing after it is read";
 
 struct CsvRecord {
   std::vector<std::string> cells;
@@ -30,13 +34,14 @@ class CsvReader {
 
   CellEnd readQuotedCell(std::string& cell, std::size_t& bytes, std::string& fault);
   CellEnd readPlainCell(std::string& cell, std::size_t& bytes, std::string& fault);
-  // Reads to the end of the current line, counting it.
+  // Reads to the end of the current line, counting it; no further than kLongestRecordBytes.
   void skipLine();
   // Takes the line end (LF, or CR LF) at the reader's position, when there is one.
   bool takeLineEnd();
 
   ByteSource& source_;
   long line_ = 1;
+  bool endless_ = false;  // a skipped line had no end within reach
 };
 
 }  // namespace hydro::calc

@@ -111,6 +111,30 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
   EXPECT_EQ(linesOf(fromCsv.out), expectedFromCsv);
 }
 
+// A line too long to be a case is skipped to its end; an input whose line never ends (a device
+// of endless bytes) is read no further than twice the limit, and ends there.
+TEST(CalcCommand, AnOverlongLineIsSkippedAndAnEndlessOneEndsTheInput) {
+  const std::string kGoodCase = R"({"weirCrestLengthM": 1, "weirHeadM": 0.2})";
+  CalcRun skipped =
+      runCalc({"weir", "--input=cases.jsonl"},
+              {.files = {{"cases.jsonl", std::string(1536 << 10, 'x') + "\n" + kGoodCase + "\n"}}});
+  std::vector<std::string> records = linesOf(skipped.out);
+  ASSERT_EQ(records.size(), 2u) << skipped.out;
+  EXPECT_EQ(nlohmann::json::parse(records[0])["error"]["message"],
+            "line 1: the line is longer than 1 MiB");
+  EXPECT_TRUE(nlohmann::json::parse(records[1]).contains("results"));
+
+  for (const char* format : {"--input-format=jsonl", "--input-format=csv"}) {
+    CalcRun endless = runCalc({"weir", "--input=/dev/zero", format});
+    EXPECT_EQ(endless.exitStatus, 4) << format;
+    std::vector<std::string> lines = linesOf(endless.out);
+    ASSERT_EQ(lines.size(), 1u) << format;
+    std::string message = nlohmann::json::parse(lines[0])["error"]["message"];
+    EXPECT_NE(message.find("longer than 1 MiB; nothing after it is read"), std::string::npos)
+        << message;
+  }
+}
+
 TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
   CalcRun run = runCalc({"turbine", "--gross-head-m=80", "--design-flow-lps=100", "--language=fr"});
   EXPECT_EQ(run.exitStatus, 4);

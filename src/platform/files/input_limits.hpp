@@ -13,8 +13,8 @@ inline constexpr std::size_t kPictureFileLimitBytes = std::size_t{1} << 20;  // 
 inline constexpr std::size_t kKeyScriptLimitBytes = std::size_t{16} << 20;   // --keys
 // A river's flow record (--flow-record): a century of daily flows is under 1 MB.
 inline constexpr std::size_t kFlowRecordLimitBytes = std::size_t{64} << 20;
-// The calculation interface: one input line, and one record (all the lines of one request).
-inline constexpr std::size_t kCalcInputLineLimitBytes = std::size_t{64} << 10;
+// The calculation interface: one case, a JSON line or a CSV record (which may hold a flow
+// record's text).
 inline constexpr std::size_t kCalcInputRecordLimitBytes = std::size_t{1} << 20;
 
 }  // namespace hydro
