@@ -115,19 +115,25 @@ void readArc(NumberReader& in, Picture& picture) {
 }
 
 // The first record code is read even from an empty file; after each record the end of the
-// file ends the picture as the end code does.
+// file ends the picture as the end code does. Numbers that are no record code are skipped, but
+// a file of nothing else (text that is not a picture at all) would draw nothing without a word.
 void readRecords(Picture& picture, std::string_view text) {
   NumberReader in(text, fileNameOf(picture));
+  bool recordRead = false, codeSkipped = false;
   do {
     Integer code = in.next();
-    if (code == kEndCode) return;
+    if (code == kEndCode) break;
     if (code == kLineCode)
       readLine(in, picture);
     else if (code == kCircleCode)
       readCircle(in, picture);
     else if (code == kArcCode)
       readArc(in, picture);
+    else
+      codeSkipped = true;
+    recordRead = recordRead || code == kLineCode || code == kCircleCode || code == kArcCode;
   } while (!in.atEnd());
+  if (codeSkipped && !recordRead) throw RuntimeFault(kBadFileFormat, in.name());
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ TEST_F(SmallPicture, FaultsNameTheReportAndTheFile) {
       // Bytes no text file holds: not a picture, however its numbers would read.
       {"\x8f\x03\xd1\x7f\x91", "Bad file format / T.vkt"},
       {"900 1 2 3 4 5\n\x01\x02 903", "Bad file format / T.vkt"},
+      // Printable text that holds no record: not a picture either; a stray number is skipped.
+      {"Zm9vYmFyIGJheiBxdXV4\nqwerty 123 ", "Bad file format / T.vkt"},
+      {"7 900 1 2 3 4 5 903", "none"},
+      {"903", "none"},
       {"900 1 2 3 4 5 903\x1a\x8f", "none"},  // after the end-of-file mark: not read
       {"900\t1 2 3 4 5\r\n903\r\n", "none"},
   };
