@@ -121,10 +121,12 @@ slot(LINE_HEADING,
 slot(2, "question: line length in m (one way; single-phase lines are doubled by the program)",
      ZONE_Q + " (nominal row 9; 0 goes back to the menu)", 69,
      "Longueur de la ligne (m)", "Line length (m)", "¿Longitud de la línea (m)",
-     zone_note() + "; no range: any length but 0 (back to the menu) is taken")
+     zone_note() + "; no range on the screen: a length above 0 and up to 1e6 m is taken (a larger "
+     "one is asked again, its figures would overflow); 0 goes back to the menu")
 slot(3, "question: active power to transmit in kW", ZONE_Q + " (nominal row 4)", 69,
      "Puissance transportée (kW)", "Power to transmit (kW)", "¿Potencia a transmitir (kW)",
-     zone_note() + "; no range: any power but 0 (back to the menu) is taken")
+     zone_note() + "; no range on the screen: a power above 0 and up to 1e6 kW is taken (a larger "
+     "one is asked again, its figures would overflow); 0 goes back to the menu")
 slot(4, "question: power factor of the load (at most 1)", ZONE_Q + " (nominal row 5)", 69,
      "Facteur de puissance (≤ 1)", "Power factor cos φ (≤ 1)", "¿Factor de potencia (≤ 1)",
      zone_note() + f"; φ is byte {byte_of('φ')}, ≤ byte {byte_of('≤')}; a factor above 1 is "
@@ -140,7 +142,8 @@ unused(7)
 slot(8, "question: service voltage in V (between conductors for three-phase)",
      ZONE_Q + " (nominal row 7)", 69,
      "Tension de service (V)", "Service voltage (V)", "¿Tensión de servicio (V)",
-     zone_note() + "; no range: any voltage but 0 (back to the menu) is taken")
+     zone_note() + "; no range on the screen: a voltage from 1 to 1e6 V is taken (another is "
+     "asked again, its figures would overflow); 0 goes back to the menu")
 slot(9, "question: spacing of the conductors in m (Q or 0 leaves); first question of each pass",
      ZONE_Q + ", colour 10 (nominal row 11, lower on each pass)", 69,
      "Écart entre conducteurs (m)", "Conductor spacing (m)", "¿Sep. entre conductores (m)",
@@ -167,8 +170,8 @@ slot(16, "question: allowed voltage drop in % (at most 20)",
 slot(17, "question: conductor section chosen by the user in mm²",
      ZONE_Q + ", colour 10 (nominal row 15)", 69,
      "Section choisie (mm²)", "Chosen section (mm²)", "¿Sección elegida (mm²)",
-     zone_note() + f"; ² is byte {byte_of('²')}; no range: any section but 0 (asked again) is "
-     "taken")
+     zone_note() + f"; ² is byte {byte_of('²')}; no range on the screen: a section from 0.01 to "
+     "1e6 mm² is taken (another is asked again, its figures would overflow)")
 slot(18, "label before the voltage needed at the sending end (the program adds \"V\")",
      "transmission-line screen, colour 3 (nominal row 19): single-phase, the next print zone "
      "and the value; three-phase, at once the two voltages \" 441  /  254 V\"", 58,
@@ -266,7 +269,8 @@ slot(35, "question and label: gross head in m",
      "before the head", 70,
      "Chute brute H (m)", "Gross head H (m)", "Salto bruto H (m)",
      "no colon and no \"?\": reads well before \"? \" and before a number; no \"Q = quit\"; no "
-     "range: the penstock and the expert mode take any head, and a range would also stand in the "
+     "range: the penstock takes any head above 0 and up to 10000 m (its wall thickness would "
+     "overflow beyond), the expert mode any head, and a range would also stand in the "
      "results and the report (the turbine's bounded question is line "
      f"{TURBINE_HEAD_QUESTION}); the Spanish has no ¿ for the same reason: it is a label as often "
      "as a question")
