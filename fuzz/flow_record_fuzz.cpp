@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "energy/annual_energy.hpp"
-#include "energy/daily_series_builder.hpp"
+#include "energy/detail/daily_series_builder.hpp"
 #include "energy/flow_record_reader.hpp"
 
 namespace {

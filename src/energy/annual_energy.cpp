@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "energy/figure_rounding.hpp"
+#include "energy/detail/figure_rounding.hpp"
 
 namespace hydro {
 namespace {

@@ -1,8 +1,8 @@
-#include "energy/daily_series_builder.hpp"
+#include "energy/detail/daily_series_builder.hpp"
 
 #include <utility>
 
-#include "energy/record_text.hpp"
+#include "energy/detail/record_text.hpp"
 
 namespace hydro {
 

@@ -1,7 +1,7 @@
 #include "energy/flow_record_reader.hpp"
 
-#include "energy/record_readers.hpp"
-#include "energy/record_text.hpp"
+#include "energy/detail/record_readers.hpp"
+#include "energy/detail/record_text.hpp"
 
 namespace hydro {
 namespace {

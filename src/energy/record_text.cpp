@@ -1,4 +1,4 @@
-#include "energy/record_text.hpp"
+#include "energy/detail/record_text.hpp"
 
 #include <cmath>
 #include <cstdint>

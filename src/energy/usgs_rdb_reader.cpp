@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "energy/daily_series_builder.hpp"
-#include "energy/record_readers.hpp"
-#include "energy/record_text.hpp"
+#include "energy/detail/daily_series_builder.hpp"
+#include "energy/detail/record_readers.hpp"
+#include "energy/detail/record_text.hpp"
 
 namespace hydro {
 namespace {

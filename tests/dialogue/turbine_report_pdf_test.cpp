@@ -237,6 +237,9 @@ TEST(TurbineReportPdfFailure, WithoutPdfOutputBuiltInAPdfSinkIsUnavailable) {
   EXPECT_EQ(r.firstShowing("Device unavailable").kind, "key");
   EXPECT_TRUE(r.last().contains(kMainMenuQuitLine)) << r.last().text();
   EXPECT_FALSE(std::filesystem::exists(r.directory + "/design.pdf"));
+  // Standard error says what the build lacks.
+  EXPECT_NE(r.standardError.find("install libcairo2-dev and rebuild"), std::string::npos)
+      << r.standardError;
 }
 
 }  // namespace

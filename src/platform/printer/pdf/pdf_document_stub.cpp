@@ -10,7 +10,8 @@ bool pdfOutputBuiltIn() {
 }
 
 std::string pdfDocument(const PrintJob&) {
-  throw PrinterError(kDeviceUnavailable, {}, "PDF output is not built in");
+  throw PrinterError(kDeviceUnavailable, {},
+                     "PDF output is not built in: install libcairo2-dev and rebuild");
 }
 
 }  // namespace hydro
