@@ -371,6 +371,12 @@ describe('keeping and comparing', () => {
       assert.deepEqual(raw, [], row.key);
     }
     assert.ok(rows.some((r) => r.differs) && rows.some((r) => !r.differs));
+    // A long list is left to its chart: with a record, no width of the study is compared row by row.
+    await dropRecord(page, 'river.csv', dailyRecord(2));
+    const studyKeys = await page.$$eval('#comparison table[data-record="width-study"] [data-pinned="current"]',
+                                        (e) => e.map((x) => x.dataset.compareKey));
+    assert.ok(studyKeys.length > 0);
+    assert.deepEqual(studyKeys.filter((k) => k.startsWith('widths.')), []);
     // A figure's path names the current result's figure alone, the comparison beside it or not.
     assert.deepEqual(await page.$$eval('[data-key="modelName"]', (e) => e.map((x) => x.textContent)),
                      [current.results.modelName]);

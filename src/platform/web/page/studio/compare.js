@@ -1,7 +1,7 @@
 // The pinned design beside the current one: a row a figure of either record, the differing
 // ones marked (and said, for screen readers). Each figure's element holds the figure alone and
 // carries its path as data-compare-key: data-key stays the current results' own.
-import {labelOf, shown} from './figures.js';
+import {labelOf, longListKeys, shown} from './figures.js';
 import {scalarsOf} from './record_path.js';
 
 function node(name, properties = {}, text) {
@@ -19,8 +19,12 @@ function comparisonTable(texts, caption, calculationName, pinned, current) {
   thead.append(head);
   table.append(node('caption', {}, caption), thead);
   const body = node('tbody');
-  const pinnedFigures = new Map(pinned ? scalarsOf(pinned) : []);
-  const currentFigures = new Map(current ? scalarsOf(current) : []);
+  // A long list (the widths tried, a curve's points) is compared by its chart, not row by row.
+  const long = new Set([...longListKeys(pinned), ...longListKeys(current)]);
+  const compared = (record) => (record ? scalarsOf(record) : [])
+      .filter(([path]) => !long.has(path.split('.')[0]));
+  const pinnedFigures = new Map(compared(pinned));
+  const currentFigures = new Map(compared(current));
   for (const path of new Set([...pinnedFigures.keys(), ...currentFigures.keys()])) {
     const differs = pinnedFigures.get(path) !== currentFigures.get(path);
     const row = node('tr', differs ? {className: 'differs'} : {});

@@ -75,6 +75,12 @@ function nestedCell(texts, value, path, caption) {
 // A list longer than this stands behind a disclosure, so that the page stays short to read.
 const OPEN_LIST_ROWS = 12;
 
+// The keys of a record's lists too long to stand open (the widths tried, the points of a curve).
+export function longListKeys(record) {
+  return Object.keys(record || {}).filter(
+      (key) => Array.isArray(record[key]) && record[key].length > OPEN_LIST_ROWS);
+}
+
 // A list as a table, behind a disclosure named by its caption where it is long.
 export function listBlock(texts, list, prefix, caption, indexLabels) {
   const table = listTable(texts, list, prefix, caption, indexLabels);
