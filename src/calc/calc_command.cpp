@@ -85,7 +85,8 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return kExitUnusableOptions;
   }
   if (options.help) {
-    std::cout << calcUsage();
+    Output output;
+    if (!output.write(calcUsage())) return fail(kExitFault, "standard output: " + output.error());
     return kExitAfterQuit;
   }
   const Calculation& calculation = *options.calculation;

@@ -199,9 +199,13 @@ TEST(CalcCommand, HelpListsEachCalculationWithItsOptions) {
 }
 
 TEST(CalcCommand, AnOutputThatCannotBeWrittenEndsTheRunWithStatusOne) {
-  CalcRun run = runCalc(kSmallTurbine, {.outputTo = "/dev/full"});
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+  const std::vector<std::vector<std::string>> runs = {kSmallTurbine, {"--help"}};
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0]);
+    CalcRun run = runCalc(args, {.outputTo = "/dev/full"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+  }
 }
 
 TEST(CalcCommand, AnAlteredTextFileIsRefusedBeforeAnyCase) {
