@@ -137,7 +137,9 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
                 designSheetJob(*record.sheet, *slots, options.language, files, kSheetPriceListDate),
                 {});
       } catch (const PrinterError& e) {
-        return fail(kExitFault, "--pdf=" + *options.pdfPath + ": " + e.describe());
+        // The system's reason, as for --input, where the sink has one.
+        const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();
+        return fail(kExitFault, "--pdf=" + *options.pdfPath + ": " + why);
       }
     }
   }
