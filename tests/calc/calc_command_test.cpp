@@ -192,9 +192,9 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
 TEST(CalcCommand, HelpListsEachCalculationWithItsOptions) {
   CalcRun run = runCalc({"--help"});
   EXPECT_EQ(run.exitStatus, 0);
-  for (const char* text :
-       {"usage: hydrodesign calc CALCULATION", "  turbine: ", "--gross-head-m=N",
-        "[--divided-runner=true|false]", "[--penstock-diameter-mm=N]", "--conductor-code=CODE"})
+  for (const char* text : {"usage: hydrodesign calc CALCULATION", "  turbine: ", "--gross-head-m=N",
+                           "[--divided-runner=true|false]", "[--penstock-diameter-mm=N]",
+                           "--conductor-code=CODE", "in English in every language"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
