@@ -73,7 +73,8 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
       "{\"weirCrestLengthM\": \"wide\", \"weirHeadM\": 0.1}\n"
       "{\"weirCrestLengthM\": 15.5, \"weirHeadM\": 0.1}\n"
       "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.1\n"
-      "{\"weirCrestLengthM\": 2, \"weirHeadM\": 0.25}\n";
+      "{\"weirCrestLengthM\": 2, \"weirHeadM\": 0.25}\n"
+      "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.2, \"weirHeadM\": 0.3}\n";
   CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
   EXPECT_EQ(run.exitStatus, 4);
   EXPECT_EQ(run.err, "");
@@ -85,6 +86,7 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
       R"({"case":5,"error":{"field":"weirCrestLengthM","message":"line 5: weirCrestLengthM is out of range: 15.5 is not within 0.2 to 15"}})",
       R"({"case":6,"error":{"field":null,"message":"line 6: not JSON: parse error at column 41: syntax error while parsing object - unexpected end of input; expected '}'"}})",
       R"({"case":7,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
+      R"({"case":8,"error":{"field":"weirHeadM","message":"line 8: weirHeadM is given twice"}})",
   };
   EXPECT_EQ(linesOf(run.out), expected);
 
