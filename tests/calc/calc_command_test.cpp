@@ -122,6 +122,58 @@ TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
             "\"Chute sup\xC3\xA9rieure \xC3\xA0 75 m : hors du domaine de cette turbine.\"}}\n");
 }
 
+// A refused section or pipe says what is wrong and what would be accepted: the too-fast section
+// as the dialogue states it, the widths with the range of the surface width's instruction,
+// and the diameter with the range the flow accepts (in English: the text file has no line for
+// it).
+TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
+  const std::vector<std::string> channel = {"channel", "--channel-strickler-k=30",
+                                            "--channel-flow-lps=300", "--channel-length-m=100"};
+  const std::vector<std::string> penstock = {"penstock", "--design-flow-lps=100",
+                                             "--gross-head-m=50", "--penstock-length-m=200",
+                                             "--penstock-strickler-k=90"};
+  struct Case {
+    const std::vector<std::string>& calculation;
+    std::vector<std::string> args;
+    const char* code;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {channel,
+       {"--water-depth-m=0.3", "--bottom-width-m=0.5", "--top-width-m=1", "--language=fr"},
+       "velocityAboveLimit",
+       "V = 1.33 m/s > K/30 = 1.00 m/s : \xC3\xA9largissez ou creusez la section"},
+      {channel,
+       {"--water-depth-m=0.3", "--bottom-width-m=0.5", "--top-width-m=1", "--language=en"},
+       "velocityAboveLimit",
+       "V = 1.33 m/s > K/30 = 1.00 m/s: try a wider or deeper section"},
+      {channel,
+       {"--water-depth-m=0.5", "--bottom-width-m=1", "--top-width-m=0.5", "--language=es"},
+       "topBelowBottom",
+       "B = 0.5 m < b = 1 m (0.2 a 2.8, al menos b)"},
+      {penstock,
+       {"--penstock-diameter-mm=151.6", "--language=en"},
+       "diameterOutOfRange",
+       "D = 151.6 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
+       "(advised: 178 to 291 mm)"},
+      {penstock,
+       {"--penstock-diameter-mm=335.1", "--language=fr"},
+       "diameterOutOfRange",
+       "D = 335.1 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
+       "(advised: 178 to 291 mm)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.calculation;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(c.message);
+    CalcRun run = runCalc(args);
+    EXPECT_EQ(run.exitStatus, 4);
+    nlohmann::json record = nlohmann::json::parse(run.out);
+    EXPECT_EQ(record["refusal"]["code"], c.code);
+    EXPECT_EQ(record["refusal"]["message"], c.message);
+  }
+}
+
 TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
   struct Case {
     const char* name;
