@@ -120,7 +120,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     cases = optionCase(std::move(options.fieldTexts));
   }
 
-  auto writer = recordWriter(options.format, calculation, *slots);
+  auto writer = recordWriter(options.format, calculation, *slots, options.language);
   Output output;
   if (!output.write(writer->header()))
     return fail(kExitFault, "standard output: " + output.error());

@@ -106,7 +106,7 @@ std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
     appendCsvCell(csv, a.record.error->message);
     return csv + "\n";
   }
-  auto writer = recordWriter(OutputFormat::Csv, *a.calculation, *a.texts);
+  auto writer = recordWriter(OutputFormat::Csv, *a.calculation, *a.texts, Language::English);
   return writer->header() + writer->format(a.record);
 }
 

@@ -84,14 +84,6 @@ Calculation channelCalculation() {
                   .codes = {{kSymmetric, "both sides sloping alike"},
                             {kOneSideVertical, "one side vertical"}}}},
       .resultColumns = columnsOf<ChannelResult>(kResults),
-      .labels = {{"channelStricklerK", Text::StricklerQuestion},
-                 {"channelFlowLps", Text::FlowQuestion},
-                 {"channelLengthM", Text::ChannelLengthQuestion},
-                 {"estimatedAreaM2", Text::SuggestedAreaLabel},
-                 {"wetAreaM2", Text::WetAreaLabel},
-                 {"meanVelocityMps", Text::MeanVelocityLabel},
-                 {"slopePercent", Text::BedSlopeLabel},
-                 {"headLossM", Text::ChannelDropLabel}},
       .run = runChannel,
   };
 }

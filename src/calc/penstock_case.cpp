@@ -59,14 +59,6 @@ Calculation penstockCalculation() {
                  {.key = "penstockLengthM", .bounds = kPenstockLengthM},
                  {.key = "penstockStricklerK", .bounds = kPipeStricklerK}},
       .resultColumns = columnsOf<PenstockResult>(kResults),
-      .labels = {{"designFlowLps", Text::FlowQuestion},
-                 {"grossHeadM", Text::GrossHeadQuestion},
-                 {"penstockDiameterMm", Text::DiameterQuestion},
-                 {"penstockLengthM", Text::PenstockLengthQuestion},
-                 {"penstockStricklerK", Text::StricklerQuestion},
-                 {"minAdvisedDiameterMm", Text::MinDiameterLabel},
-                 {"maxAdvisedDiameterMm", Text::MaxDiameterLabel},
-                 {"wallThicknessTotalMm", Text::WallThicknessLabel}},
       .run = runPenstock,
   };
 }

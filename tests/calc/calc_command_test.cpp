@@ -314,18 +314,27 @@ TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
   EXPECT_EQ(refused[column("modelName")], "");
 }
 
-TEST(CalcCommand, TextShowsTheFiguresUnderTheTextFilesLabelsInTheChosenLanguage) {
+// The text file's labels where its screens have one, the command's own words for the others,
+// the units in brackets; a result named like an input under a label of its own.
+TEST(CalcCommand, TextShowsTheFiguresUnderLabelsInTheChosenLanguage) {
   CalcRun run = runCalc(
       {"turbine", "--gross-head-m=20", "--design-flow-lps=100", "--format=text", "--language=fr"});
   EXPECT_EQ(run.exitStatus, 0);
   for (const char* line :
-       {"# 1\ninputs:\n  Chute brute H (m): 20\n",
+       {"# 1\nDonn\xC3\xA9"
+        "es:\n  Chute brute H (m): 20\n",
         "D\xC3\xA9"
         "bit Q (l/s): 100\n",
-        "Largeur de roue propos\xC3\xA9"
-        "e: 9\n",
-        "results:\n", "  operatingPoint:\n    grossHeadM: 20\n",
-        "partLoadRows 1: flowLps 95, shaftKw 14.3, electricKw 11.44, netHeadM 20\n"})
+        "  Largeur de roue (cm): 9\n  Roue divis\xC3\xA9"
+        "e en deux sections: non\nR\xC3\xA9sultats:\n",
+        "  Largeur de roue propos\xC3\xA9"
+        "e (cm): 9\n  Largeur de roue retenue (cm): 9\n",
+        "  Diam\xC3\xA8tre minimal de l'arbre (mm): 35.98471\n",
+        "  Point de fonctionnement:\n    Chute brute H (m): 20\n",
+        "  Fonctionnement \xC3\xA0 charge partielle 1: D\xC3\xA9"
+        "bit (l/s) 95, Puissance \xC3\xA0 l'arbre (kW) 14.3, Puissance \xC3\xA9lectrique (kW) "
+        "11.44, Chute nette (m) 20\n",
+        "  Prix de la turbine (monnaie locale): 221000\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
