@@ -1,6 +1,6 @@
 #include "calc/figure_labels.hpp"
 
-#include <sstream>
+#include <algorithm>
 #include <variant>
 
 #include "calc/calc_texts.hpp"
@@ -307,8 +307,12 @@ std::vector<std::string> FigureLabels::itemNames(std::string_view key) const {
   std::vector<std::string> names;
   const LabelEntry* entry = entryOf(key, FigurePlace::Results);
   if (!entry || !entry->items) return names;
-  std::istringstream words(entry->items->in(language_));
-  for (std::string name; words >> name;) names.push_back(name);
+  const std::string_view words = entry->items->in(language_);
+  for (std::size_t from = words.find_first_not_of(' '); from != std::string_view::npos;) {
+    const std::size_t end = std::min(words.find(' ', from), words.size());
+    names.emplace_back(words.substr(from, end - from));
+    from = words.find_first_not_of(' ', end);
+  }
   return names;
 }
 
