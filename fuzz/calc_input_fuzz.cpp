@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view file(reinterpret_cast<const char*>(data + 2), size - 2);
 
   hydro::TextSlots texts;
-  auto csv = recordWriter(OutputFormat::Csv, calculation, texts);
+  auto csv = recordWriter(OutputFormat::Csv, calculation, texts, hydro::Language::English);
   const std::size_t columns = cellCount(csv->header());
   MemorySource bytes(file);
   auto cases = openCaseSource(format, bytes);

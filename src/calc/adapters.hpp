@@ -1,5 +1,5 @@
-// The calculations the command offers, one adapter file each: its fields, its columns and
-// labels, and the run of its core function.
+// The calculations the command offers, one adapter file each: its fields, its columns and the
+// run of its core function.
 #pragma once
 
 #include <optional>
@@ -33,9 +33,8 @@ std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
   return refusalOf(refusalCode(refusal), *message, texts);
 }
 
-// The turbine's fields, labels, results and columns, which the energy calculations build on.
+// The turbine's fields, results and columns, which the energy calculations build on.
 std::vector<InputField> turbineInputFields();
-std::vector<FigureLabel> turbineLabels();
 // The design's inputs of a checked case, with the default divided-runner answer filled in; an
 // error for a penstock given in part.
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);

@@ -85,7 +85,8 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return kExitUnusableOptions;
   }
   if (options.help) {
-    std::cout << calcUsage();
+    Output output;
+    if (!output.write(calcUsage())) return fail(kExitFault, "standard output: " + output.error());
     return kExitAfterQuit;
   }
   const Calculation& calculation = *options.calculation;
@@ -119,7 +120,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     cases = optionCase(std::move(options.fieldTexts));
   }
 
-  auto writer = recordWriter(options.format, calculation, *slots);
+  auto writer = recordWriter(options.format, calculation, *slots, options.language);
   Output output;
   if (!output.write(writer->header()))
     return fail(kExitFault, "standard output: " + output.error());
@@ -136,7 +137,9 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
                 designSheetJob(*record.sheet, *slots, options.language, files, kSheetPriceListDate),
                 {});
       } catch (const PrinterError& e) {
-        return fail(kExitFault, "--pdf=" + *options.pdfPath + ": " + e.describe());
+        // The system's reason, as for --input, where the sink has one.
+        const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();
+        return fail(kExitFault, "--pdf=" + *options.pdfPath + ": " + why);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "calc/calc_options.hpp"
@@ -23,14 +24,20 @@ struct Request {
 const char* const kKnownKeys[] = {"calculation", "language", "inputs"};
 
 std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
-  nlohmann::json request;
+  JsonReading reading;
   try {
-    request = nlohmann::json::parse(requestJson);
+    reading = readJson(requestJson);
   } catch (const nlohmann::json::exception& e) {
     return CaseError{std::nullopt, "the request is not JSON: " + jsonParseError(e)};
   }
+  nlohmann::json& request = reading.value;
   if (!request.is_object())
     return CaseError{std::nullopt, "the request is a JSON object, {\"calculation\": ..., ...}"};
+  // A key the inputs give twice is the case's error; one of the request's own, the request's.
+  const std::string_view inInputs = "inputs.";
+  std::optional<std::string>& repeated = reading.repeatedKey;
+  if (repeated && repeated->rfind(inInputs, 0) != 0)
+    return CaseError{*repeated, *repeated + " is given twice"};
   for (const auto& [key, value] : request.items()) {
     bool known = false;
     for (const char* k : kKnownKeys) known = known || key == k;
@@ -53,6 +60,7 @@ std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
   if (inputs == request.end() || !inputs->is_object())
     return CaseError{"inputs", "inputs must be an object, {\"key\": value, ...}"};
   read.rawCase.object = std::move(*inputs);
+  if (repeated) read.rawCase.repeatedKey = repeated->substr(inInputs.size());
   return read;
 }
 
@@ -106,7 +114,7 @@ std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
     appendCsvCell(csv, a.record.error->message);
     return csv + "\n";
   }
-  auto writer = recordWriter(OutputFormat::Csv, *a.calculation, *a.texts);
+  auto writer = recordWriter(OutputFormat::Csv, *a.calculation, *a.texts, Language::English);
   return writer->header() + writer->format(a.record);
 }
 

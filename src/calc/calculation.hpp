@@ -1,6 +1,7 @@
 // A calculation as the command offers it: its name, its input fields, the columns of its
-// results, the text lines that label its figures, and the adapter that runs the core on one
-// case. Adding a calculation is one adapter file and one line of calculations.cpp.
+// results and the adapter that runs the core on one case. Adding a calculation is one adapter
+// file, one line of calculations.cpp and the text format's labels of its new keys
+// (figure_labels.cpp).
 #pragma once
 
 #include <optional>
@@ -25,12 +26,6 @@ struct CaseOutcome {
   std::optional<DesignSheetCase> sheet{};
 };
 
-// A figure's label: the text line that names it on the screen.
-struct FigureLabel {
-  std::string_view key;
-  Text text;
-};
-
 // A list of the results that CSV writes as rows of their own after the case's row, each row
 // named by the list's word in the `row` column.
 struct CsvRowList {
@@ -49,7 +44,6 @@ struct Calculation {
   std::vector<InputField> inputs;
   // The results' columns in CSV, in order; a list's items are "key.row.member".
   std::vector<std::string> resultColumns;
-  std::vector<FigureLabel> labels;
   // Runs the core on the case, filling the defaults into `inputs`.
   CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts);
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the

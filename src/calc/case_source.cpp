@@ -1,5 +1,6 @@
 #include "calc/case_source.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace hydro::calc {
@@ -19,6 +20,48 @@ std::string jsonParseError(const nlohmann::json::exception& error) {
   if (auto at = text.find(firstLine); at != std::string::npos)
     text.replace(at, firstLine.size(), "at column ");
   return text;
+}
+
+JsonReading readJson(std::string_view text) {
+  using Event = nlohmann::json::parse_event_t;
+  // The keys met so far in each object (or array) being read, and the last one of each.
+  struct Level {
+    std::vector<std::string> keys;
+    std::string lastKey;
+  };
+  std::vector<Level> levels;
+  JsonReading reading;
+  auto notice = [&](int, Event event, nlohmann::json& parsed) {
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        levels.emplace_back();
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        if (!levels.empty()) levels.pop_back();
+        break;
+      case Event::key: {
+        Level& level = levels.back();
+        const std::string& key = parsed.get_ref<const std::string&>();
+        if (!reading.repeatedKey &&
+            std::find(level.keys.begin(), level.keys.end(), key) != level.keys.end()) {
+          std::string path;
+          for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+            if (!levels[i].lastKey.empty()) path += levels[i].lastKey + ".";
+          reading.repeatedKey = path + key;
+        }
+        level.keys.push_back(key);
+        level.lastKey = key;
+        break;
+      }
+      case Event::value:
+        break;
+    }
+    return true;
+  };
+  reading.value = nlohmann::json::parse(text, notice);
+  return reading;
 }
 
 namespace {
@@ -49,11 +92,13 @@ class JsonLinesSource : public CaseSource {
       return true;
     }
     try {
-      nlohmann::json value = nlohmann::json::parse(line);
-      if (!value.is_object())
+      JsonReading reading = readJson(line);
+      if (!reading.value.is_object()) {
         rawCase.fault = onLine(lineNumber_, "a case is a JSON object, {\"key\": value, ...}");
-      else
-        rawCase.object = std::move(value);
+      } else {
+        rawCase.object = std::move(reading.value);
+        rawCase.repeatedKey = std::move(reading.repeatedKey);
+      }
     } catch (const nlohmann::json::exception& e) {
       rawCase.fault = onLine(lineNumber_, "not JSON: " + jsonParseError(e));
     }

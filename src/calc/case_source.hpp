@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct RawCase {
   // A JSON object, or the case's texts under their field names (CSV cells, option values).
   std::optional<nlohmann::json> object;
   std::vector<std::pair<std::string, std::string>> texts;
+  // A key the JSON object gives twice ("penstock.penstockLengthM" inside a group), which the
+  // JSON reader would keep the last of.
+  std::optional<std::string> repeatedKey;
   // Why the case could not be read at all ("" when it could).
   std::string fault;
 };
@@ -37,6 +41,15 @@ enum class InputFormat { JsonLines, Csv };
 // Why a text is not JSON, as the JSON reader says it, without its exception's name and the
 // line of a text of one line.
 std::string jsonParseError(const nlohmann::json::exception& error);
+
+// A JSON text as the JSON reader reads it, and the first key one of its objects gives twice,
+// named by the keys of the objects around it ("inputs.weirHeadM"). Throws the reader's
+// nlohmann::json::exception for a text that is not JSON.
+struct JsonReading {
+  nlohmann::json value;
+  std::optional<std::string> repeatedKey;
+};
+JsonReading readJson(std::string_view text);
 
 std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes);
 

@@ -1,8 +1,12 @@
 // The channel sizing: the lining, the flow, the length and one trapezoidal section.
 #include "calc/adapters.hpp"
+#include "calc/calc_texts.hpp"
 #include "calc/result_fields.hpp"
+#include "calc/shortest_number.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/channel_calculation.hpp"
+#include "hydraulics/velocity_figures.hpp"
+#include "platform/base/cp437.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -23,6 +27,23 @@ const ResultField<ChannelResult> kResults[] = {
     {"headLossM", &ChannelResult::headLossM},
 };
 
+// Why the section is refused, in the run's language. A section too fast for its lining as the
+// drawing says it: the velocity and its limit, then the advice, which the French texts start
+// with a blank. A surface narrower than the bottom: the two widths, then the range the
+// surface width's instruction states.
+std::string sectionRefusalMessage(const ChannelInputs& in, const ChannelResult& r,
+                                  const TextSlots& texts) {
+  if (r.refusal == ChannelRefusal::VelocityAboveLimit) {
+    std::string advice = cp437ToUtf8(texts[Text::VelocityAdvice]);
+    advice.erase(advice.find_last_not_of(' ') + 1);
+    return velocityFigures(r.meanVelocityMps, r.velocityLimitMps) + advice;
+  }
+  const std::string instruction = messageText(texts, Text::TopWidthInstruction);
+  const std::size_t range = instruction.rfind('(');
+  return "B = " + shortestText(in.topWidthM) + " m < b = " + shortestText(in.bottomWidthM) + " m " +
+         (range == std::string::npos ? instruction : instruction.substr(range));
+}
+
 CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
   if (!inputs.has("channelShape")) inputs.setCode("channelShape", std::string(kSymmetric));
   ChannelInputs in;
@@ -36,8 +57,11 @@ CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
                                                              : ChannelShape::Symmetric;
   ChannelResult r = computeChannel(in);
   CaseOutcome outcome;
-  outcome.refusal = refusalOf(r.refusal, texts);
-  if (outcome.refusal) return outcome;
+  if (r.refusal != ChannelRefusal::None) {
+    outcome.refusal =
+        Refusal{std::string(refusalCode(r.refusal)), sectionRefusalMessage(in, r, texts)};
+    return outcome;
+  }
   outcome.results = resultRecord<ChannelResult>(r, kResults);
   return outcome;
 }
@@ -60,14 +84,6 @@ Calculation channelCalculation() {
                   .codes = {{kSymmetric, "both sides sloping alike"},
                             {kOneSideVertical, "one side vertical"}}}},
       .resultColumns = columnsOf<ChannelResult>(kResults),
-      .labels = {{"channelStricklerK", Text::StricklerQuestion},
-                 {"channelFlowLps", Text::FlowQuestion},
-                 {"channelLengthM", Text::ChannelLengthQuestion},
-                 {"estimatedAreaM2", Text::SuggestedAreaLabel},
-                 {"wetAreaM2", Text::WetAreaLabel},
-                 {"meanVelocityMps", Text::MeanVelocityLabel},
-                 {"slopePercent", Text::BedSlopeLabel},
-                 {"headLossM", Text::ChannelDropLabel}},
       .run = runChannel,
   };
 }

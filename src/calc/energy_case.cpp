@@ -67,7 +67,6 @@ Calculation energyCalculation() {
       .summary = "the annual energy of a turbine design over a river's flow record",
       .inputs = energyFields(),
       .resultColumns = energyColumns(),
-      .labels = turbineLabels(),
       .run = runEnergy,
       .csvRows = energyRows(),
   };

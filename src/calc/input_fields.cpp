@@ -163,6 +163,7 @@ class Checker {
 
   std::variant<CaseInputs, CaseError> run() {
     if (!rawCase_.fault.empty()) return CaseError{std::nullopt, rawCase_.fault};
+    if (rawCase_.repeatedKey) return errorOf(*rawCase_.repeatedKey, "is given twice");
     std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
     if (!error) error = findMissing();
     if (error) return *error;

@@ -1,6 +1,7 @@
 // The penstock sizing: the flow, the head and the pipe.
 #include "calc/adapters.hpp"
 #include "calc/result_fields.hpp"
+#include "calc/shortest_number.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/penstock_calculation.hpp"
 
@@ -20,14 +21,28 @@ const ResultField<PenstockResult> kResults[] = {
     {"wallThicknessTotalMm", &PenstockResult::wallThicknessTotalMm},
 };
 
-CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
+// Why the diameter is refused, in the command's own words (English: the text file has no line
+// for the diameters the check accepts, only the two it advises): the diameter, the range this
+// flow accepts and the advised diameters.
+std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
+  return "D = " + shortestText(diameterMm) + " mm is not within " +
+         shortestText(r.lowestDiameterMm) + " to " + std::to_string(r.highestDiameterMm) +
+         " mm, the inner diameters this flow accepts (advised: " +
+         shortestText(r.minAdvisedDiameterMm) + " to " + shortestText(r.maxAdvisedDiameterMm) +
+         " mm)";
+}
+
+CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&) {
+  const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockResult r =
-      computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"),
-                       inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
-                       inputs.number("penstockStricklerK")});
+      computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"), diameterMm,
+                       inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
-  outcome.refusal = refusalOf(r.refusal, texts);
-  if (outcome.refusal) return outcome;
+  if (r.refusal != PenstockRefusal::None) {
+    outcome.refusal =
+        Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+    return outcome;
+  }
   outcome.results = resultRecord<PenstockResult>(r, kResults);
   return outcome;
 }
@@ -44,14 +59,6 @@ Calculation penstockCalculation() {
                  {.key = "penstockLengthM", .bounds = kPenstockLengthM},
                  {.key = "penstockStricklerK", .bounds = kPipeStricklerK}},
       .resultColumns = columnsOf<PenstockResult>(kResults),
-      .labels = {{"designFlowLps", Text::FlowQuestion},
-                 {"grossHeadM", Text::GrossHeadQuestion},
-                 {"penstockDiameterMm", Text::DiameterQuestion},
-                 {"penstockLengthM", Text::PenstockLengthQuestion},
-                 {"penstockStricklerK", Text::StricklerQuestion},
-                 {"minAdvisedDiameterMm", Text::MinDiameterLabel},
-                 {"maxAdvisedDiameterMm", Text::MaxDiameterLabel},
-                 {"wallThicknessTotalMm", Text::WallThicknessLabel}},
       .run = runPenstock,
   };
 }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calc_texts.hpp"
+#include "calc/figure_labels.hpp"
 #include "calc/json_record.hpp"
 #include "calc/shortest_number.hpp"
 
@@ -188,17 +188,6 @@ class CsvWriter : public RecordWriter {
   std::unordered_map<std::string, std::string> renamed_;
 };
 
-// A text line as a label: without the blanks, the question marks of the Spanish block and
-// the colon or equals sign that lead to the value on the screen.
-std::string labelOf(const TextSlots& texts, Text slot) {
-  std::string label = messageText(texts, slot);
-  const std::string_view invertedQuestionMark = "\xC2\xBF";
-  if (label.rfind(invertedQuestionMark, 0) == 0) label.erase(0, invertedQuestionMark.size());
-  while (!label.empty() && (label.back() == ':' || label.back() == '=' || label.back() == ' '))
-    label.pop_back();
-  return label;
-}
-
 bool allScalars(const RecordValue& object) {
   for (const RecordValue::Member& m : object.members())
     if (m.value.kind() == RecordValue::Kind::Object || m.value.kind() == RecordValue::Kind::List)
@@ -206,20 +195,29 @@ bool allScalars(const RecordValue& object) {
   return true;
 }
 
+// The members that number the items of a list in text: a part-load row's number, a year, a
+// width.
+constexpr std::string_view kItemNumbers[] = {"row", "year", "widthCm"};
+
+std::string_view itemNumberKey(const RecordValue& item) {
+  for (std::string_view key : kItemNumbers)
+    if (item.find(key)) return key;
+  return {};
+}
+
 class TextWriter : public RecordWriter {
  public:
-  TextWriter(const Calculation& calculation, const TextSlots& texts)
-      : calculation_(calculation), texts_(texts) {}
+  TextWriter(const TextSlots& texts, Language language) : labels_(texts, language) {}
 
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
     if (record.inputs) {
-      out += "inputs:\n";
-      appendFigures(out, *record.inputs, Section::Inputs, "  ");
+      out += labels_.heading(FigurePlace::Inputs) + ":\n";
+      appendFigures(out, *record.inputs, FigurePlace::Inputs, "  ");
     }
     if (record.results) {
-      out += "results:\n";
-      appendFigures(out, *record.results, Section::Results, "  ");
+      out += labels_.heading(FigurePlace::Results) + ":\n";
+      appendFigures(out, *record.results, FigurePlace::Results, "  ");
     }
     if (record.refusal) out += record.refusal->message + " (" + record.refusal->code + ")\n";
     if (record.error) out += "error: " + record.error->message + "\n";
@@ -227,53 +225,67 @@ class TextWriter : public RecordWriter {
   }
 
  private:
-  enum class Section { Inputs, Results };
-
-  // The figure's text line, else its key; a result named like an input keeps its key, so that
-  // the two are not shown under one label.
-  std::string label(std::string_view key, Section section) const {
-    if (section == Section::Results && isInputKey(calculation_, key)) return std::string(key);
-    for (const FigureLabel& l : calculation_.labels)
-      if (l.key == key) return labelOf(texts_, l.text);
-    return std::string(key);
+  // A value for a person: yes or no, and a word for no value, in the run's language.
+  std::string valueText(const RecordValue& value) const {
+    if (value.kind() == RecordValue::Kind::Null) return labels_.noValue();
+    if (value.kind() == RecordValue::Kind::Boolean) return labels_.yesNo(value.asBoolean());
+    return scalarText(value);
   }
 
-  void appendFigures(std::string& out, const RecordValue& object, Section section,
-                     const std::string& indent) const {
+  // The object's figures a line each, under their labels; an object's below its label, a
+  // list's items after it. `skipped` is the member that numbers the object as a list item.
+  void appendFigures(std::string& out, const RecordValue& object, FigurePlace place,
+                     const std::string& indent, std::string_view skipped = {}) const {
     for (const RecordValue::Member& m : object.members()) {
+      if (!skipped.empty() && m.key == skipped) continue;
+      const std::string label = labels_.label(m.key, place);
       if (m.value.kind() == RecordValue::Kind::Object) {
-        out += indent + std::string(m.key) + ":\n";
-        appendFigures(out, m.value, section, indent + "  ");
+        out += indent + label + ":\n";
+        appendFigures(out, m.value, place, indent + "  ");
       } else if (m.value.kind() == RecordValue::Kind::List) {
-        for (std::size_t i = 0; i < m.value.items().size(); ++i) {
-          const RecordValue& item = m.value.items()[i];
-          if (item.kind() != RecordValue::Kind::Object) {
-            out += indent + std::string(m.key) + " " + std::to_string(i + 1) + ": " +
-                   scalarText(item) + "\n";
-            continue;
-          }
-          if (!allScalars(item)) {
-            out += indent + std::string(m.key) + " " + itemIndex(item, i) + ":\n";
-            appendFigures(out, item, section, indent + "  ");
-            continue;
-          }
-          out += indent + std::string(m.key) + " " + itemIndex(item, i) + ":";
-          const char* separator = " ";
-          for (const RecordValue::Member& part : item.members()) {
-            if (part.key == "row") continue;
-            out += separator + std::string(part.key) + " " + scalarText(part.value);
-            separator = ", ";
-          }
-          out += "\n";
-        }
+        appendList(out, m.key, label, m.value, place, indent);
       } else {
-        out += indent + label(m.key, section) + ": " + scalarText(m.value) + "\n";
+        out += indent + label + ": " + valueText(m.value) + "\n";
       }
     }
   }
 
-  const Calculation& calculation_;
-  const TextSlots& texts_;
+  // A list of values below its label, each under its item's name (a month) or its place; a
+  // list of objects an item a line, numbered by its row, year or width (or its place): one of
+  // figures on that line, one that holds more below it.
+  void appendList(std::string& out, std::string_view key, const std::string& label,
+                  const RecordValue& list, FigurePlace place, const std::string& indent) const {
+    const auto& items = list.items();
+    if (!items.empty() && items[0].kind() != RecordValue::Kind::Object) {
+      out += indent + label + ":\n";
+      const std::vector<std::string> names = labels_.itemNames(key);
+      for (std::size_t i = 0; i < items.size(); ++i)
+        out += indent + "  " + (i < names.size() ? names[i] : std::to_string(i + 1)) + ": " +
+               valueText(items[i]) + "\n";
+      return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const RecordValue& item = items[i];
+      const std::string_view numberKey = itemNumberKey(item);
+      const std::string number =
+          numberKey.empty() ? std::to_string(i + 1) : scalarText(*item.find(numberKey));
+      out += indent + label + " " + number + ":";
+      if (!allScalars(item)) {
+        out += "\n";
+        appendFigures(out, item, place, indent + "  ", numberKey);
+        continue;
+      }
+      const char* separator = " ";
+      for (const RecordValue::Member& part : item.members()) {
+        if (part.key == numberKey) continue;
+        out += separator + labels_.label(part.key, place) + " " + valueText(part.value);
+        separator = ", ";
+      }
+      out += "\n";
+    }
+  }
+
+  FigureLabels labels_;
 };
 
 }  // namespace
@@ -309,12 +321,12 @@ std::string scalarText(const RecordValue& value) {
 }
 
 std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculation& calculation,
-                                           const TextSlots& texts) {
+                                           const TextSlots& texts, Language language) {
   switch (format) {
     case OutputFormat::Csv:
       return std::make_unique<CsvWriter>(calculation);
     case OutputFormat::Text:
-      return std::make_unique<TextWriter>(calculation, texts);
+      return std::make_unique<TextWriter>(texts, language);
     case OutputFormat::Json:
       break;
   }

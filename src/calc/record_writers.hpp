@@ -8,6 +8,7 @@
 
 #include "calc/calculation.hpp"
 #include "calc/record_value.hpp"
+#include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 
 namespace hydro::calc {
@@ -23,9 +24,9 @@ class RecordWriter {
   virtual std::string format(const CaseRecord& record) const = 0;
 };
 
-// `texts` must outlive the writer.
+// `texts` must outlive the writer; they and the language give the text format's labels.
 std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculation& calculation,
-                                           const TextSlots& texts);
+                                           const TextSlots& texts, Language language);
 
 // A scalar value as a CSV cell or a text line shows it.
 std::string scalarText(const RecordValue& value);

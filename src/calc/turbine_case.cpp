@@ -137,24 +137,6 @@ std::vector<InputField> turbineInputFields() {
        .group = kPenstock}};
 }
 
-std::vector<FigureLabel> turbineLabels() {
-  return {{"grossHeadM", Text::GrossHeadQuestion},
-          {"designFlowLps", Text::FlowQuestion},
-          {"penstockDiameterMm", Text::DiameterQuestion},
-          {"penstockLengthM", Text::PenstockLengthQuestion},
-          {"penstockStricklerK", Text::StricklerQuestion},
-          {"modelName", Text::DesignationLabel},
-          {"proposedWidthCm", Text::ProposedWidthLabel},
-          {"turbineFlowLps", Text::TurbineFlowLabel},
-          {"minFlowLps", Text::SmallestFlowLabel},
-          {"runnerLengthMm", Text::RunnerLengthLabel},
-          {"netHeadM", Text::NetHeadLabel},
-          {"ratedSpeedRpm", Text::RatedSpeedLabel},
-          {"runawaySpeedRpm", Text::RunawaySpeedLabel},
-          {"turbinePrice", Text::TurbinePriceLabel},
-          {"spareRotorPrice", Text::SpareRotorPriceLabel}};
-}
-
 namespace {
 
 CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
@@ -183,7 +165,6 @@ Calculation turbineCalculation() {
       .summary = "a cross-flow turbine: designation, sizing, part-load table and price",
       .inputs = turbineInputFields(),
       .resultColumns = turbineColumns(),
-      .labels = turbineLabels(),
       .run = runTurbine,
   };
 }

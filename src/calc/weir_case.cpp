@@ -28,7 +28,6 @@ Calculation weirCalculation() {
       .inputs = {{.key = "weirCrestLengthM", .bounds = kWeirCrestLengthM},
                  {.key = "weirHeadM", .bounds = kWeirHeadM}},
       .resultColumns = columnsOf<WeirResult>(kResults),
-      .labels = {{"shownWeirFlowLps", Text::WeirFlowLabel}},
       .run = runWeir,
   };
 }

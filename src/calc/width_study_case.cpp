@@ -95,7 +95,6 @@ Calculation widthStudyCalculation() {
       .summary = "the design and annual energy of one site at every runner width",
       .inputs = studyFields(),
       .resultColumns = studyColumns(),
-      .labels = turbineLabels(),
       .run = runWidthStudy,
       .csvRows = studyRows(),
   };

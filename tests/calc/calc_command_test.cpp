@@ -73,7 +73,8 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
       "{\"weirCrestLengthM\": \"wide\", \"weirHeadM\": 0.1}\n"
       "{\"weirCrestLengthM\": 15.5, \"weirHeadM\": 0.1}\n"
       "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.1\n"
-      "{\"weirCrestLengthM\": 2, \"weirHeadM\": 0.25}\n";
+      "{\"weirCrestLengthM\": 2, \"weirHeadM\": 0.25}\n"
+      "{\"weirCrestLengthM\": 1, \"weirHeadM\": 0.2, \"weirHeadM\": 0.3}\n";
   CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
   EXPECT_EQ(run.exitStatus, 4);
   EXPECT_EQ(run.err, "");
@@ -85,6 +86,7 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
       R"({"case":5,"error":{"field":"weirCrestLengthM","message":"line 5: weirCrestLengthM is out of range: 15.5 is not within 0.2 to 15"}})",
       R"({"case":6,"error":{"field":null,"message":"line 6: not JSON: parse error at column 41: syntax error while parsing object - unexpected end of input; expected '}'"}})",
       R"({"case":7,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
+      R"({"case":8,"error":{"field":"weirHeadM","message":"line 8: weirHeadM is given twice"}})",
   };
   EXPECT_EQ(linesOf(run.out), expected);
 
@@ -142,6 +144,58 @@ TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
             "{\"case\":1,\"inputs\":{\"grossHeadM\":80,\"designFlowLps\":100,"
             "\"dividedRunner\":false},\"refusal\":{\"code\":\"headTooHigh\",\"message\":"
             "\"Chute sup\xC3\xA9rieure \xC3\xA0 75 m : hors du domaine de cette turbine.\"}}\n");
+}
+
+// A refused section or pipe says what is wrong and what would be accepted: the too-fast section
+// as the dialogue states it, the widths with the range of the surface width's instruction,
+// and the diameter with the range the flow accepts (in English: the text file has no line for
+// it).
+TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
+  const std::vector<std::string> channel = {"channel", "--channel-strickler-k=30",
+                                            "--channel-flow-lps=300", "--channel-length-m=100"};
+  const std::vector<std::string> penstock = {"penstock", "--design-flow-lps=100",
+                                             "--gross-head-m=50", "--penstock-length-m=200",
+                                             "--penstock-strickler-k=90"};
+  struct Case {
+    const std::vector<std::string>& calculation;
+    std::vector<std::string> args;
+    const char* code;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {channel,
+       {"--water-depth-m=0.3", "--bottom-width-m=0.5", "--top-width-m=1", "--language=fr"},
+       "velocityAboveLimit",
+       "V = 1.33 m/s > K/30 = 1.00 m/s : \xC3\xA9largissez ou creusez la section"},
+      {channel,
+       {"--water-depth-m=0.3", "--bottom-width-m=0.5", "--top-width-m=1", "--language=en"},
+       "velocityAboveLimit",
+       "V = 1.33 m/s > K/30 = 1.00 m/s: try a wider or deeper section"},
+      {channel,
+       {"--water-depth-m=0.5", "--bottom-width-m=1", "--top-width-m=0.5", "--language=es"},
+       "topBelowBottom",
+       "B = 0.5 m < b = 1 m (0.2 a 2.8, al menos b)"},
+      {penstock,
+       {"--penstock-diameter-mm=151.6", "--language=en"},
+       "diameterOutOfRange",
+       "D = 151.6 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
+       "(advised: 178 to 291 mm)"},
+      {penstock,
+       {"--penstock-diameter-mm=335.1", "--language=fr"},
+       "diameterOutOfRange",
+       "D = 335.1 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
+       "(advised: 178 to 291 mm)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.calculation;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(c.message);
+    CalcRun run = runCalc(args);
+    EXPECT_EQ(run.exitStatus, 4);
+    nlohmann::json record = nlohmann::json::parse(run.out);
+    EXPECT_EQ(record["refusal"]["code"], c.code);
+    EXPECT_EQ(record["refusal"]["message"], c.message);
+  }
 }
 
 TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
@@ -216,16 +270,20 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
 TEST(CalcCommand, HelpListsEachCalculationWithItsOptions) {
   CalcRun run = runCalc({"--help"});
   EXPECT_EQ(run.exitStatus, 0);
-  for (const char* text :
-       {"usage: hydrodesign calc CALCULATION", "  turbine: ", "--gross-head-m=N",
-        "[--divided-runner=true|false]", "[--penstock-diameter-mm=N]", "--conductor-code=CODE"})
+  for (const char* text : {"usage: hydrodesign calc CALCULATION", "  turbine: ", "--gross-head-m=N",
+                           "[--divided-runner=true|false]", "[--penstock-diameter-mm=N]",
+                           "--conductor-code=CODE", "in English in every language"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
 TEST(CalcCommand, AnOutputThatCannotBeWrittenEndsTheRunWithStatusOne) {
-  CalcRun run = runCalc(kSmallTurbine, {.outputTo = "/dev/full"});
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+  const std::vector<std::vector<std::string>> runs = {kSmallTurbine, {"--help"}};
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0]);
+    CalcRun run = runCalc(args, {.outputTo = "/dev/full"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+  }
 }
 
 TEST(CalcCommand, AnAlteredTextFileIsRefusedBeforeAnyCase) {
@@ -280,18 +338,27 @@ TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
   EXPECT_EQ(refused[column("modelName")], "");
 }
 
-TEST(CalcCommand, TextShowsTheFiguresUnderTheTextFilesLabelsInTheChosenLanguage) {
+// The text file's labels where its screens have one, the command's own words for the others,
+// the units in brackets; a result named like an input under a label of its own.
+TEST(CalcCommand, TextShowsTheFiguresUnderLabelsInTheChosenLanguage) {
   CalcRun run = runCalc(
       {"turbine", "--gross-head-m=20", "--design-flow-lps=100", "--format=text", "--language=fr"});
   EXPECT_EQ(run.exitStatus, 0);
   for (const char* line :
-       {"# 1\ninputs:\n  Chute brute H (m): 20\n",
+       {"# 1\nDonn\xC3\xA9"
+        "es:\n  Chute brute H (m): 20\n",
         "D\xC3\xA9"
         "bit Q (l/s): 100\n",
-        "Largeur de roue propos\xC3\xA9"
-        "e: 9\n",
-        "results:\n", "  operatingPoint:\n    grossHeadM: 20\n",
-        "partLoadRows 1: flowLps 95, shaftKw 14.3, electricKw 11.44, netHeadM 20\n"})
+        "  Largeur de roue (cm): 9\n  Roue divis\xC3\xA9"
+        "e en deux sections: non\nR\xC3\xA9sultats:\n",
+        "  Largeur de roue propos\xC3\xA9"
+        "e (cm): 9\n  Largeur de roue retenue (cm): 9\n",
+        "  Diam\xC3\xA8tre minimal de l'arbre (mm): 35.98471\n",
+        "  Point de fonctionnement:\n    Chute brute H (m): 20\n",
+        "  Fonctionnement \xC3\xA0 charge partielle 1: D\xC3\xA9"
+        "bit (l/s) 95, Puissance \xC3\xA0 l'arbre (kW) 14.3, Puissance \xC3\xA9lectrique (kW) "
+        "11.44, Chute nette (m) 20\n",
+        "  Prix de la turbine (monnaie locale): 221000\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 

@@ -97,5 +97,13 @@ TEST(CalcDesignSheet, OnlyATurbineHasASheetAndASheetIsAPdf) {
   }
 }
 
+TEST(CalcDesignSheet, ASheetThatCannotBeWrittenSaysTheSystemsReasonWithStatusOne) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  CalcRun run =
+      runCalc({"turbine", "--gross-head-m=20", "--design-flow-lps=100", "--pdf=nowhere/sheet.pdf"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "hydrodesign: --pdf=nowhere/sheet.pdf: No such file or directory\n");
+}
+
 }  // namespace
 }  // namespace hydro::test

@@ -1,7 +1,8 @@
 // The calc command and the dialogue agree: the test cases of each calculation go through
 // `hydrodesign calc` and, typed, through the real program headless, in each language; every
 // figure the screens show is the calc value in the program's own number format, and every
-// refusal is the message the dialogue shows.
+// refusal ends the run asking again where the dialogue does, under the refusal's message where
+// the dialogue shows one.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -199,6 +200,24 @@ const Text kTurbineMessages[] = {Text::OutsideRangeMessage, Text::WidthBelow6Mes
                                  Text::PowerBelow3Message,  Text::IndexAboveMessage,
                                  Text::HeadBelow3Message,   Text::PenstockLossMessage};
 
+// The question each refusal of a section or a pipe sends the dialogue back to, and whether the
+// dialogue shows the refusal's message above it: a too-fast channel section states its figures
+// and the advice; the other refusals only ask again.
+struct AskedAgain {
+  const char* code;
+  Text question;
+  bool messageShown;
+};
+const AskedAgain kAskedAgain[] = {{"velocityAboveLimit", Text::WaterDepthInstruction, true},
+                                  {"topBelowBottom", Text::BottomWidthInstruction, false},
+                                  {"diameterOutOfRange", Text::DiameterQuestion, false}};
+
+const AskedAgain* askedAgainFor(const std::string& code) {
+  for (const AskedAgain& a : kAskedAgain)
+    if (code == a.code) return &a;
+  return nullptr;
+}
+
 struct Subject {
   const char* calculation;
   std::function<Expectation(const Json&, const Json&, Language)> expect;
@@ -253,6 +272,14 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
       }
       EXPECT_EQ(first.value_or("no message"), message);
       EXPECT_FALSE(r.anyShows(slot(92, l))) << "a refused design reached the result screen";
+    } else if (const AskedAgain* again =
+                   askedAgainFor(record["refusal"]["code"].get<std::string>())) {
+      // The run ends asking the refusal's question again, below its message where it has one.
+      const std::string question = slot(static_cast<int>(again->question), l);
+      EXPECT_TRUE(r.last().contains(question)) << "[" << question << "]\n" << r.last().text();
+      if (again->messageShown) {
+        EXPECT_TRUE(r.last().contains(message)) << "[" << message << "]\n" << r.last().text();
+      }
     } else {
       // The question the refusal sends back to is the one the run ends asking.
       EXPECT_TRUE(r.last().contains(message)) << "[" << message << "]\n" << r.last().text();

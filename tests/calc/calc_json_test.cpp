@@ -67,6 +67,16 @@ TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
        R"({"case":1,"error":{"field":"inputs","message":"inputs must be an object, {\"key\": value, ...}"}})"},
       {"an unknown key", R"({"calculation": "weir", "inputs": {}, "units": "SI"})",
        R"({"case":1,"error":{"field":"units","message":"units is not a key of a request"}})"},
+      {"a key of the request twice",
+       R"({"calculation": "weir", "calculation": "line", "inputs": {}})",
+       R"({"case":1,"error":{"field":"calculation","message":"calculation is given twice"}})"},
+      {"an input twice",
+       R"({"calculation": "weir", "inputs": {"weirCrestLengthM": 1, "weirHeadM": 0.2, "weirHeadM": 0.3}})",
+       R"({"case":1,"error":{"field":"weirHeadM","message":"weirHeadM is given twice"}})"},
+      {"a member of a group twice",
+       R"({"calculation": "turbine", "inputs": {"grossHeadM": 5, "designFlowLps": 300, "penstock":
+           {"penstockDiameterMm": 450, "penstockLengthM": 60, "penstockLengthM": 70, "penstockStricklerK": 90}}})",
+       R"({"case":1,"error":{"field":"penstock.penstockLengthM","message":"penstock.penstockLengthM is given twice"}})"},
   };
   calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
   for (const Case& c : cases) {

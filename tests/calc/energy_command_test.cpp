@@ -221,22 +221,33 @@ TEST(WidthStudyCommand, EveryWidthIsARecordOfItsOwnWithTheMarkedOnesNamed) {
   EXPECT_EQ(months, int(12 * accepted));
 }
 
+// The energy figures under the performance page's words, the months by name, a year's figures
+// after it, a width's below it.
 TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
-  CalcRun energy = runCalc(withOption(kSmallTurbine, "--format=text"), kRecordFile);
-  EXPECT_NE(energy.out.find("  monthlyMeanEnergyKwh 1: 5231\n  monthlyMeanEnergyKwh 2: \n"),
-            std::string::npos)
-      << energy.out;
-  EXPECT_NE(energy.out.find("  yearlyEnergyKwh 1: year 2021, energyKwh 675, coverage 0.011\n"),
-            std::string::npos);
-  CalcRun study = runCalc({"width-study", "--gross-head-m=20", "--design-flow-lps=100",
-                           "--flow-record=river.csv", "--format=text"},
-                          kRecordFile);
-  EXPECT_NE(
-      study.out.find("  widths 1:\n    widthCm: 1\n    refusal:\n      code: runnerUnder3Cm\n"),
-      std::string::npos)
-      << study.out.substr(0, 800);
-  EXPECT_NE(study.out.find("  widths 9:\n    widthCm: 9\n    runnerWidthCm: 9\n"),
-            std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {withOption(kSmallTurbine, "--format=text"),
+       {"  Mean annual energy (kWh): ", "  Capacity factor: ",
+        "  Annual energy 2021: Energy (kWh) 675, Coverage 0.011\n",
+        "  Mean energy by month (kWh):\n    Jan: 5231\n    Feb: no value\n"}},
+      {withOption(withOption(kSmallTurbine, "--format=text"), "--language=es"),
+       {"  Energ\xC3\xAD"
+        "a anual media (kWh): ",
+        "  Energ\xC3\xAD"
+        "a media por mes (kWh):\n    ene.: 5231\n    feb.: sin valor\n"}},
+      {{"width-study", "--gross-head-m=20", "--design-flow-lps=100", "--flow-record=river.csv",
+        "--format=text"},
+       {"  Runner width (cm) 1:\n    Refusal:\n      Code: runnerUnder3Cm\n",
+        "  Runner width (cm) 9:\n    Runner width used (cm): 9\n"}},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(c.args, kRecordFile);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out.substr(0, 1500);
+  }
 }
 
 TEST(EnergyCommand, HelpNamesTheRecordAndTheOptions) {

@@ -1,0 +1,340 @@
+#include "calc/figure_labels.hpp"
+
+#include <algorithm>
+#include <variant>
+
+#include "calc/calc_texts.hpp"
+#include "sheet/sheet_words.hpp"
+
+namespace hydro::calc {
+namespace {
+
+using W = InEachLanguage;
+
+// A label's words or unit: the same in every language, a line of the text file, or words in
+// each language.
+using Words = std::variant<std::string_view, Text, InEachLanguage>;
+
+enum class Place { Any, Inputs, Results };
+
+struct LabelEntry {
+  std::string_view key;
+  Words words;
+  Words unit = std::string_view{};
+  Place place = Place::Any;
+  const InEachLanguage* items = nullptr;  // the names of a list's items, separated by blanks
+};
+
+// A label whose words carry their unit.
+constexpr std::string_view kNoUnit = "";
+
+const InEachLanguage kRunnerWidth{"Largeur de roue", "Runner width", "Ancho de rodete"};
+
+// Every key of the calculations' inputs and results, by calculation; a key that means the same
+// wherever it stands is listed once.
+const LabelEntry kLabels[] = {
+    // The weir.
+    {"weirCrestLengthM", W{"Longueur de crête L", "Crest length L", "Longitud de cresta L"}, "m"},
+    {"weirHeadM", W{"Charge H sur la crête", "Head H over the crest", "Carga H sobre la cresta"},
+     "m"},
+    {"weirFlowLps",
+     W{"Débit sur le déversoir Q, non arrondi", "Flow over the weir Q, unrounded",
+       "Caudal sobre el vertedero Q, sin redondear"},
+     "l/s"},
+    {"shownWeirFlowLps", Text::WeirFlowLabel, "l/s"},
+    // The channel.
+    {"channelStricklerK", Text::StricklerQuestion},
+    {"channelFlowLps", Text::FlowQuestion},
+    {"channelLengthM", Text::ChannelLengthQuestion},
+    {"waterDepthM", W{"Hauteur d'eau H", "Water depth H", "Calado H"}, "m"},
+    {"bottomWidthM", W{"Largeur au fond b", "Bottom width b", "Ancho de fondo b"}, "m"},
+    {"topWidthM", W{"Largeur au miroir B", "Width B at the water surface", "Ancho superficial B"},
+     "m"},
+    {"channelShape", W{"Forme de la section", "Shape of the section", "Forma de la sección"}},
+    {"guideVelocityDmps", W{"Vitesse guide", "Guide velocity", "Velocidad guía"}, "dm/s"},
+    {"estimatedAreaM2", Text::SuggestedAreaLabel, "m²"},
+    {"channelFlowM3s", W{"Débit du canal", "Channel flow", "Caudal del canal"}, "m³/s"},
+    {"wetAreaM2", Text::WetAreaLabel, "m²"},
+    {"meanVelocityMps", Text::MeanVelocityLabel, "m/s"},
+    {"velocityLimitMps",
+     W{"Vitesse admise K/30", "Velocity limit K/30", "Velocidad admisible K/30"}, "m/s"},
+    {"wetPerimeterM", W{"Périmètre mouillé", "Wetted perimeter", "Perímetro mojado"}, "m"},
+    {"slopeTimes1e5",
+     W{"Pente du radier × 100 000", "Bed slope × 100 000", "Pendiente de solera × 100 000"}},
+    {"slopePercent", Text::BedSlopeLabel, "%"},
+    {"headLossM", Text::ChannelDropLabel, "m"},
+    // The penstock.
+    {"designFlowLps", Text::FlowQuestion},
+    {"grossHeadM", Text::GrossHeadQuestion},
+    {"penstockDiameterMm", Text::DiameterQuestion},
+    {"penstockLengthM", Text::PenstockLengthQuestion},
+    {"penstockStricklerK", Text::StricklerQuestion},
+    {"minDiameterDm",
+     W{"Diamètre minimal conseillé, non arrondi", "Minimum advised diameter, unrounded",
+       "Diámetro mínimo aconsejado, sin redondear"},
+     "dm"},
+    {"maxDiameterDm",
+     W{"Diamètre maximal conseillé, non arrondi", "Maximum advised diameter, unrounded",
+       "Diámetro máximo aconsejado, sin redondear"},
+     "dm"},
+    {"minAdvisedDiameterMm", Text::MinDiameterLabel, "mm"},
+    {"maxAdvisedDiameterMm", Text::MaxDiameterLabel, "mm"},
+    {"lowestDiameterMm",
+     W{"Plus petit diamètre accepté", "Smallest diameter accepted", "Diámetro menor aceptado"},
+     "mm"},
+    {"highestDiameterMm",
+     W{"Plus grand diamètre accepté", "Largest diameter accepted", "Diámetro mayor aceptado"},
+     "mm"},
+    {"frictionLossM",
+     W{"Perte de charge de la conduite", "Penstock friction loss",
+       "Pérdida de carga de la tubería"},
+     "m"},
+    {"netHeadM", Text::NetHeadLabel, "m"},
+    {"wallThicknessMm",
+     W{"Épaisseur de paroi acier, sans surépaisseur", "Steel wall thickness, without allowance",
+       "Espesor de pared de acero, sin sobreespesor"},
+     "mm"},
+    {"wallThicknessTotalMm", Text::WallThicknessLabel, "mm"},
+    // The turbine.
+    {"runnerWidthCm", kRunnerWidth, "cm", Place::Inputs},
+    {"runnerWidthCm", W{"Largeur de roue retenue", "Runner width used", "Ancho de rodete adoptado"},
+     "cm", Place::Results},
+    {"dividedRunner", W{"Roue divisée en deux sections", "Runner divided into two sections",
+                        "Rodete dividido en dos secciones"}},
+    {"penstock", W{"Conduite forcée", "Penstock", "Tubería forzada"}},
+    {"modelName", Text::DesignationLabel},
+    {"proposedWidthCm", Text::ProposedWidthLabel, "cm"},
+    {"dividedQuestionAsked", W{"Question de la roue divisée posée", "Divided-runner question asked",
+                               "Pregunta del rodete dividido formulada"}},
+    {"minFlowDivisor",
+     W{"Diviseur du débit minimal", "Smallest-flow divisor", "Divisor del caudal mínimo"}},
+    {"turbineFlowLps", Text::TurbineFlowLabel, "l/s"},
+    {"ratedFlowLps", W{"Débit nominal", "Rated flow", "Caudal nominal"}, "l/s"},
+    {"minFlowLps", Text::SmallestFlowLabel, "l/s"},
+    {"runnerSpeedRpm", W{"Vitesse de la roue", "Runner speed", "Velocidad del rodete"}, "rpm"},
+    {"ratedSpeedRpm", Text::RatedSpeedLabel, "rpm"},
+    {"runawaySpeedRpm", Text::RunawaySpeedLabel, "rpm"},
+    {"kwPerRpm", W{"10 × kW par tr/min", "10 × kW per rpm", "10 × kW por rpm"}},
+    {"minShaftDiameterMm",
+     W{"Diamètre minimal de l'arbre", "Smallest shaft diameter", "Diámetro mínimo del eje"}, "mm"},
+    {"torqueClass", W{"Classe de couple", "Torque class", "Clase de par"}},
+    {"compartments", W{"Compartiments", "Compartments", "Compartimentos"}},
+    {"runnerLengthMm", Text::RunnerLengthLabel, "mm"},
+    {"spans", W{"Nombre de portées", "Spans", "Número de vanos"}},
+    {"bladeBending", W{"Flexion des aubes", "Blade bending", "Flexión de los álabes"}},
+    {"rotors", W{"Nombre de rotors", "Rotors", "Número de rotores"}},
+    {"spacers", W{"Nombre d'entretoises", "Spacers", "Número de separadores"}},
+    {"gateTorqueNm",
+     W{"Couple de commande de la vanne", "Gate operating torque",
+       "Par de maniobra de la compuerta"},
+     "N·m"},
+    {"operatingPoint", W{"Point de fonctionnement", "Operating point", "Punto de funcionamiento"}},
+    {"ratedPoint", W{"Point nominal", "Rated point", "Punto nominal"}},
+    {"flowLps", W{"Débit", "Flow", "Caudal"}, "l/s"},
+    {"partLoadRows", sheet::kPartLoadTitle},
+    {"shaftKw", W{"Puissance à l'arbre", "Shaft power", "Potencia en el eje"}, "kW"},
+    {"electricKw", sheet::kElectricPowerAxis},
+    {"turbinePrice", Text::TurbinePriceLabel, Text::CurrencyName},
+    {"turbinePriceEur", Text::EuroPriceLabel, "EUR"},
+    {"rotorPrice", W{"Prix d'un rotor", "Rotor price", "Precio de un rotor"}, Text::CurrencyName},
+    {"spareRotorPrice", Text::SpareRotorPriceLabel, Text::CurrencyName},
+    // The transmission line.
+    {"phaseCount", Text::PhasesQuestion},
+    {"loadPowerKw", Text::LinePowerQuestion},
+    {"powerFactor", Text::PowerFactorQuestion},
+    {"lineVoltageV", Text::VoltageQuestion},
+    {"lineLengthM", Text::LineLengthQuestion, kNoUnit, Place::Inputs},
+    {"lineLengthM",
+     W{"Longueur de conducteur (double en monophasé)", "Conductor length (doubled for one phase)",
+       "Longitud de conductor (doble en monofásica)"},
+     "m", Place::Results},
+    {"conductorSpacingM", Text::SpacingQuestion, kNoUnit, Place::Inputs},
+    {"conductorSpacingM",
+     W{"Écart moyen géométrique", "Geometric mean spacing", "Separación media geométrica"}, "m",
+     Place::Results},
+    {"conductorCode", Text::ConductorMaterialQuestion},
+    {"allowedDropPercent", Text::AllowedDropQuestion},
+    {"conductorSectionMm2", Text::ChosenSectionQuestion, kNoUnit, Place::Inputs},
+    {"conductorSectionMm2",
+     W{"Section des constantes de ligne", "Section of the line constants",
+       "Sección de las constantes de línea"},
+     "mm²", Place::Results},
+    {"apparentPowerKva", Text::ApparentPowerLabel, "kVA"},
+    {"lineCurrentA",
+     W{"Courant de ligne I, non arrondi", "Line current I, unrounded",
+       "Corriente de línea I, sin redondear"},
+     "A"},
+    {"shownLineCurrentA", Text::LineCurrentLabel, "A"},
+    {"sectionFactor", W{"Facteur de section", "Section factor", "Factor de sección"}},
+    {"allowedDropV",
+     W{"Chute de tension admise", "Allowed voltage drop", "Caída de tensión admisible"}, "V"},
+    {"recommendedSectionMm2",
+     W{"Section conseillée, non arrondie", "Recommended section, unrounded",
+       "Sección recomendada, sin redondear"},
+     "mm²"},
+    {"shownRecommendedSectionMm2", Text::RecommendedSectionLabel, "mm²"},
+    {"conductorRadiusM", W{"Rayon du conducteur", "Conductor radius", "Radio del conductor"}, "m"},
+    {"lineInductanceH", W{"Inductance de la ligne", "Line inductance", "Inductancia de la línea"},
+     "H"},
+    {"lineReactanceOhm", W{"Réactance de la ligne", "Line reactance", "Reactancia de la línea"},
+     "Ω"},
+    {"lineResistanceOhm", W{"Résistance de la ligne", "Line resistance", "Resistencia de la línea"},
+     "Ω"},
+    {"lineImpedanceOhm", W{"Impédance de la ligne", "Line impedance", "Impedancia de la línea"},
+     "Ω"},
+    {"voltageDropV", W{"Chute de tension", "Voltage drop", "Caída de tensión"}, "V"},
+    {"sendingEndVoltageV", Text::SendingVoltageLabel, "V"},
+    {"sendingEndNeutralVoltageV",
+     W{"Tension au départ, phase-neutre", "Sending-end voltage to neutral",
+       "Tensión en origen, fase-neutro"},
+     "V"},
+    {"lineLossesW", Text::PowerLostLabel, "W"},
+    // The energy: the record and the options.
+    {"flowRecord", sheet::kRecordRow},
+    {"flowRecordName", W{"Nom du relevé", "Name of the record", "Nombre del registro"}},
+    {"flowRecordText",
+     W{"Relevé de débits (texte)", "Flow record (text)", "Registro de caudales (texto)"}},
+    {"residualFlowLps", sheet::kResidualFlow, "l/s"},
+    {"downtimePercent", sheet::kDowntimeRow, "%"},
+    {"electricityPriceEurPerKwh",
+     W{"Prix de l'électricité", "Electricity price", "Precio de la electricidad"}, "EUR/kWh"},
+    // The energy figures.
+    {"meanAnnualEnergyKwh", sheet::kAnnualEnergyRow, "kWh"},
+    {"capacityFactor", sheet::kCapacityFactorRow},
+    {"fullLoadHours", sheet::kFullLoadHoursRow, "h"},
+    {"runningSharePercent", sheet::kRunningRow, "%"},
+    {"turbinedVolumeSharePercent", sheet::kVolumeRow, "%"},
+    {"q30Lps",
+     W{"Débit dépassé 30 % du temps", "Flow exceeded 30 % of the time",
+       "Caudal superado el 30 % del tiempo"},
+     "l/s"},
+    {"q50Lps",
+     W{"Débit dépassé 50 % du temps", "Flow exceeded 50 % of the time",
+       "Caudal superado el 50 % del tiempo"},
+     "l/s"},
+    {"q95Lps",
+     W{"Débit dépassé 95 % du temps", "Flow exceeded 95 % of the time",
+       "Caudal superado el 95 % del tiempo"},
+     "l/s"},
+    {"eurPerAnnualKwh", sheet::kPricePerKwhRow, "EUR/kWh"},
+    {"yearlyRevenueEur", sheet::kRevenueRow, "EUR"},
+    {"simplePaybackYears", sheet::kPaybackRow, sheet::kYears},
+    {"yearlyEnergyKwh", sheet::kTableTitle},
+    {"year", W{"Année", "Year", "Año"}},
+    {"energyKwh", sheet::kEnergyAxis},
+    {"coverage", W{"Couverture", "Coverage", "Cobertura"}},
+    {"monthlyMeanEnergyKwh", sheet::kMonthlyTitle, "kWh", Place::Any, &sheet::kMonths},
+    // What the record was, and the charts' figures.
+    {"record", W{"Relevé lu", "Record as read", "Registro leído"}},
+    {"name", W{"Nom", "Name", "Nombre"}},
+    {"format", W{"Format", "Format", "Formato"}},
+    {"firstDay", W{"Premier jour", "First day", "Primer día"}},
+    {"lastDay", W{"Dernier jour", "Last day", "Último día"}},
+    {"daysPresent", W{"Jours avec un débit", "Days with a flow", "Días con caudal"}},
+    {"daysInSpan", W{"Jours de la période", "Days in the period", "Días del periodo"}},
+    {"points", sheet::kPointsRow},
+    {"workingRange", sheet::kWorkingRange},
+    {"standStillRiverFlowLps",
+     W{"Débit de la rivière sous lequel la turbine s'arrête",
+       "River flow below which the turbine stands still",
+       "Caudal del río bajo el cual la turbina se para"},
+     "l/s"},
+    {"fullLoadRiverFlowLps",
+     W{"Débit de la rivière à pleine charge", "River flow at full load",
+       "Caudal del río a plena carga"},
+     "l/s"},
+    {"powerCurve", W{"Courbe de puissance", "Power curve", "Curva de potencia"}},
+    {"riverFlowLps", sheet::kRiverFlowAxis},
+    {"durationCurve", sheet::kDurationTitle},
+    {"exceedancePercent", sheet::kExceedanceAxis},
+    // The width study.
+    {"lowestPricePerKwhWidthCm",
+     W{"Largeur du plus bas prix par kWh annuel", "Width of the lowest price per annual kWh",
+       "Ancho del menor precio por kWh anual"},
+     "cm"},
+    {"mostEnergyWidthCm",
+     W{"Largeur de la plus grande énergie", "Width of the most energy",
+       "Ancho de la mayor energía"},
+     "cm"},
+    {"widths", kRunnerWidth, "cm"},
+    {"widthCm", kRunnerWidth, "cm"},
+    {"ratedPowerKw",
+     W{"Puissance électrique nominale", "Rated electric power", "Potencia eléctrica nominal"},
+     "kW"},
+    {"lowestPricePerKwh", W{"Plus bas prix par kWh annuel", "Lowest price per annual kWh",
+                            "Menor precio por kWh anual"}},
+    {"mostEnergy", W{"Plus grande énergie", "Most energy", "Mayor energía"}},
+    {"refusal", W{"Refus", "Refusal", "Rechazo"}},
+    {"code", W{"Code", "Code", "Código"}},
+    {"message", W{"Message", "Message", "Mensaje"}},
+};
+
+constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
+constexpr InEachLanguage kResultsHeading{"Résultats", "Results", "Resultados"};
+constexpr InEachLanguage kYes{"oui", "yes", "sí"};
+constexpr InEachLanguage kNo{"non", "no", "no"};
+constexpr InEachLanguage kNoValue{"sans valeur", "no value", "sin valor"};
+
+// The entry of the key for the place: its own, else the one for any place.
+const LabelEntry* entryOf(std::string_view key, FigurePlace place) {
+  const Place own = place == FigurePlace::Inputs ? Place::Inputs : Place::Results;
+  const LabelEntry* any = nullptr;
+  for (const LabelEntry& e : kLabels) {
+    if (e.key != key) continue;
+    if (e.place == own) return &e;
+    if (e.place == Place::Any) any = &e;
+  }
+  return any;
+}
+
+std::string wordsIn(const Words& words, const TextSlots& texts, Language language) {
+  if (const auto* same = std::get_if<std::string_view>(&words)) return std::string(*same);
+  if (const auto* line = std::get_if<Text>(&words)) return labelOf(texts, *line);
+  return std::get<InEachLanguage>(words).in(language);
+}
+
+}  // namespace
+
+std::string FigureLabels::label(std::string_view key, FigurePlace place) const {
+  const LabelEntry* entry = entryOf(key, place);
+  if (!entry) return std::string(key);
+  std::string label = wordsIn(entry->words, texts_, language_);
+  std::string unit = wordsIn(entry->unit, texts_, language_);
+  return unit.empty() ? label : label + " (" + unit + ")";
+}
+
+std::vector<std::string> FigureLabels::itemNames(std::string_view key) const {
+  std::vector<std::string> names;
+  const LabelEntry* entry = entryOf(key, FigurePlace::Results);
+  if (!entry || !entry->items) return names;
+  const std::string_view words = entry->items->in(language_);
+  for (std::size_t from = words.find_first_not_of(' '); from != std::string_view::npos;) {
+    const std::size_t end = std::min(words.find(' ', from), words.size());
+    names.emplace_back(words.substr(from, end - from));
+    from = words.find_first_not_of(' ', end);
+  }
+  return names;
+}
+
+std::string FigureLabels::heading(FigurePlace place) const {
+  return (place == FigurePlace::Inputs ? kInputsHeading : kResultsHeading).in(language_);
+}
+
+std::string FigureLabels::yesNo(bool value) const {
+  return (value ? kYes : kNo).in(language_);
+}
+
+std::string FigureLabels::noValue() const {
+  return kNoValue.in(language_);
+}
+
+std::string labelOf(const TextSlots& texts, Text slot) {
+  std::string label = messageText(texts, slot);
+  const std::string_view invertedQuestionMark = "\xC2\xBF";
+  if (label.rfind(invertedQuestionMark, 0) == 0) label.erase(0, invertedQuestionMark.size());
+  while (!label.empty() && (label.back() == ':' || label.back() == '=' || label.back() == ' '))
+    label.pop_back();
+  return label;
+}
+
+}  // namespace hydro::calc
