@@ -1,6 +1,7 @@
 // The low-voltage transmission line: the load, the line and one conductor choice.
 #include "calc/adapters.hpp"
 #include "calc/result_fields.hpp"
+#include "calc/shortest_number.hpp"
 #include "electrical/line_calculation.hpp"
 #include "electrical/line_limits.hpp"
 
@@ -32,7 +33,18 @@ const ResultField<LineResult> kResults[] = {
     {"lineLossesW", &LineResult::lineLossesW},
 };
 
-CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
+// Why the conductor is refused, in the command's own words (English: the text file has only
+// the questions the dialogue asks again): the section, or the spacing beside the radius.
+std::string lineRefusalMessage(const LineInputs& in, const LineResult& r) {
+  if (r.refusal == LineRefusal::SectionNotPositive)
+    return "A = " + shortestText(r.conductorSectionMm2) +
+           " mm² is no conductor section: give conductorSectionMm2 above 0";
+  return "conductors " + shortestText(in.conductorSpacingM) +
+         " m apart stand within their own radius, " + shortestText(r.conductorRadiusM) +
+         " m: space them wider";
+}
+
+CaseOutcome runLine(CaseInputs& inputs, const TextSlots&) {
   LineInputs in;
   in.phaseCount = inputs.number("phaseCount");
   in.loadPowerKw = inputs.number("loadPowerKw");
@@ -47,8 +59,10 @@ CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
   LineResult r = computeLine(in);
   inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
   CaseOutcome outcome;
-  outcome.refusal = refusalOf(r.refusal, texts);
-  if (outcome.refusal) return outcome;
+  if (r.refusal != LineRefusal::None) {
+    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)), lineRefusalMessage(in, r)};
+    return outcome;
+  }
   outcome.results =
       resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
   return outcome;

@@ -148,11 +148,17 @@ TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
 
 // A refused section or pipe says what is wrong and what would be accepted: the too-fast section
 // as the dialogue states it, the widths with the range of the surface width's instruction,
-// and the diameter with the range the flow accepts (in English: the text file has no line for
-// it).
+// the diameter with the range the flow accepts and the conductor by its section or spacing (in
+// English: the text file has no line for them).
 TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
   const std::vector<std::string> channel = {"channel", "--channel-strickler-k=30",
                                             "--channel-flow-lps=300", "--channel-length-m=100"};
+  const std::vector<std::string> line = {"line",
+                                         "--phase-count=3",
+                                         "--power-factor=0.8",
+                                         "--line-voltage-v=400",
+                                         "--conductor-code=0",
+                                         "--allowed-drop-percent=5"};
   const std::vector<std::string> penstock = {"penstock", "--design-flow-lps=100",
                                              "--gross-head-m=50", "--penstock-length-m=200",
                                              "--penstock-strickler-k=90"};
@@ -180,6 +186,15 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
        "diameterOutOfRange",
        "D = 151.6 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
        "(advised: 178 to 291 mm)"},
+      {line,
+       {"--load-power-kw=10", "--line-length-m=100", "--conductor-spacing-m=0.001"},
+       "spacingWithinRadius",
+       "conductors 0.001 m apart stand within their own radius, 0.0015670124 m: space them "
+       "wider"},
+      {line,
+       {"--load-power-kw=0.001", "--line-length-m=1", "--conductor-spacing-m=0.3"},
+       "sectionNotPositive",
+       "A = 0 mm\xC2\xB2 is no conductor section: give conductorSectionMm2 above 0"},
       {penstock,
        {"--penstock-diameter-mm=335.1", "--language=fr"},
        "diameterOutOfRange",

@@ -210,7 +210,9 @@ struct AskedAgain {
 };
 const AskedAgain kAskedAgain[] = {{"velocityAboveLimit", Text::WaterDepthInstruction, true},
                                   {"topBelowBottom", Text::BottomWidthInstruction, false},
-                                  {"diameterOutOfRange", Text::DiameterQuestion, false}};
+                                  {"diameterOutOfRange", Text::DiameterQuestion, false},
+                                  {"sectionNotPositive", Text::ChosenSectionQuestion, false},
+                                  {"spacingWithinRadius", Text::SpacingQuestion, false}};
 
 const AskedAgain* askedAgainFor(const std::string& code) {
   for (const AskedAgain& a : kAskedAgain)
