@@ -68,7 +68,6 @@ struct Answer {
   CaseRecord record;
   const Calculation* calculation = nullptr;
   const TextSlots* texts = nullptr;
-  Language language = Language::English;
 };
 
 Answer answer(std::string_view requestJson, CalcTexts& texts) {
@@ -81,7 +80,6 @@ Answer answer(std::string_view requestJson, CalcTexts& texts) {
   }
   Request& request = std::get<Request>(read);
   a.calculation = request.calculation;
-  a.language = request.language;
   try {
     a.texts = &texts.slots(request.language);
   } catch (const TextsUnavailable& e) {
@@ -100,7 +98,7 @@ std::string calculateJson(std::string_view requestJson, CalcTexts& texts) {
 
 RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts) {
   Answer a = answer(requestJson, texts);
-  RecordWithSheet made{jsonRecord(a.record), std::move(a.record.sheet), a.texts, a.language};
+  RecordWithSheet made{jsonRecord(a.record), std::move(a.record.sheet), a.texts};
   return made;
 }
 

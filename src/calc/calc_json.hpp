@@ -23,7 +23,6 @@ struct RecordWithSheet {
   std::string json;
   std::optional<DesignSheetCase> sheet;
   const TextSlots* texts = nullptr;
-  Language language = Language::English;
 };
 RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts);
 

@@ -304,16 +304,9 @@ std::string FigureLabels::label(std::string_view key, FigurePlace place) const {
 }
 
 std::vector<std::string> FigureLabels::itemNames(std::string_view key) const {
-  std::vector<std::string> names;
   const LabelEntry* entry = entryOf(key, FigurePlace::Results);
-  if (!entry || !entry->items) return names;
-  const std::string_view words = entry->items->in(language_);
-  for (std::size_t from = words.find_first_not_of(' '); from != std::string_view::npos;) {
-    const std::size_t end = std::min(words.find(' ', from), words.size());
-    names.emplace_back(words.substr(from, end - from));
-    from = words.find_first_not_of(' ', end);
-  }
-  return names;
+  if (!entry || !entry->items) return {};
+  return sheet::wordsOf(entry->items->in(language_));
 }
 
 std::string FigureLabels::heading(FigurePlace place) const {

@@ -88,6 +88,14 @@ std::string fieldsOf(const std::string& name) {
   return nlohmann::json{{kFieldsKey, fields}}.dump();
 }
 
+// The report's lines as the design sheet prints them, before its drawings and charts.
+std::string reportMember(const DesignSheetCase& sheet, const TextSlots& texts) {
+  nlohmann::json lines = nlohmann::json::array();
+  for (const std::string& line : designSheetLines(sheet, texts, kSheetPriceListDate))
+    lines.push_back(cp437ToUtf8(line));
+  return std::string("\"") + kReportKey + "\":" + lines.dump();
+}
+
 }  // namespace
 
 StudioCore::StudioCore(DataFiles files) : files_(files), texts_(std::move(files)) {}
@@ -123,7 +131,7 @@ std::string StudioCore::answer(std::string_view requestJson) {
   if (sheet) {
     RecordWithSheet made = calculateJsonWithSheet(forwarded, texts_);
     answer = std::move(made.json);
-    if (made.sheet && made.texts) report = reportMember(*made.sheet, *made.texts, made.language);
+    if (made.sheet && made.texts) report = reportMember(*made.sheet, *made.texts);
   } else {
     answer = calculateJson(forwarded, texts_);
   }
@@ -140,15 +148,6 @@ std::string StudioCore::answer(std::string_view requestJson) {
     answer += "," + *member + "}";
   }
   return answer;
-}
-
-// The report's lines as the design sheet prints them, before its drawings and charts.
-std::string StudioCore::reportMember(const DesignSheetCase& sheet, const TextSlots& texts,
-                                     Language language) {
-  PrintJob job = designSheetJob(sheet, texts, language, files_, kSheetPriceListDate);
-  nlohmann::json lines = nlohmann::json::array();
-  for (const std::string& line : job.lines) lines.push_back(cp437ToUtf8(line));
-  return std::string("\"") + kReportKey + "\":" + lines.dump();
 }
 
 // The design's two drawings, as the printed report has them, from its record's figures.

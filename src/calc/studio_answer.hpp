@@ -32,7 +32,6 @@ class StudioCore {
 
  private:
   std::string drawingsMember(std::string_view answerJson, Language language);
-  std::string reportMember(const DesignSheetCase& sheet, const TextSlots& texts, Language language);
 
   DataFiles files_;
   TextFileTexts texts_;

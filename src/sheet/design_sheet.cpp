@@ -45,17 +45,22 @@ HydraulicValues reportedHydraulics(const TurbineInputs& inputs, const TurbineRes
 
 }  // namespace
 
+std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
+                                          const std::string& priceListDate) {
+  const TurbineSettings settings;
+  return turbineReportLines(reportedDesign(sheet.inputs, sheet.result),
+                            reportedHydraulics(sheet.inputs, sheet.result), settings, priceListDate,
+                            texts, letterheadLines(makerBanner()));
+}
+
 PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
                         const DataFiles& files, const std::string& priceListDate) {
-  const TurbineInputs& inputs = sheet.inputs;
   const TurbineResult& result = sheet.result;
   const std::optional<SheetEnergy>& energy = sheet.energy;
-  TurbineDesign design = reportedDesign(inputs, result);
-  HydraulicValues hydraulics = reportedHydraulics(inputs, result);
-  const TurbineSettings settings;
+  TurbineDesign design = reportedDesign(sheet.inputs, result);
+  HydraulicValues hydraulics = reportedHydraulics(sheet.inputs, result);
   PrintJob job{design.modelName,
-               turbineReportLines(design, hydraulics, settings, priceListDate, texts,
-                                  letterheadLines(makerBanner())),
+               designSheetLines(sheet, texts, priceListDate),
                {},
                reportDocumentInfo(design, hydraulics, texts, language)};
   job.drawings = [design, &texts, &files] {

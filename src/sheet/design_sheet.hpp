@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
@@ -25,6 +26,10 @@ struct DesignSheetCase {
 
 // The report's price-list date on a sheet, as the dialogue's start value gives it.
 inline constexpr const char* kSheetPriceListDate = "2/2000";
+
+// The report's lines of the sheet, as the printer receives them (code page 437).
+std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
+                                          const std::string& priceListDate);
 
 // The job of the sheet: the texts of the language and the pictures read from the data files,
 // which must outlive the job.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "platform/base/cp437.hpp"
@@ -86,8 +85,7 @@ BarChart monthlyChart(const MonthlyEnergy& months, Language language) {
   BarChart chart;
   chart.title = word(kMonthlyTitle, language);
   chart.value = {word(kEnergyAxis, language)};
-  std::istringstream names(word(kMonths, language));
-  for (std::string name; names >> name;) chart.categories.push_back(name);
+  chart.categories = wordsOf(word(kMonths, language));
   chart.values.assign(months.begin(), months.end());
   return chart;
 }

@@ -2,9 +2,26 @@
 // they are fixed lines that follow the run's language rather than lines of the text file.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "texts/language.hpp"
 
 namespace hydro::sheet {
+
+// The blank-separated words of a list such as the months, one by one (without a string stream,
+// which the browser edition keeps out of what it links).
+inline std::vector<std::string> wordsOf(std::string_view words) {
+  std::vector<std::string> found;
+  for (std::size_t from = words.find_first_not_of(' '); from != std::string_view::npos;) {
+    const std::size_t end = std::min(words.find(' ', from), words.size());
+    found.emplace_back(words.substr(from, end - from));
+    from = words.find_first_not_of(' ', end);
+  }
+  return found;
+}
 
 inline constexpr InEachLanguage kPageTitle{"Performances de la turbine", "Turbine performance",
                                            "Prestaciones de la turbina"};
