@@ -23,6 +23,7 @@
 #include "platform/base/fault.hpp"
 #include "platform/console/console.hpp"
 #include "platform/headless/headless_frontend.hpp"
+#include "platform/printer/printer_channel.hpp"
 #include "platform/services.hpp"
 #include "shell/dispatcher.hpp"
 #include "shell/session.hpp"
@@ -195,17 +196,6 @@ class MemoryPrinter {
   int fd_;
 };
 
-std::vector<std::string_view> linesOf(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < bytes.size();) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string_view::npos) end = bytes.size();
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 // Every report on the printer so far: whole lines, and each one that starts also reaches its
 // runaway speed, the line every report holds after its figures.
 void checkPrinter(const MemoryPrinter& printer, const TextSlots& texts, const std::string& name) {
@@ -214,7 +204,7 @@ void checkPrinter(const MemoryPrinter& printer, const TextSlots& texts, const st
   if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0)
     finding(name + " holds a report cut off in a line");
   int started = 0, reachedSpeed = 0;
-  for (std::string_view line : linesOf(bytes)) {
+  for (const std::string& line : linesOfPrinterBytes(bytes)) {
     checkFigures(line, name);
     checkSigns(line, texts, name);
     if (line.find(texts[Text::TurbineTitle]) != std::string_view::npos) ++started;

@@ -65,11 +65,15 @@ double shareAtLeast(const DurationPoint& low, const DurationPoint& high, double 
   return width * (low.flowLps - threshold) / (low.flowLps - high.flowLps);
 }
 
+// The smallest turbine flow at which the turbine runs: that of its table row of least flow.
+double standStillFlowLps(const EnergyTurbine& turbine) {
+  return turbine.rows.empty() ? turbine.turbineFlowLps : turbine.rows.front().flowLps;
+}
+
 EnergyTotals tableTotals(const EnergyTurbine& turbine, const FlowDurationTable& table,
                          double residualFlowLps) {
   const std::vector<DurationPoint>& points = table.points;
-  double standStillLps =
-      turbine.rows.empty() ? turbine.turbineFlowLps : turbine.rows.front().flowLps;
+  double standStillLps = standStillFlowLps(turbine);
   double threshold = residualFlowLps + standStillLps;
   double powerArea = 0, runningArea = 0, turbinedArea = 0, riverArea = 0;
   TurbineAtFlow low = operatingPointAt(turbine, residualFlowLps, points.front().flowLps);
@@ -134,8 +138,7 @@ EnergyCharts chartsOf(const EnergyTurbine& turbine, const RecordProfile& profile
   for (const PowerPoint& row : turbine.rows)
     charts.powerCurve.push_back({roundedTo(residualFlowLps + row.flowLps, kFlowDecimals),
                                  roundedTo(row.electricKw, kPowerDecimals)});
-  double standStillLps =
-      turbine.rows.empty() ? turbine.turbineFlowLps : turbine.rows.front().flowLps;
+  double standStillLps = standStillFlowLps(turbine);
   charts.workingRange.standStillRiverFlowLps =
       roundedTo(residualFlowLps + standStillLps, kFlowDecimals);
   charts.workingRange.fullLoadRiverFlowLps =

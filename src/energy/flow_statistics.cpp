@@ -53,7 +53,6 @@ void profileSeries(const DailySeries& series, RecordProfile& profile) {
   profile.months = groupDays(series, true);
   profile.years = groupDays(series, false);
   RecordSummary& summary = profile.summary;
-  summary.daily = true;
   summary.firstDay = series.days.front().date;
   summary.lastDay = series.days.back().date;
   summary.daysPresent = static_cast<int>(series.days.size());
@@ -75,7 +74,6 @@ void profileTable(const FlowDurationTable& table, RecordProfile& profile) {
   for (const DurationPoint& point : table.points)
     profile.durationCurve.push_back(
         {point.exceedancePercent, roundedTo(point.flowLps, kFlowDecimals), 0});
-  profile.summary.daily = false;
   profile.summary.points = static_cast<int>(table.points.size());
 }
 

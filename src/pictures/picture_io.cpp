@@ -123,15 +123,18 @@ void readRecords(Picture& picture, std::string_view text) {
   do {
     Integer code = in.next();
     if (code == kEndCode) break;
-    if (code == kLineCode)
+    if (code == kLineCode) {
       readLine(in, picture);
-    else if (code == kCircleCode)
+      recordRead = true;
+    } else if (code == kCircleCode) {
       readCircle(in, picture);
-    else if (code == kArcCode)
+      recordRead = true;
+    } else if (code == kArcCode) {
       readArc(in, picture);
-    else
+      recordRead = true;
+    } else {
       codeSkipped = true;
-    recordRead = recordRead || code == kLineCode || code == kCircleCode || code == kArcCode;
+    }
   } while (!in.atEnd());
   if (codeSkipped && !recordRead) throw RuntimeFault(kBadFileFormat, in.name());
 }

@@ -29,13 +29,7 @@ TurbineDesign reportedDesign(const TurbineInputs& inputs, const TurbineResult& r
 
 // The penstock and the rated operating point, as the report prints them.
 HydraulicValues reportedHydraulics(const TurbineInputs& inputs, const TurbineResult& result) {
-  HydraulicValues h;
-  if (inputs.penstock) {
-    h.penstockStatus = PenstockStatus::InUse;
-    h.penstockDiameterMm = inputs.penstock->penstockDiameterMm;
-    h.penstockLengthM = inputs.penstock->penstockLengthM;
-    h.penstockStricklerK = inputs.penstock->penstockStricklerK;
-  }
+  HydraulicValues h = penstockOf(inputs);
   h.grossHeadM = result.ratedPoint.grossHeadM;
   h.designFlowLps = result.ratedPoint.flowLps;
   h.frictionLossM = result.ratedPoint.frictionLossM;
@@ -43,14 +37,19 @@ HydraulicValues reportedHydraulics(const TurbineInputs& inputs, const TurbineRes
   return h;
 }
 
+std::vector<std::string> reportLines(const TurbineDesign& design, const HydraulicValues& hydraulics,
+                                     const TextSlots& texts, const std::string& priceListDate) {
+  const TurbineSettings settings;
+  return turbineReportLines(design, hydraulics, settings, priceListDate, texts,
+                            letterheadLines(makerBanner()));
+}
+
 }  // namespace
 
 std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
                                           const std::string& priceListDate) {
-  const TurbineSettings settings;
-  return turbineReportLines(reportedDesign(sheet.inputs, sheet.result),
-                            reportedHydraulics(sheet.inputs, sheet.result), settings, priceListDate,
-                            texts, letterheadLines(makerBanner()));
+  return reportLines(reportedDesign(sheet.inputs, sheet.result),
+                     reportedHydraulics(sheet.inputs, sheet.result), texts, priceListDate);
 }
 
 PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
@@ -60,7 +59,7 @@ PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, La
   TurbineDesign design = reportedDesign(sheet.inputs, result);
   HydraulicValues hydraulics = reportedHydraulics(sheet.inputs, result);
   PrintJob job{design.modelName,
-               designSheetLines(sheet, texts, priceListDate),
+               reportLines(design, hydraulics, texts, priceListDate),
                {},
                reportDocumentInfo(design, hydraulics, texts, language)};
   job.drawings = [design, &texts, &files] {

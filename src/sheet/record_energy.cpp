@@ -40,9 +40,10 @@ std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, Shee
       if (arg.rfind(name + "=", 0) != 0) return std::nullopt;
       return arg.substr(name.size() + 1);
     };
-    auto number = [&](const std::string& name, double& into) -> std::optional<std::string> {
-      auto v = numberOf(*value(name));
-      if (!v) return name + ": not a number: " + *value(name);
+    auto number = [&](const std::string& name, const std::string& text,
+                      double& into) -> std::optional<std::string> {
+      auto v = numberOf(text);
+      if (!v) return name + ": not a number: " + text;
       into = *v;
       options.energyOptionGiven = true;
       return std::nullopt;
@@ -50,14 +51,14 @@ std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, Shee
     std::optional<std::string> error;
     if (auto path = value("--flow-record")) {
       options.flowRecordPath = *path;
-    } else if (value("--residual-flow-lps")) {
-      error = number("--residual-flow-lps", options.energy.residualFlowLps);
-    } else if (value("--downtime-percent")) {
-      error = number("--downtime-percent", options.energy.downtimePercent);
-    } else if (value("--electricity-price-eur-per-kwh")) {
-      double price = 0;
-      error = number("--electricity-price-eur-per-kwh", price);
-      options.energy.electricityPriceEurPerKwh = price;
+    } else if (auto flow = value("--residual-flow-lps")) {
+      error = number("--residual-flow-lps", *flow, options.energy.residualFlowLps);
+    } else if (auto downtime = value("--downtime-percent")) {
+      error = number("--downtime-percent", *downtime, options.energy.downtimePercent);
+    } else if (auto price = value("--electricity-price-eur-per-kwh")) {
+      double eurPerKwh = 0;
+      error = number("--electricity-price-eur-per-kwh", *price, eurPerKwh);
+      options.energy.electricityPriceEurPerKwh = eurPerKwh;
     } else {
       rest.push_back(arg);
     }
@@ -90,14 +91,12 @@ std::optional<std::string> readSheetRecord(const SheetOptions& options,
 std::vector<ChartPage> performancePages(const TurbineDesign& design,
                                         const TurbineSettings& settings, const SheetRecord& record,
                                         Language language) {
-  TurbineResult result;
-  result.partLoadRows = tableRows(design);
-  result.turbinePriceEur = turbinePriceEur(design, settings);
   std::optional<SheetEnergy> energy;
-  EnergyOutcome outcome = computeEnergy(energyTurbineOf(result), record.record, record.options);
+  EnergyOutcome outcome =
+      computeEnergy(energyTurbineOf(design, settings), record.record, record.options);
   if (const auto* figures = std::get_if<EnergyResult>(&outcome))
     energy = SheetEnergy{*figures, record.options};
-  return {performancePage(result.partLoadRows, energy, language)};
+  return {performancePage(tableRows(design), energy, language)};
 }
 
 }  // namespace hydro

@@ -6,7 +6,6 @@
 #include "turbine/price_estimate.hpp"
 
 namespace hydro {
-namespace {
 
 HydraulicValues penstockOf(const TurbineInputs& inputs) {
   HydraulicValues penstock;
@@ -17,6 +16,8 @@ HydraulicValues penstockOf(const TurbineInputs& inputs) {
   penstock.penstockStricklerK = inputs.penstock->penstockStricklerK;
   return penstock;
 }
+
+namespace {
 
 // The figures the design reached; the part-load rows, the result screen's operating point and
 // the prices only once the table is built.

@@ -73,6 +73,9 @@ struct TurbineResult {
   Single spareRotorPrice = 0;  // as quoted: the rotors' price and the casing work
 };
 
+// The penstock of the inputs as the hydraulic values hold it (none when not given).
+HydraulicValues penstockOf(const TurbineInputs& inputs);
+
 // Normal mode with the start-up settings.
 TurbineResult designTurbine(const TurbineInputs& inputs);
 

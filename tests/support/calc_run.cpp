@@ -11,16 +11,6 @@
 #include "support/shell_command.hpp"
 
 namespace hydro::test {
-namespace {
-
-void writeFile(const std::string& path, const std::string& content) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-}
-
-}  // namespace
-
 CalcRun runCalc(const std::vector<std::string>& args, const CalcSetup& setup) {
   const std::string folder = scratchDirectory("hydro-calc");
   for (const auto& [name, content] : setup.files) writeFile(folder + "/" + name, content);

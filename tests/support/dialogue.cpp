@@ -10,20 +10,10 @@
 #include <sstream>
 
 #include "support/scratch_files.hpp"
+#include "support/shell_command.hpp"
 
 namespace hydro::test {
 namespace {
-
-void spill(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-}
-
-std::string shellQuoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 std::vector<Wait> parseTranscript(const std::string& text) {
   std::vector<Wait> waits;
@@ -89,10 +79,11 @@ DialogueResult runDialogue(const std::string& keys, const DialogueOptions& optio
     });
   for (const std::string& folder : options.folders)
     std::filesystem::create_directories(result.directory + "/" + folder);
-  for (const auto& [name, content] : options.files) spill(result.directory + "/" + name, content);
+  for (const auto& [name, content] : options.files)
+    writeFile(result.directory + "/" + name, content);
   for (const auto& [name, target] : options.links)
     std::filesystem::create_symlink(target, result.directory + "/" + name);
-  spill(result.directory + "/keys.txt", keys);
+  writeFile(result.directory + "/keys.txt", keys);
   const std::string program = options.program.empty() ? HYDRO_BINARY : options.program;
   std::string command = "cd " + shellQuoted(result.directory) + " && " + shellQuoted(program) +
                         " --display=headless --keys=keys.txt --transcript=transcript.txt";

@@ -31,6 +31,13 @@ inline std::vector<std::string> namesIn(const std::string& directory) {
   return names;
 }
 
+// Writes the bytes as the whole file, making its folder when it is missing.
+inline void writeFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
 // Every byte of the file, or nothing when it cannot be read.
 inline std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

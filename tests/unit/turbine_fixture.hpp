@@ -43,7 +43,6 @@ struct SizedTurbine {
   TurbineDesign design;
   HydraulicValues penstock;
   TurbineSettings settings;
-  Integer proposedWidthCm = 0;
   TurbineRefusal refusal = TurbineRefusal::None;
   bool dividedQuestionAsked = false;
 };
@@ -57,7 +56,6 @@ inline SizedTurbine sizeTurbine(const SiteInputs& in, HydraulicValues penstock =
   t.design.designFlowLps = in.flowLps;
   DesignOutcome outcome =
       designFromFlow(t.design, t.penstock, t.settings, {in.typedWidthCm, in.divided});
-  t.proposedWidthCm = t.design.proposedWidthCm;
   t.refusal = outcome.refusal;
   t.dividedQuestionAsked = outcome.dividedQuestionAsked;
   return t;

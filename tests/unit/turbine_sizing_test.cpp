@@ -12,7 +12,7 @@ TEST(TurbineSizing, TwentyMetresAndOneHundredLitresGiveTheSmallRunner) {
   SizedTurbine t = sizeTurbine(site(20, 100));
   ASSERT_EQ(t.refusal, TurbineRefusal::None);
   const TurbineDesign& d = t.design;
-  EXPECT_EQ(t.proposedWidthCm, 9);
+  EXPECT_EQ(t.design.proposedWidthCm, 9);
   EXPECT_EQ(d.runnerWidthCm, 9);
   EXPECT_FLOAT_EQ(d.turbineFlowLps, 95);
   EXPECT_FLOAT_EQ(d.ratedFlowLps, 95);

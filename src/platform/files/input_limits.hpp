@@ -11,6 +11,8 @@ namespace hydro {
 inline constexpr std::size_t kTextFileLimitBytes = std::size_t{1} << 20;     // txt.txt
 inline constexpr std::size_t kPictureFileLimitBytes = std::size_t{1} << 20;  // each *.vkt
 inline constexpr std::size_t kKeyScriptLimitBytes = std::size_t{16} << 20;   // --keys
+// The printer ports' table that swapport exchanges: two short lines.
+inline constexpr std::size_t kPortTableLimitBytes = std::size_t{64} << 10;
 // A river's flow record (--flow-record): a century of daily flows is under 1 MB.
 inline constexpr std::size_t kFlowRecordLimitBytes = std::size_t{64} << 20;
 // The calculation interface: one case, a JSON line or a CSV record (which may hold a flow

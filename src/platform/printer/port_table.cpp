@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/input_limits.hpp"
+#include "platform/files/whole_file.hpp"
 #include "platform/signals/ending_signals.hpp"
 
 namespace hydro {
@@ -36,13 +38,10 @@ std::optional<PortTable> parsePortTable(const std::string& text) {
 }
 
 std::optional<PortTable> readPortTable(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return std::nullopt;
-  std::string text;
-  char buffer[512];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
-  std::fclose(in);
-  return parsePortTable(text);
+  std::string reason;
+  std::optional<std::string> text = readWholeFile(path, kPortTableLimitBytes, reason);
+  if (!text) return std::nullopt;
+  return parsePortTable(*text);
 }
 
 bool writePortTable(const std::string& path, const PortTable& table) {

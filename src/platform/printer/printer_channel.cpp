@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "platform/base/cp437.hpp"
 #include "platform/command/child_process.hpp"
@@ -50,6 +51,18 @@ void pipeInto(ChildRequest request) {
 }
 
 }  // namespace
+
+std::vector<std::string> linesOfPrinterBytes(const std::string& bytes) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    std::size_t end = bytes.find(kLineEnd, start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + kLineEnd.size();
+  }
+  return lines;
+}
 
 std::string printerBytes(const std::vector<std::string>& lines) {
   std::string bytes;

@@ -13,6 +13,9 @@ namespace hydro {
 // The bytes a parallel printer receives for these lines: code page 437, CR LF line ends.
 std::string printerBytes(const std::vector<std::string>& lines);
 
+// The lines of printer bytes (code page 437, CR LF line ends), as printerBytes wrote them.
+std::vector<std::string> linesOfPrinterBytes(const std::string& bytes);
+
 // The same lines as text (UTF-8, LF line ends): what the print spooler receives.
 std::string printerText(const std::vector<std::string>& lines);
 

@@ -13,10 +13,10 @@ namespace hydro {
 
 // "Out of paper" when the file system is full (or the file may grow no more), else "Device
 // fault. The system's reason goes with it.
-[[noreturn]] inline void throwWriteError(int error, const std::string& path = {}) {
+[[noreturn]] inline void throwWriteError(int error) {
   if (error == ENOSPC || error == EDQUOT || error == EFBIG)
-    throw PrinterError(kOutOfPaper, path, std::strerror(error));
-  throw PrinterError(kDeviceFault, path, std::strerror(error));
+    throw PrinterError(kOutOfPaper, {}, std::strerror(error));
+  throw PrinterError(kDeviceFault, {}, std::strerror(error));
 }
 
 // Writes every byte to the open file; throws its device error when the file takes no more.

@@ -77,12 +77,17 @@ void catchEndingSignals() {
   }
 }
 
+namespace {
+
+// Removes the recorded files and ends the recorded process groups; safe inside a signal handler.
 void tidyUpForEndingSignal() noexcept {
   for (GroupSlot& slot : record.groups)
     if (slot.used) ::kill(-slot.group, SIGTERM);
   for (FileSlot& slot : record.files)
     if (slot.used) ::unlink(slot.path);
 }
+
+}  // namespace
 
 void endAsTheSignalWould(int signal) noexcept {
   tidyUpForEndingSignal();

@@ -15,10 +15,6 @@ namespace hydro {
 // of the program stays ignored): each tidies up, then ends the program with its own status.
 void catchEndingSignals();
 
-// Removes the recorded files and ends the recorded process groups; safe inside a signal
-// handler, and for a handler of its own to call before it ends the program.
-void tidyUpForEndingSignal() noexcept;
-
 // Tidies up, then ends the program with the signal, as if nobody had caught it.
 [[noreturn]] void endAsTheSignalWould(int signal) noexcept;
 

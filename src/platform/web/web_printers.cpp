@@ -12,8 +12,6 @@ namespace hydro::web {
 namespace {
 
 constexpr const char* kPrinterDirectory = "/printer";
-constexpr const char* kLineEnd = "\r\n";
-constexpr std::size_t kLineEndLength = 2;
 
 std::string readFrom(const std::string& path, std::size_t offset) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
@@ -55,21 +53,6 @@ void WebPrinters::handOverNewReports() {
     showReport(port.name, added, printerText(linesOfPrinterBytes(added)), drawings_);
     drawings_.clear();
   }
-}
-
-std::vector<std::string> linesOfPrinterBytes(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find(kLineEnd, start);
-    if (end == std::string::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + kLineEndLength;
-  }
-  return lines;
 }
 
 }  // namespace hydro::web

@@ -35,7 +35,4 @@ class WebPrinters {
   std::vector<std::string> drawings_;  // of the report not handed over yet
 };
 
-// The lines of a printer file (code page 437, CR LF line ends).
-std::vector<std::string> linesOfPrinterBytes(const std::string& bytes);
-
 }  // namespace hydro::web
