@@ -71,13 +71,11 @@ LineChart durationChart(const SheetEnergy& energy, Language language) {
   chart.left = {word(kRiverFlowAxis, language), true};
   chart.series = {river};
   const WorkingRange& range = charts.workingRange;
-  chart.bands.push_back({ChartDirection::AlongY, range.standStillRiverFlowLps,
-                         range.fullLoadRiverFlowLps, word(kWorkingRange, language)});
-  chart.levels.push_back(
-      {ChartDirection::AlongY, range.fullLoadRiverFlowLps, word(kFullLoad, language)});
+  chart.bands.push_back(
+      {range.standStillRiverFlowLps, range.fullLoadRiverFlowLps, word(kWorkingRange, language)});
+  chart.levels.push_back({range.fullLoadRiverFlowLps, word(kFullLoad, language)});
   if (energy.options.residualFlowLps > 0)
-    chart.levels.push_back(
-        {ChartDirection::AlongY, energy.options.residualFlowLps, word(kResidualFlow, language)});
+    chart.levels.push_back({energy.options.residualFlowLps, word(kResidualFlow, language)});
   return chart;
 }
 

@@ -36,16 +36,13 @@ struct ChartAxis {
   std::optional<double> low{}, high{};
 };
 
-// A range of values shaded across the plot, and a value drawn as a line across it; along the
-// left axis (y) or along x.
-enum class ChartDirection { AlongX, AlongY };
+// A range of values of the left axis shaded across the plot, and a value of it drawn as a line
+// across the plot.
 struct ChartBand {
-  ChartDirection direction = ChartDirection::AlongY;
   double from = 0, to = 0;
   std::string name{};  // in the legend
 };
 struct ChartLevel {
-  ChartDirection direction = ChartDirection::AlongY;
   double value = 0;
   std::string name{};  // beside the line
 };

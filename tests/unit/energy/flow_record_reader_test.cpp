@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "support/scratch_files.hpp"
+#include "unit/energy/record_fixture.hpp"
 
 namespace hydro::test {
 namespace {
 
 FlowRecord readRecord(const std::string& text, const std::string& name = "flows.csv") {
-  RecordReading reading = readFlowRecord(text, name);
-  if (const auto* refusal = std::get_if<RecordRefusal>(&reading)) {
-    ADD_FAILURE() << refusal->message();
-    return {};
-  }
-  return std::get<FlowRecord>(reading);
+  return test::record(text, name);
 }
 
 const DailySeries& daysOf(const FlowRecord& record) {

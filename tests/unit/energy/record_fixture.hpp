@@ -9,8 +9,8 @@
 
 namespace hydro::test {
 
-inline FlowRecord record(const std::string& text) {
-  RecordReading reading = readFlowRecord(text, "test.csv");
+inline FlowRecord record(const std::string& text, const std::string& name = "test.csv") {
+  RecordReading reading = readFlowRecord(text, name);
   if (const auto* refusal = std::get_if<RecordRefusal>(&reading)) {
     ADD_FAILURE() << refusal->message();
     return {};

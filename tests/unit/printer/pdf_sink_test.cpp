@@ -191,8 +191,8 @@ TEST(PdfDocument, ChartPagesFollowTheReportAndBreakWhereTheyDoNotFit) {
       ChartAxis{"Share (%)", false, 0.0, 100.0},
       {{"Power", {{28, 2.4}, {95, 11.44}}, LineStyle::Solid, MarkStyle::FilledCircle},
        {"Share", {{28, 43}, {95, 61}}, LineStyle::Dashed, MarkStyle::OpenSquare, ChartSide::Right}},
-      {{ChartDirection::AlongY, 4, 6, "Band"}},
-      {{ChartDirection::AlongY, 8, "Level"}}};
+      {{4, 6, "Band"}},
+      {{8, "Level"}}};
   LineChart logCurve{"Log curve", {"Time (%)"}, {"River (l/s)", true}};
   logCurve.series.push_back({"River", {{0, 2000}, {50, 300}, {100, 0}}});
   BarChart bars{"Bars", {"Energy (kWh)"}, {"Jan", "Feb"}, {8000, std::nullopt}};

@@ -216,37 +216,25 @@ void drawLegend(cairo_t* cr, const ReportFont& font, const LineChart& chart, dou
   }
 }
 
-void drawBand(cairo_t* cr, const ChartBand& b, const Plot& p, const Scale& x, const Scale& y) {
+void drawBand(cairo_t* cr, const ChartBand& b, const Plot& p, const Scale& y) {
   grey(cr, kBandGrey);
-  if (b.direction == ChartDirection::AlongY) {
-    double top = y.at(std::max(b.from, b.to)), bottom = y.at(std::min(b.from, b.to));
-    cairo_rectangle(cr, p.left, top, p.right - p.left, bottom - top);
-  } else {
-    double from = x.at(std::min(b.from, b.to)), to = x.at(std::max(b.from, b.to));
-    cairo_rectangle(cr, from, p.top, to - from, p.bottom - p.top);
-  }
+  double top = y.at(std::max(b.from, b.to)), bottom = y.at(std::min(b.from, b.to));
+  cairo_rectangle(cr, p.left, top, p.right - p.left, bottom - top);
   cairo_fill(cr);
 }
 
 void drawLevel(cairo_t* cr, const ReportFont& font, const ChartLevel& l, const Plot& p,
-               const Scale& x, const Scale& y) {
+               const Scale& y) {
   grey(cr, kLevelGrey);
   cairo_set_line_width(cr, kLevelWidthPt);
   cairo_set_dash(cr, kDot, 2, 0);
-  if (l.direction == ChartDirection::AlongY) {
-    double at = y.at(l.value);
-    strokeLine(cr, p.left, at, p.right, at);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    // Its name stands above the level, or below it where the plot's top leaves no room.
-    double baseline = at - 1.2 * kMm;
-    if (baseline - kLegendSizePt < p.top) baseline = at + 1.2 * kMm + kLegendSizePt;
-    text(cr, font, kLegendSizePt, l.name, p.right - 1.5 * kMm, baseline, Align::Right);
-  } else {
-    double at = x.at(l.value);
-    strokeLine(cr, at, p.top, at, p.bottom);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    text(cr, font, kLegendSizePt, l.name, at + 1.2 * kMm, p.top + 3.5 * kMm);
-  }
+  double at = y.at(l.value);
+  strokeLine(cr, p.left, at, p.right, at);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  // Its name stands above the level, or below it where the plot's top leaves no room.
+  double baseline = at - 1.2 * kMm;
+  if (baseline - kLegendSizePt < p.top) baseline = at + 1.2 * kMm + kLegendSizePt;
+  text(cr, font, kLegendSizePt, l.name, p.right - 1.5 * kMm, baseline, Align::Right);
 }
 
 void drawLineChart(cairo_t* cr, const ReportFont& font, const LineChart& chart, double top,
@@ -266,19 +254,17 @@ void drawLineChart(cairo_t* cr, const ReportFont& font, const LineChart& chart, 
         rights.take(point.y, chart.right && chart.right->logarithmic);
     }
   for (const ChartBand& b : chart.bands) {
-    Range& r = b.direction == ChartDirection::AlongY ? lefts : xs;
-    r.take(b.from, false);
-    r.take(b.to, false);
+    lefts.take(b.from, false);
+    lefts.take(b.to, false);
   }
-  for (const ChartLevel& l : chart.levels)
-    (l.direction == ChartDirection::AlongY ? lefts : xs).take(l.value, false);
+  for (const ChartLevel& l : chart.levels) lefts.take(l.value, false);
 
   Scale x(chart.x, xs.lowOr(1), xs.highOr(1), p.left, p.right);
   Scale y(chart.left, lefts.lowOr(1), lefts.highOr(1), p.bottom, p.top);
   cairo_save(cr);
   cairo_rectangle(cr, p.left, p.top, p.right - p.left, p.bottom - p.top);
   cairo_clip(cr);
-  for (const ChartBand& b : chart.bands) drawBand(cr, b, p, x, y);
+  for (const ChartBand& b : chart.bands) drawBand(cr, b, p, y);
   cairo_restore(cr);
   drawXAxis(cr, font, p, x, chart.x.title, true);
   drawYAxis(cr, font, p, y, chart.left.title, ChartSide::Left, true);
@@ -291,7 +277,7 @@ void drawLineChart(cairo_t* cr, const ReportFont& font, const LineChart& chart, 
   cairo_rectangle(cr, p.left - kMarkPt, p.top - kMarkPt, p.right - p.left + 2 * kMarkPt,
                   p.bottom - p.top + 2 * kMarkPt);
   cairo_clip(cr);
-  for (const ChartLevel& l : chart.levels) drawLevel(cr, font, l, p, x, y);
+  for (const ChartLevel& l : chart.levels) drawLevel(cr, font, l, p, y);
   for (const ChartSeries& s : chart.series)
     drawSeries(cr, s, x, s.axis == ChartSide::Right && right ? *right : y);
   cairo_restore(cr);
