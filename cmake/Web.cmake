@@ -79,7 +79,7 @@ configure_file(${HYDRO_WEB_PAGE_DIR}/index.html.in ${HYDRO_WEB_SITE}/index.html 
 
 # The design studio: a second page on the same program, which it starts without the dialogue.
 # Its modules, each after the ones it imports.
-set(HYDRO_STUDIO_MODULES texts record_path core charts figures compare inputs main)
+set(HYDRO_STUDIO_MODULES texts record_path core figures charts compare inputs main)
 list(TRANSFORM HYDRO_STUDIO_MODULES PREPEND ${HYDRO_WEB_PAGE_DIR}/studio/)
 list(TRANSFORM HYDRO_STUDIO_MODULES APPEND .js)
 add_custom_command(

@@ -50,7 +50,6 @@ void checkRecord(const CaseRecord& record, const RecordWriter& csv, std::size_t 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const auto& all = calculations();
-  if (all.empty()) return 0;
   InputFormat format = data[0] % 2 == 0 ? InputFormat::JsonLines : InputFormat::Csv;
   const Calculation& calculation = all[data[1] % all.size()];
   std::string_view file(reinterpret_cast<const char*>(data + 2), size - 2);

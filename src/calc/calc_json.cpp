@@ -9,7 +9,6 @@
 #include "calc/case_runner.hpp"
 #include "calc/json_record.hpp"
 #include "calc/record_writers.hpp"
-#include "platform/files/data_folder.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -117,17 +116,3 @@ std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
 }
 
 }  // namespace hydro::calc
-
-namespace hydro {
-
-std::string calculateJson(std::string_view requestJson) {
-  calc::TextFileTexts texts(DataFiles({kPreloadedDataFolder}));
-  return calc::calculateJson(requestJson, texts);
-}
-
-std::string calculateCsv(std::string_view requestJson) {
-  calc::TextFileTexts texts(DataFiles({kPreloadedDataFolder}));
-  return calc::calculateCsv(requestJson, texts);
-}
-
-}  // namespace hydro

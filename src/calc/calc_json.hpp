@@ -27,11 +27,3 @@ struct RecordWithSheet {
 RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts);
 
 }  // namespace hydro::calc
-
-namespace hydro {
-
-// The same with the texts of the preloaded data folder of the browser edition.
-std::string calculateJson(std::string_view requestJson);
-std::string calculateCsv(std::string_view requestJson);
-
-}  // namespace hydro

@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "calc/adapters.hpp"
 #include "energy/flow_record_reader.hpp"
+#include "platform/files/input_limits.hpp"
+#include "platform/files/whole_file.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -21,8 +24,6 @@ constexpr std::string_view kDowntime = "downtimePercent";
 constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 // The name of a record given as text without one.
 constexpr std::string_view kUnnamedRecord = "flowRecordText";
-// A record file larger than this is refused before it is read: a century of days is 2 MB.
-constexpr off_t kLargestRecordBytes = off_t(64) << 20;
 constexpr Bounds kDowntimePercent{0, 100};
 
 bool notNegative(Single value) {
@@ -43,21 +44,8 @@ FileText fileText(const std::string& path) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     file.fault = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a plain file";
-  } else if (status.st_size > kLargestRecordBytes) {
-    file.fault = "larger than 64 MiB, more than any record";
-  } else {
-    char buffer[1 << 16];
-    for (;;) {
-      ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) file.fault = std::strerror(errno);
-      if (n <= 0) break;
-      file.text.append(buffer, static_cast<std::size_t>(n));
-      if (file.text.size() > std::size_t(kLargestRecordBytes)) {
-        file.fault = "larger than 64 MiB, more than any record";
-        break;
-      }
-    }
+  } else if (std::optional<std::string> text = readToEnd(fd, kFlowRecordLimitBytes, file.fault)) {
+    file.text = std::move(*text);
   }
   ::close(fd);
   return file;

@@ -30,6 +30,8 @@ TEST(JsonRecord, AStringIsEscapedAndBytesThatAreNotUtf8BecomeTheReplacementChara
       {"an overlong control character", "\xC0\x90", "\"\xEF\xBF\xBD\""},
       {"a surrogate", "\xED\xA0\x80", "\"\xEF\xBF\xBD\""},
       {"a cut sequence", "\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      // as a flow record's stray bytes can hold
+      {"beyond the last code point", "\xF4\xB7\xB7\xB7", "\"\xEF\xBF\xBD\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // The studio's charts: SVG built with DOM methods, placing the core's numbers and nothing
 // else (the axes are marked with the largest figures the core gave). Each chart has its figures
 // as a table behind it, for screen readers and for print.
+import {element} from './figures.js';
+
 const SVG = 'http://www.w3.org/2000/svg';
 const WIDTH = 480, HEIGHT = 240;
 const MARGIN = {left: 56, right: 12, top: 22, bottom: 30};
@@ -13,12 +15,6 @@ function svgElement(name, attributes = {}, text) {
   return element;
 }
 
-function htmlElement(name, attributes = {}, text) {
-  const element = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
-  if (text !== undefined) element.textContent = text;
-  return element;
-}
 
 // Where a value stands along an axis running from 0 (or the lowest value, when negative) to
 // the largest value.
@@ -53,18 +49,18 @@ function axisLabels(plot, xs, ys, xText, yText) {
 
 // The chart's figures as a table: `columns` [{label, key}], `rows` [{cells: [{text, key}]}].
 function figureTable(caption, columns, rows) {
-  const table = htmlElement('table', {class: 'chart-table'});
-  table.append(htmlElement('caption', {}, caption));
-  const head = htmlElement('tr');
-  for (const column of columns) head.append(htmlElement('th', {scope: 'col'}, column));
-  const thead = htmlElement('thead');
+  const table = element('table', {class: 'chart-table'});
+  table.append(element('caption', {}, caption));
+  const head = element('tr');
+  for (const column of columns) head.append(element('th', {scope: 'col'}, column));
+  const thead = element('thead');
   thead.append(head);
   table.append(thead);
-  const body = htmlElement('tbody');
+  const body = element('tbody');
   for (const row of rows) {
-    const tr = htmlElement('tr');
+    const tr = element('tr');
     for (const cell of row) {
-      const td = htmlElement('td', cell.key ? {'data-key': cell.key} : {}, cell.text);
+      const td = element('td', cell.key ? {'data-key': cell.key} : {}, cell.text);
       tr.append(td);
     }
     body.append(tr);
@@ -73,16 +69,16 @@ function figureTable(caption, columns, rows) {
   return table;
 }
 
-function figure(svg, table, className) {
-  const element = htmlElement('figure', {class: `chart-figure ${className || ''}`});
-  const details = htmlElement('details');
-  details.append(htmlElement('summary', {}, table.caption.textContent), table);
-  element.append(svg, details);
-  return element;
+function figure(svg, table) {
+  const made = element('figure', {class: 'chart-figure'});
+  const details = element('details');
+  details.append(element('summary', {}, table.caption.textContent), table);
+  made.append(svg, details);
+  return made;
 }
 
 // A curve through points [{x, y, xKey, yKey}] (the keys are the figures' paths in the record).
-export function lineChart({id, title, xLabel, yLabel, points, marks = []}) {
+export function lineChart({id, title, xLabel, yLabel, points}) {
   const {svg, plot} = frame(title, id);
   const xs = scale(points.map((p) => p.x), PLOT_W, false);
   const ys = scale(points.map((p) => p.y), PLOT_H, true);
@@ -90,10 +86,6 @@ export function lineChart({id, title, xLabel, yLabel, points, marks = []}) {
   plot.append(svgElement('path', {d: path.join(''), class: 'curve'}));
   for (const p of points.length <= 40 ? points : []) {
     plot.append(svgElement('circle', {cx: xs.at(p.x), cy: ys.at(p.y), r: 2.5, class: 'point'}));
-  }
-  for (const mark of marks) {
-    plot.append(svgElement('line', {x1: xs.at(mark.x), x2: xs.at(mark.x), y1: 0, y2: PLOT_H,
-                                    class: 'mark'}));
   }
   axisLabels(plot, xs, ys, xLabel, yLabel);
   const rows = points.map((p) => [{text: String(p.x), key: p.xKey}, {text: String(p.y), key: p.yKey}]);
@@ -121,10 +113,10 @@ export function barChart({id, title, xLabel, yLabel, bars, legend = []}) {
   const rows = bars.map((b) => [{text: b.label}, {text: String(b.value), key: b.key}]);
   const made = figure(svg, figureTable(title, [xLabel, yLabel], rows));
   if (legend.length) {
-    const list = htmlElement('ul', {class: 'legend'});
+    const list = element('ul', {class: 'legend'});
     for (const [mark, text, value] of legend) {
-      const item = htmlElement('li');
-      item.append(htmlElement('span', {class: `swatch ${mark}`, 'aria-hidden': 'true'}),
+      const item = element('li');
+      item.append(element('span', {class: `swatch ${mark}`, 'aria-hidden': 'true'}),
                   `${text}: ${value}`);
       list.append(item);
     }

@@ -4,7 +4,7 @@
 import {pathJoin} from './record_path.js';
 import {unitOf} from './texts.js';
 
-function element(name, attributes = {}, text) {
+export function element(name, attributes = {}, text) {
   const made = document.createElement(name);
   for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, String(value));
   if (text !== undefined) made.textContent = text;

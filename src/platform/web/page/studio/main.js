@@ -173,17 +173,6 @@ function studio(core) {
     return box;
   }
 
-  function partLoadChart(rows, prefix) {
-    const points = rows.map((row, index) => row && {
-      x: row.flowLps, y: row.electricKw, xKey: `${prefix}.${index}.flowLps`,
-      yKey: `${prefix}.${index}.electricKw`,
-    }).filter((p) => p && Number.isFinite(p.x) && Number.isFinite(p.y));
-    if (!points.length) return null;
-    return lineChart({id: 'chart-part-load', title: t().partLoadCurve,
-                      xLabel: `${labelOf(t(), 'flowLps')} (l/s)`,
-                      yLabel: `${labelOf(t(), 'electricKw')} (kW)`, points});
-  }
-
   function curve(id, title, list, prefix, xKey, yKey, xLabel, yLabel) {
     const points = list.map((item, i) => ({
       x: item[xKey], y: item[yKey], xKey: `${prefix}.${i}.${xKey}`, yKey: `${prefix}.${i}.${yKey}`,
