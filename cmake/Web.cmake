@@ -44,8 +44,10 @@ set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
     -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
-    # The studio page calls the calculations (web_studio.cpp) and frees their answers.
-    -sEXPORTED_FUNCTIONS=_main,_free -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString)
+    # The studio page calls the calculations (web_studio.cpp) with requests in memory it
+    # allocates (a flow record is larger than the stack may hold) and frees the answers.
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HYDRO_NODE_MODULES})
 
 # The data files the installed program reads: the pictures and the texts.
@@ -79,7 +81,7 @@ configure_file(${HYDRO_WEB_PAGE_DIR}/index.html.in ${HYDRO_WEB_SITE}/index.html 
 
 # The design studio: a second page on the same program, which it starts without the dialogue.
 # Its modules, each after the ones it imports.
-set(HYDRO_STUDIO_MODULES texts record_path core figures charts compare inputs main)
+set(HYDRO_STUDIO_MODULES texts record_path core figures charts compare inputs sample_record main)
 list(TRANSFORM HYDRO_STUDIO_MODULES PREPEND ${HYDRO_WEB_PAGE_DIR}/studio/)
 list(TRANSFORM HYDRO_STUDIO_MODULES APPEND .js)
 add_custom_command(

@@ -14,6 +14,10 @@
 #include "calc/byte_source.hpp"
 #include "calc/csv_reader.hpp"
 
+namespace hydro {
+struct FlowRecord;
+}
+
 namespace hydro::calc {
 
 // One case as read, before its fields are checked.
@@ -27,6 +31,9 @@ struct RawCase {
   std::optional<std::string> repeatedKey;
   // Why the case could not be read at all ("" when it could).
   std::string fault;
+  // A flow record read before the case and kept (the studio reads one once, when it is
+  // chosen), for an energy case that gives no record of its own.
+  std::shared_ptr<const FlowRecord> keptFlowRecord;
 };
 
 class CaseSource {

@@ -22,7 +22,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
     inputs.setWhole("runnerWidthCm", design.proposedWidthCm);
   outcome.refusal = refusalOf(design.refusal, texts);
   if (outcome.refusal) return outcome;
-  EnergyOutcome energy = computeEnergy(energyTurbineOf(design), energyCase.record, options);
+  EnergyOutcome energy = computeEnergy(energyTurbineOf(design), *energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
     outcome.error = CaseError{std::nullopt, refusal->reason};
     return outcome;

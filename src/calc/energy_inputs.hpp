@@ -3,7 +3,9 @@
 // figures are written.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,12 +21,17 @@ namespace hydro::calc {
 struct EnergyCase {
   TurbineInputs site;
   EnergyOptions options;
-  FlowRecord record;
+  std::shared_ptr<const FlowRecord> record;  // never null
 };
 
 // The case's site (with the turbine's defaults), options (with theirs) and record, or the
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
+
+// A record given as its text with its name (as the browser gives it), or the error of the
+// flowRecordText field with the reader's reason and line.
+std::variant<FlowRecord, CaseError> flowRecordFromText(std::string_view text,
+                                                       std::string_view name);
 
 // flowRecord, flowRecordName, flowRecordText and the three energy options.
 std::vector<InputField> energyInputFields();

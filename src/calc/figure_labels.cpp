@@ -132,6 +132,7 @@ const LabelEntry kLabels[] = {
     {"ratedPoint", W{"Point nominal", "Rated point", "Punto nominal"}},
     {"flowLps", W{"Débit", "Flow", "Caudal"}, "l/s"},
     {"partLoadRows", sheet::kPartLoadTitle},
+    {"row", W{"Ligne", "Row", "Fila"}},
     {"shaftKw", W{"Puissance à l'arbre", "Shaft power", "Potencia en el eje"}, "kW"},
     {"electricKw", sheet::kElectricPowerAxis},
     {"turbinePrice", Text::TurbinePriceLabel, Text::CurrencyName},
@@ -245,6 +246,8 @@ const LabelEntry kLabels[] = {
      "l/s"},
     {"powerCurve", W{"Courbe de puissance", "Power curve", "Curva de potencia"}},
     {"riverFlowLps", sheet::kRiverFlowAxis},
+    // Beside a design's records, as the sheet's part-load curve draws it.
+    {"efficiencyPercent", sheet::kEfficiencySeries, "%"},
     {"durationCurve", sheet::kDurationTitle},
     {"exceedancePercent", sheet::kExceedanceAxis},
     // The width study.
@@ -301,6 +304,22 @@ std::string FigureLabels::label(std::string_view key, FigurePlace place) const {
   std::string label = wordsIn(entry->words, texts_, language_);
   std::string unit = wordsIn(entry->unit, texts_, language_);
   return unit.empty() ? label : label + " (" + unit + ")";
+}
+
+std::vector<FigureLabels::Words> FigureLabels::every(FigurePlace place) const {
+  std::vector<Words> every;
+  for (const LabelEntry& e : kLabels) {
+    if (entryOf(e.key, place) != &e) continue;
+    Words w{e.key, wordsIn(e.words, texts_, language_), wordsIn(e.unit, texts_, language_)};
+    // Words that carry their unit ("Flow Q (l/s)") give it apart.
+    std::size_t open = w.words.rfind(" (");
+    if (w.unit.empty() && open != std::string::npos && w.words.back() == ')') {
+      w.unit = w.words.substr(open + 2, w.words.size() - open - 3);
+      w.words.erase(open);
+    }
+    every.push_back(std::move(w));
+  }
+  return every;
 }
 
 std::vector<std::string> FigureLabels::itemNames(std::string_view key) const {

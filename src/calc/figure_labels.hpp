@@ -26,6 +26,14 @@ class FigureLabels {
   // The names of the items of a list of plain values (the months), or none.
   std::vector<std::string> itemNames(std::string_view key) const;
 
+  // Every labelled key's words and unit apart, as they stand at this place: the words a page
+  // shows beside its figures.
+  struct Words {
+    std::string_view key;
+    std::string words, unit;
+  };
+  std::vector<Words> every(FigurePlace place) const;
+
   std::string heading(FigurePlace place) const;
   std::string yesNo(bool value) const;
   // What stands for a figure that has no value (a month without a day).

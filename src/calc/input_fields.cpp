@@ -167,6 +167,7 @@ class Checker {
     std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
     if (!error) error = findMissing();
     if (error) return *error;
+    inputs_.keepFlowRecord(rawCase_.keptFlowRecord);
     return std::move(inputs_);
   }
 

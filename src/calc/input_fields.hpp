@@ -2,6 +2,7 @@
 // kind and within the range the dialogue accepts, every required field given, no unknown key.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,12 @@ class CaseInputs {
   // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
   RecordValue echo() const;
 
+  // The record the case was given already read, if any (RawCase::keptFlowRecord).
+  const std::shared_ptr<const FlowRecord>& keptFlowRecord() const { return keptFlowRecord_; }
+  void keepFlowRecord(std::shared_ptr<const FlowRecord> record) {
+    keptFlowRecord_ = std::move(record);
+  }
+
  private:
   struct Value {
     const InputField* field = nullptr;
@@ -77,6 +84,7 @@ class CaseInputs {
 
   const std::vector<InputField>* fields_;
   std::vector<Value> values_;
+  std::shared_ptr<const FlowRecord> keptFlowRecord_;
 };
 
 // The checked inputs, or the first fault found (the message begins with the line number when

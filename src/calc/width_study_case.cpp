@@ -40,7 +40,7 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   }
   const EnergyCase& energyCase = std::get<EnergyCase>(read);
   const EnergyOptions& options = energyCase.options;
-  WidthStudyOutcome study = studyWidths(energyCase.site, energyCase.record, options);
+  WidthStudyOutcome study = studyWidths(energyCase.site, *energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&study)) {
     outcome.error = CaseError{std::nullopt, refusal->reason};
     return outcome;

@@ -52,6 +52,12 @@ std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const Te
                      reportedHydraulics(sheet.inputs, sheet.result), texts, priceListDate);
 }
 
+std::vector<VectorDrawing> designSheetDrawings(const DesignSheetCase& sheet,
+                                               const PictureSet& pictures, const DataFiles& files,
+                                               const TextSlots& texts) {
+  return printedDrawings(pictures, files, reportedDesign(sheet.inputs, sheet.result), texts);
+}
+
 PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
                         const DataFiles& files, const std::string& priceListDate) {
   const TurbineResult& result = sheet.result;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/picture.hpp"
 #include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
 #include "sheet/performance_page.hpp"
@@ -30,6 +31,12 @@ inline constexpr const char* kSheetPriceListDate = "2/2000";
 // The report's lines of the sheet, as the printer receives them (code page 437).
 std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
                                           const std::string& priceListDate);
+
+// The sheet's two drawings of the design, from the pictures where they are loaded (else read
+// from the data files), with the captions in the texts' language.
+std::vector<VectorDrawing> designSheetDrawings(const DesignSheetCase& sheet,
+                                               const PictureSet& pictures, const DataFiles& files,
+                                               const TextSlots& texts);
 
 // The job of the sheet: the texts of the language and the pictures read from the data files,
 // which must outlive the job.
