@@ -134,8 +134,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     if (options.pdfPath && record.sheet) {
       try {
         sendJob({PrinterSink::Kind::File, *options.pdfPath},
-                designSheetJob(*record.sheet, *slots, options.language, files, kSheetPriceListDate),
-                {});
+                designSheetJob(*record.sheet, *slots, options.language, files), {});
       } catch (const PrinterError& e) {
         // The system's reason, as for --input, where the sink has one.
         const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();

@@ -31,7 +31,7 @@ class StudioCore {
   std::string answer(std::string_view requestJson);
 
  private:
-  std::string drawingsMember(std::string_view answerJson, Language language);
+  std::string drawingsMember(const TurbineDesign& design, Language language);
 
   DataFiles files_;
   TextFileTexts texts_;

@@ -31,9 +31,8 @@ std::string withUnit(double value, int decimals, const char* unit) {
   return fixed(value, decimals) + " " + unit;
 }
 
-LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language language) {
-  std::vector<PartLoadRow> byFlow;
-  for (const NumberedPartLoadRow& row : rows) byFlow.push_back(row.values);
+LineChart partLoadChart(const std::vector<PartLoadRow>& rows, Language language) {
+  std::vector<PartLoadRow> byFlow = rows;
   std::sort(byFlow.begin(), byFlow.end(),
             [](const PartLoadRow& a, const PartLoadRow& b) { return a.flowLps < b.flowLps; });
   ChartSeries power{word(kElectricPowerSeries, language),
@@ -126,9 +125,9 @@ double waterToWireEfficiencyPercent(const PartLoadRow& row) {
   return hydraulicKw > 0 ? double(row.electricKw) / hydraulicKw * kPercent : 0;
 }
 
-ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
-                          const std::optional<SheetEnergy>& energy, Language language) {
-  ChartPage page{word(kPageTitle, language), {partLoadChart(rows, language)}};
+ChartPage performancePage(const TurbineDesign& design, const std::optional<SheetEnergy>& energy,
+                          Language language) {
+  ChartPage page{word(kPageTitle, language), {partLoadChart(design.partLoadRows, language)}};
   if (!energy) return page;
   page.items.push_back(durationChart(*energy, language));
   if (energy->result.figures.monthlyMeanEnergyKwh)

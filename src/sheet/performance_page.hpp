@@ -11,7 +11,7 @@
 #include "energy/energy_result.hpp"
 #include "platform/printer/chart.hpp"
 #include "texts/language.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
 
@@ -25,7 +25,7 @@ struct SheetEnergy {
 // from the row's stored values; 0 for a row without flow or head.
 double waterToWireEfficiencyPercent(const PartLoadRow& row);
 
-ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
-                          const std::optional<SheetEnergy>& energy, Language language);
+ChartPage performancePage(const TurbineDesign& design, const std::optional<SheetEnergy>& energy,
+                          Language language);
 
 }  // namespace hydro

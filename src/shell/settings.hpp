@@ -5,12 +5,13 @@
 
 #include "platform/base/numbers.hpp"
 #include "texts/language.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
 struct Settings {
   std::string userLabel = "Free WWW ";
-  std::string versionDate = "2/2000";
+  std::string versionDate = kPriceListDate;
   std::string answerText;
   Single blockCounter = 0;
   Single blockLimit = 0;
