@@ -5,6 +5,7 @@
 
 #include "platform/base/numbers.hpp"
 #include "texts/language.hpp"
+#include "texts/text_file.hpp"
 #include "turbine/turbine_settings.hpp"
 
 namespace hydro {
@@ -17,13 +18,6 @@ struct Settings {
   Single blockLimit = 0;
   Integer textChecksum = 0;
 };
-
-// The text file is read block by block until the block counter, which starts at 10, reaches
-// the limit: the last block read is the language's.
-constexpr Single kBlockCounterStart = 10;
-constexpr Single kFrenchBlockLimit = 11;
-constexpr Single kEnglishBlockLimit = 12;
-constexpr Single kSpanishBlockLimit = 13;
 
 // The language whose texts the run loaded.
 inline Language languageOf(const Settings& settings) {
