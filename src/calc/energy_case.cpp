@@ -31,7 +31,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   results.set("record", recordSummary(result.record));
   addEnergyCharts(results, result.charts);
   outcome.results = std::move(results);
-  outcome.sheet = DesignSheetCase{std::move(*design), SheetEnergy{result, options}};
+  outcome.designed = DesignedTurbine{std::move(*design), DesignEnergy{result, options}};
   return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
 #include "platform/printer/svg_drawing.hpp"
+#include "sheet/design_sheet.hpp"
 #include "turbine/design_drawings.hpp"
 #include "turbine/turbine_limits.hpp"
 
@@ -89,7 +90,7 @@ std::string fieldsOf(const std::string& name) {
 }
 
 // The report's lines as the design sheet prints them, before its drawings and charts.
-std::string reportMember(const DesignSheetCase& sheet, const TextSlots& texts) {
+std::string reportMember(const DesignedTurbine& sheet, const TextSlots& texts) {
   nlohmann::json lines = nlohmann::json::array();
   for (const std::string& line : designSheetLines(sheet, texts)) lines.push_back(cp437ToUtf8(line));
   return std::string("\"") + kReportKey + "\":" + lines.dump();
@@ -127,14 +128,14 @@ std::string StudioCore::answer(std::string_view requestJson) {
   std::string forwarded = request.dump();
   if (csv) return calculateCsv(forwarded, texts_);
   if (!sheet && !drawings) return calculateJson(forwarded, texts_);
-  RecordWithSheet made = calculateJsonWithSheet(forwarded, texts_);
+  RecordWithDesign made = calculateJsonWithDesign(forwarded, texts_);
   std::string answer = std::move(made.json), report, drawn;
-  if (sheet && made.sheet && made.texts) report = reportMember(*made.sheet, *made.texts);
-  if (drawings && made.sheet) {
+  if (sheet && made.designed && made.texts) report = reportMember(*made.designed, *made.texts);
+  if (drawings && made.designed) {
     Language language = Language::English;
     if (auto named = request.find("language"); named != request.end() && named->is_string())
       language = languageNamed(named->get<std::string>()).value_or(Language::English);
-    drawn = drawingsMember(made.sheet->design, language);
+    drawn = drawingsMember(made.designed->design, language);
   }
   for (const std::string* member : {&drawn, &report}) {
     if (member->empty()) continue;

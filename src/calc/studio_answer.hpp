@@ -19,7 +19,7 @@
 #include "calc/calc_texts.hpp"
 #include "pictures/picture.hpp"
 #include "platform/files/data_files.hpp"
-#include "sheet/design_sheet.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro::calc {
 

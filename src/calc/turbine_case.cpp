@@ -158,7 +158,7 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
       designOfCase(std::get<TurbineInputs>(read), inputs, texts, outcome);
   if (!design) return outcome;
   outcome.results = turbineResults(*design);
-  outcome.sheet = DesignSheetCase{std::move(*design), std::nullopt};
+  outcome.designed = DesignedTurbine{std::move(*design), std::nullopt};
   return outcome;
 }
 

@@ -6,11 +6,11 @@
 
 namespace hydro {
 
-std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts) {
+std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const TextSlots& texts) {
   return turbineReportLines(sheet.design, TurbineSettings{}, texts, letterheadLines(makerBanner()));
 }
 
-PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
+PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
                         const DataFiles& files) {
   const TurbineSettings settings;
   const ReportRun run{settings, texts, language, makerBanner(), files};

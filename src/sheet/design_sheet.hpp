@@ -16,18 +16,12 @@
 
 namespace hydro {
 
-// What a sheet is made of: the design, and its energy over a record where there is one.
-struct DesignSheetCase {
-  TurbineDesign design;
-  std::optional<SheetEnergy> energy;
-};
-
 // The report's lines of the sheet, as the printer receives them (code page 437).
-std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts);
+std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const TextSlots& texts);
 
 // The job of the sheet: the texts of the language and the pictures read from the data files,
 // which must outlive the job.
-PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
+PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
                         const DataFiles& files);
 
 }  // namespace hydro

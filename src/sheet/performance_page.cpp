@@ -58,7 +58,7 @@ LineChart partLoadChart(const std::vector<PartLoadRow>& rows, Language language)
   return chart;
 }
 
-LineChart durationChart(const SheetEnergy& energy, Language language) {
+LineChart durationChart(const DesignEnergy& energy, Language language) {
   const EnergyCharts& charts = energy.result.charts;
   ChartSeries river{
       word(kRiverFlowSeries, language), {}, LineStyle::Solid, MarkStyle::None, ChartSide::Left};
@@ -87,7 +87,7 @@ BarChart monthlyChart(const MonthlyEnergy& months, Language language) {
   return chart;
 }
 
-ValueTable energyTable(const SheetEnergy& energy, Language language) {
+ValueTable energyTable(const DesignEnergy& energy, Language language) {
   const EnergyFigures& f = energy.result.figures;
   const RecordSummary& record = energy.result.record;
   ValueTable table;
@@ -125,7 +125,7 @@ double waterToWireEfficiencyPercent(const PartLoadRow& row) {
   return hydraulicKw > 0 ? double(row.electricKw) / hydraulicKw * kPercent : 0;
 }
 
-ChartPage performancePage(const TurbineDesign& design, const std::optional<SheetEnergy>& energy,
+ChartPage performancePage(const TurbineDesign& design, const std::optional<DesignEnergy>& energy,
                           Language language) {
   ChartPage page{word(kPageTitle, language), {partLoadChart(design.partLoadRows, language)}};
   if (!energy) return page;

@@ -61,7 +61,7 @@ TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePag
   TextSlots texts = englishTexts();
   DataFiles files({HYDRO_DATA_DIR});
   PrintJob job =
-      designSheetJob({design, SheetEnergy{energy, options}}, texts, Language::English, files);
+      designSheetJob({design, DesignEnergy{energy, options}}, texts, Language::English, files);
   std::string dir = test::scratchDirectory("hydro-sheet");
   std::string path = dir + "/sheet.pdf";
   sendJob({PrinterSink::Kind::File, path}, job, {});

@@ -52,7 +52,7 @@ TEST(PerformancePage, WithoutARecordHoldsThePartLoadCurveWithEveryRowMarked) {
 }
 
 TEST(PerformancePage, WithARecordAddsTheDurationCurveTheMonthsAndTheTable) {
-  SheetEnergy energy;
+  DesignEnergy energy;
   energy.options.residualFlowLps = 30;
   energy.result.charts.durationCurve = {{0, 900, 11.44}, {50, 300, 11.44}, {100, 60, 0}};
   energy.result.charts.workingRange = {58, 125};
