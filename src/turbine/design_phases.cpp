@@ -85,28 +85,8 @@ TurbineDesign designOf(const DesignWork& d, const std::optional<Penstock>& penst
                        const TurbineSettings& settings) {
   TurbineDesign design;
   design.inputs = {d.enteredHeadM, d.designFlowLps, d.typedWidthCm, d.dividedAnswer, penstock};
-  TurbineSizing& t = design.turbine;
-  t.proposedWidthCm = d.proposedWidthCm;
-  t.runnerWidthCm = d.runnerWidthCm;
-  t.dividedQuestionAsked = d.dividedQuestionAsked;
-  t.minFlowDivisor = d.minFlowDivisor;
-  t.modelName = d.modelName;
-  t.turbineFlowLps = d.ratedFlowLps;  // the later halving of a divided table leaves it alone
-  t.ratedFlowLps = d.ratedFlowLps;
-  t.minFlowLps = d.minFlowLps;
-  t.runnerSpeedRpm = d.runnerSpeedRpm;
-  t.ratedSpeedRpm = d.ratedSpeedRpm;
-  t.runawaySpeedRpm = d.runawaySpeedRpm;
-  t.kwPerRpm = d.kwPerRpm;
-  t.minShaftDiameterMm = d.minShaftDiameterMm;
-  t.torqueClass = d.torqueClass;
-  t.compartments = d.compartments;
-  t.runnerLengthMm = d.runnerLengthMm;
-  t.spans = d.spans;
-  t.bladeBending = d.bladeBending;
-  t.rotors = d.rotors;
-  t.spacers = d.spacers;
-  t.gateTorqueNm = d.gateTorqueNm;
+  design.turbine = d;
+  design.turbine.turbineFlowLps = d.ratedFlowLps;  // as the width screen showed it
   design.operatingPoint = d.operatingPoint;
   design.ratedPoint = operatingPointAt(penstock, d.enteredHeadM, d.ratedFlowLps);
   design.partLoadRows = d.partLoadRows;
