@@ -13,7 +13,9 @@
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
 #include "platform/printer/svg_drawing.hpp"
+#include "sheet/design_sheet.hpp"
 #include "sheet/performance_page.hpp"
+#include "turbine/design_drawings.hpp"
 #include "turbine/turbine_limits.hpp"
 
 namespace hydro::calc {
@@ -122,19 +124,17 @@ std::string labelsOf(const nlohmann::json& named, CalcTexts& texts) {
 }
 
 // The report's lines as the design sheet prints them, before its drawings and charts.
-std::string reportMember(const DesignSheetCase& sheet, const TextSlots& texts) {
+std::string reportMember(const DesignedTurbine& sheet, const TextSlots& texts) {
   nlohmann::json lines = nlohmann::json::array();
-  for (const std::string& line : designSheetLines(sheet, texts, kSheetPriceListDate))
-    lines.push_back(cp437ToUtf8(line));
+  for (const std::string& line : designSheetLines(sheet, texts)) lines.push_back(cp437ToUtf8(line));
   return "\"report\":" + lines.dump();
 }
 
 // Each part-load row's water-to-wire efficiency, as the sheet's part-load curve draws it.
-std::string efficiencyMember(const DesignSheetCase& sheet) {
+std::string efficiencyMember(const TurbineDesign& design) {
   nlohmann::json rows = nlohmann::json::array();
-  for (const NumberedPartLoadRow& row : sheet.result.partLoadRows)
-    rows.push_back(
-        {{"row", row.row}, {"efficiencyPercent", waterToWireEfficiencyPercent(row.values)}});
+  for (const PartLoadRow& row : design.partLoadRows)
+    rows.push_back({{"row", row.number}, {"efficiencyPercent", waterToWireEfficiencyPercent(row)}});
   return "\"efficiency\":" + rows.dump();
 }
 
@@ -232,13 +232,14 @@ std::string StudioCore::answer(std::string_view requestJson) {
     if (single) return csv ? csvOf(made) : jsonRecord(made.record);
     if (answer.size() > 1) answer += ",";
     answer += jsonKey(name) + ":" + jsonRecord(made.record);
-    if (name != kTurbine || !made.record.sheet) continue;
+    if (name != kTurbine || !made.record.designed) continue;
+    const TurbineDesign& design = made.record.designed->design;
     if (*drawings) {
-      std::string drawn = drawingsMember(*made.record.sheet, language);
+      std::string drawn = drawingsMember(design, language);
       if (!drawn.empty()) answer += "," + drawn;
-      answer += "," + efficiencyMember(*made.record.sheet);
+      answer += "," + efficiencyMember(design);
     }
-    if (*sheet) answer += "," + reportMember(*made.record.sheet, *made.texts);
+    if (*sheet) answer += "," + reportMember(*made.record.designed, *made.texts);
   }
   return answer + "}";
 }
@@ -265,11 +266,11 @@ std::string StudioCore::keepRecord(const nlohmann::json& record) {
 }
 
 // The design's two drawings, as the printed report has them.
-std::string StudioCore::drawingsMember(const DesignSheetCase& sheet, Language language) {
-  const TurbineResult& design = sheet.result;
+std::string StudioCore::drawingsMember(const TurbineDesign& design, Language language) {
+  const TurbineSizing& turbine = design.turbine;
   // A design's drawings change with few of its figures: the last ones are kept.
-  std::string key = design.modelName + '\n' + std::to_string(design.runnerLengthMm) + '\n' +
-                    std::to_string(design.compartments) + '\n' +
+  std::string key = turbine.modelName + '\n' + std::to_string(turbine.runnerLengthMm) + '\n' +
+                    std::to_string(turbine.compartments) + '\n' +
                     std::to_string(static_cast<int>(language));
   if (key == lastDrawingsKey_) return lastDrawingsMember_;
   if (!picturesLoaded_) {
@@ -278,7 +279,7 @@ std::string StudioCore::drawingsMember(const DesignSheetCase& sheet, Language la
     picturesLoaded_ = true;
   }
   std::vector<VectorDrawing> made =
-      designSheetDrawings(sheet, pictures_, files_, texts_.slots(language));
+      printedDrawings(pictures_, files_, design, texts_.slots(language));
   if (made.size() != kDrawingsOnSheet) return {};
   nlohmann::json member = {{"casing", svgOfDrawing(made[0], kDrawingsOnSheet)},
                            {"runner", svgOfDrawing(made[1], kDrawingsOnSheet)}};

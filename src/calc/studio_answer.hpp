@@ -34,7 +34,7 @@
 #include "energy/flow_record.hpp"
 #include "pictures/picture.hpp"
 #include "platform/files/data_files.hpp"
-#include "sheet/design_sheet.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro::calc {
 
@@ -47,7 +47,7 @@ class StudioCore {
 
  private:
   std::string keepRecord(const nlohmann::json& record);
-  std::string drawingsMember(const DesignSheetCase& sheet, Language language);
+  std::string drawingsMember(const TurbineDesign& design, Language language);
 
   DataFiles files_;
   TextFileTexts texts_;

@@ -63,9 +63,9 @@ TEST_F(Studio, AnswersAChangeWithEachCasesRecordAndTheDrawingsOfTheDesign) {
   // The drawings the printed report has for the same design, in French.
   nlohmann::json results = answer["turbine"]["results"];
   TurbineDesign design;
-  design.modelName = results["modelName"];
-  design.runnerLengthMm = Integer(results["runnerLengthMm"]);
-  design.compartments = Integer(results["compartments"]);
+  design.turbine.modelName = results["modelName"];
+  design.turbine.runnerLengthMm = Integer(results["runnerLengthMm"]);
+  design.turbine.compartments = Integer(results["compartments"]);
   PictureSet pictures;
   loadPicture(pictures.tup, files);
   loadPicture(pictures.tu6, files);
