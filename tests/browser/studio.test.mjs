@@ -898,4 +898,19 @@ describe('accessibility', () => {
     assert.equal(new URL(page.url()).pathname, '/index.html');
     await page.close();
   });
+
+  test('the console\'s link opens the studio in the language the run took', async () => {
+    for (const [key, language] of [['F', 'fr'], ['S', 'es'], ['E', 'en']]) {
+      const page = await openProgram(browser, site.url);
+      await waitForText(page, 'EXAMPLE HYDRO WORKS');
+      await typeKeys(page, `${key}\n`);
+      await page.waitForFunction((l) => document.getElementById('to-studio').href.endsWith(`#language=${l}`),
+                                 {timeout: STUDIO_READY_MS}, language);
+      await Promise.all([page.waitForNavigation(), page.click('#to-studio')]);
+      await page.waitForFunction(() => document.body.dataset.studio === 'ready', {timeout: STUDIO_READY_MS});
+      assert.equal(await page.$eval('html', (e) => e.lang), language);
+      assert.equal(await page.$eval('select[name="language"]', (e) => e.value), language);
+      await page.close();
+    }
+  });
 });
