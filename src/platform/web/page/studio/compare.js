@@ -6,16 +6,15 @@
 import {element, labelOf, shown, shownNumber, unitOf} from './figures.js';
 import {scalarsOf} from './record_path.js';
 
-// The figures compared: the record's own of `keys`, and the part-load rows'.
+// The figures compared: the record's own of `keys`, with the members of a record among them
+// (the operating point) and the rows of a list among them (the part-load rows, but their
+// numbers, which name them).
 function comparedOf(record, keys) {
   if (!record) return new Map();
   const made = new Map();
   for (const [path, value] of scalarsOf(record)) {
-    const [first, index, last] = path.split('.');
-    if (keys.includes(first) && (index === undefined || first === 'operatingPoint') ||
-        first === 'partLoadRows' && last !== 'row' && index !== undefined) {
-      made.set(path, value);
-    }
+    const parts = path.split('.');
+    if (keys.includes(parts[0]) && parts.at(-1) !== 'row') made.set(path, value);
   }
   return made;
 }
@@ -33,7 +32,7 @@ function labelOfPath(context, path, record) {
 
 // The difference of two figures with its sign, or none for the same figure.
 function differenceOf(pinned, current, key, language) {
-  if (pinned === current) return '';
+  if (pinned === current || pinned === undefined || current === undefined) return '';
   if (typeof pinned !== 'number' || typeof current !== 'number') return '≠';
   const shares = key === 'capacityFactor' ? 100 : 1;
   const difference = (current - pinned) * shares;

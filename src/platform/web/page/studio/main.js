@@ -58,7 +58,7 @@ const SUMMARY = [
 ];
 // The figures the comparison holds of each calculation.
 const COMPARED = {
-  'turbine': [...DESIGN_FIGURES, 'operatingPoint'],
+  'turbine': [...DESIGN_FIGURES, 'operatingPoint', 'partLoadRows'],
   'energy': ['meanAnnualEnergyKwh', 'capacityFactor', 'fullLoadHours', 'runningSharePercent',
              'turbinedVolumeSharePercent', 'eurPerAnnualKwh', 'yearlyRevenueEur', 'simplePaybackYears'],
   'width-study': ['lowestPricePerKwhWidthCm', 'mostEnergyWidthCm'],
@@ -123,12 +123,29 @@ function studio(core) {
                            'penstockStricklerK'];
 
   // The one request of a change: the design, its energy with a record, the advised penstock.
+  // A case whose inputs did not change (the width study while the runner width is typed) keeps
+  // its last record and is not asked again.
+  const lastCases = new Map();  // by calculation: {key, record}
+
   function ask(values) {
     const names = ['turbine'];
     if (withRecord()) names.push('energy', 'width-study');
     if (PENSTOCK_INPUTS.every((key) => typeof values[key] === 'number')) names.push('penstock');
+    const request = changeRequest(values, names, {drawings: true});
+    const keys = new Map(names.map((name) => [name, JSON.stringify([request.language, request.record ?? null,
+                                                                      request.cases[name]])]));
+    const kept = {};
+    for (const name of names.filter((n) => n !== 'turbine')) {
+      if (lastCases.get(name)?.key !== keys.get(name)) continue;
+      kept[name] = lastCases.get(name).record;
+      delete request.cases[name];
+    }
     try {
-      return core.answer(changeRequest(values, names, {drawings: true}));
+      const answer = {...core.answer(request), ...kept};
+      for (const name of names) {
+        if (answer[name]) lastCases.set(name, {key: keys.get(name), record: answer[name]});
+      }
+      return answer;
     } catch (fault) {
       return {error: {message: String(fault.message || fault)}};
     }
@@ -357,9 +374,22 @@ function studio(core) {
       })),
       legend: [['cheapest', `${labelOf(words, 'lowestPricePerKwh')}: ${results.lowestPricePerKwhWidthCm ?? '–'} ${unit}`],
                ['most', `${labelOf(words, 'mostEnergy')}: ${results.mostEnergyWidthCm ?? '–'} ${unit}`],
-               ['current', `${t().currentWidth}: ${current ?? '–'} ${unit}`]],
+               ['current', currentWidthText(current)]],
       details: listDetails(ctx, results.widths, 'widths'),
     });
+  }
+
+  function currentWidthText(current) {
+    return `${t().currentWidth}: ${current ?? '–'} ${unitOf(state.words, 'widthCm')}`;
+  }
+
+  // The width study's chart with another current width marked, the rest as it is.
+  function markCurrentWidth(section, current) {
+    for (const bar of section.querySelectorAll('#chart-widths .bar')) {
+      bar.classList.toggle('current', bar.dataset.at === String(current));
+    }
+    const legend = section.querySelector('#chart-widths + .legend .swatch.current')?.parentElement;
+    if (legend) legend.lastChild.textContent = currentWidthText(current);
   }
 
   function chooseWidth(widthCm) {
@@ -430,14 +460,34 @@ function studio(core) {
     return shownNow;
   }
 
+  // A section whose record is the one it shows already stays as it is (the width study while
+  // the runner width is typed): only what depends on the current width is drawn again.
+  const shownSections = new Map();  // by calculation: {record, language, widthPx, current, element}
+
+  function sectionFor(calculation, shownOne) {
+    const kept = shownSections.get(calculation.name);
+    const current = state.answer?.turbine?.inputs?.runnerWidthCm;
+    if (kept && kept.record === shownOne.record && kept.language === state.language &&
+        kept.widthPx === state.chartWidthPx) {
+      if (kept.current !== current) markCurrentWidth(kept.element, current);
+      kept.current = current;
+      return kept.element;
+    }
+    const element = SECTION_MAKERS[calculation.name](calculation, shownOne.record, shownOne.extras);
+    shownSections.set(calculation.name, {record: shownOne.record, language: state.language,
+                                         widthPx: state.chartWidthPx, current, element});
+    return element;
+  }
+
   function render(shownNow) {
     figures.replaceChildren();
     for (const calculation of CALCULATIONS) {
       const shownOne = shownNow[calculation.name];
       if (!shownOne) continue;
-      const made = SECTION_MAKERS[calculation.name](calculation, shownOne.record, shownOne.extras);
+      const made = sectionFor(calculation, shownOne);
       made.classList.toggle('stale', shownOne.stale);
       if (shownOne.stale) made.setAttribute('aria-describedby', 'status');
+      else made.removeAttribute('aria-describedby');
       figures.append(made);
     }
     renderSummary(shownNow);
