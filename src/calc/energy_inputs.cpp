@@ -85,7 +85,9 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
                      "flowRecord is missing: give the record's file (or its content as "
                      "flowRecordText)"};
   const std::string& path = inputs.text(kFlowRecord);
-  FileText file = fileText(path);
+  const bool relative = !path.empty() && path.front() != '/';
+  FileText file =
+      fileText(relative && !inputs.folder().empty() ? inputs.folder() + "/" + path : path);
   if (!file.fault.empty()) return CaseError{std::string(kFlowRecord), path + ": " + file.fault};
   return readRecord(file.text, path, kFlowRecord);
 }

@@ -64,6 +64,10 @@ class CaseInputs {
   // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
   RecordValue echo() const;
 
+  // The folder a file named by a field is relative to ("" for the current one).
+  void setFolder(std::string folder) { folder_ = std::move(folder); }
+  const std::string& folder() const { return folder_; }
+
  private:
   struct Value {
     const InputField* field = nullptr;
@@ -77,6 +81,7 @@ class CaseInputs {
 
   const std::vector<InputField>* fields_;
   std::vector<Value> values_;
+  std::string folder_;
 };
 
 // The checked inputs, or the first fault found (the message begins with the line number when
