@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/case_runner.hpp"
+#include "calc/input_fields.hpp"
 #include "calc/shortest_number.hpp"
 
 namespace hydro::python {
@@ -170,15 +171,10 @@ std::string camelCase(const std::string& snake) {
 }
 
 std::string snakeCase(std::string_view camel) {
-  std::string snake;
-  for (char c : camel) {
-    if (c >= 'A' && c <= 'Z') {
-      snake += '_';
-      snake += static_cast<char>(c - 'A' + 'a');
-    } else {
-      snake += c == '-' ? '_' : c;
-    }
-  }
+  // The option's name, its words joined as Python joins them.
+  std::string snake = calc::optionName(camel);
+  for (char& c : snake)
+    if (c == '-') c = '_';
   return snake;
 }
 
