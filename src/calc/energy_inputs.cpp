@@ -92,10 +92,8 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
   return readRecord(file.text, path, kFlowRecord);
 }
 
-// The options of the case, with their defaults filled in: no residual flow, no downtime.
+// The options of the case (the check fills in their defaults: no residual flow, no downtime).
 EnergyOptions energyOptionsOf(CaseInputs& inputs) {
-  if (!inputs.has(kResidualFlow)) inputs.setNumber(kResidualFlow, 0);
-  if (!inputs.has(kDowntime)) inputs.setNumber(kDowntime, 0);
   EnergyOptions options;
   options.residualFlowLps = double(inputs.number(kResidualFlow));
   options.downtimePercent = double(inputs.number(kDowntime));
@@ -114,12 +112,19 @@ std::vector<InputField> energyInputFields() {
       {.key = kResidualFlow,
        .required = false,
        .accepts = notNegative,
-       .acceptedValues = "0 or more"},
-      {.key = kDowntime, .required = false, .bounds = kDowntimePercent},
+       .acceptedValues = "0 or more",
+       .unit = "l/s",
+       .defaultText = "0"},
+      {.key = kDowntime,
+       .required = false,
+       .bounds = kDowntimePercent,
+       .unit = "%",
+       .defaultText = "0"},
       {.key = kElectricityPrice,
        .required = false,
        .accepts = notNegative,
-       .acceptedValues = "0 or more"}};
+       .acceptedValues = "0 or more",
+       .unit = "EUR/kWh"}};
 }
 
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs) {

@@ -39,6 +39,11 @@ struct InputField {
   std::vector<std::pair<std::string_view, std::string_view>> codes = {};
   // False for an input too large to repeat in the record (a whole file's text).
   bool echoed = true;
+  // Its unit ("l/s"), none for a count, a code or a text.
+  std::string_view unit = {};
+  // The value a case that leaves the field out takes, as a CSV cell writes it ("0", "false");
+  // none when there is none, or when the calculation works it out (the proposed width).
+  std::string_view defaultText = {};
 };
 
 // A case's checked values, by field; the calculation's adapter fills in the defaults.

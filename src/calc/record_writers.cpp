@@ -143,7 +143,8 @@ class TextWriter : public RecordWriter {
 
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
-    if (record.id) out += std::string(kIdKey) + ": " + scalarText(*record.id) + "\n";
+    if (record.id)
+      out += labels_.label(kIdKey, FigurePlace::Inputs) + ": " + scalarText(*record.id) + "\n";
     for (const KeptValue& kept : record.kept) out += kept.name + ": " + keptText(kept.value) + "\n";
     if (record.inputs) {
       out += labels_.heading(FigurePlace::Inputs) + ":\n";

@@ -40,7 +40,11 @@ std::string kindOf(const calc::InputField& field) {
 std::string inputLine(const calc::InputField& field, const calc::FigureLabels* labels) {
   std::string line = "    " + snakeCase(field.key) + " (" + kindOf(field);
   line += field.required ? ")" : ", optional)";
-  if (labels) line += ": " + labels->label(field.key, calc::FigurePlace::Inputs);
+  if (labels)
+    line += ": " + labels->label(field.key, calc::FigurePlace::Inputs);
+  else if (!field.unit.empty())
+    line += ": " + std::string(field.unit);
+  if (!field.defaultText.empty()) line += "; default " + std::string(field.defaultText);
   if (std::string range = rangeOf(field); !range.empty()) line += "; " + range;
   for (const auto& [code, meaning] : field.codes)
     line += std::string(&code == &field.codes.front().first ? "; " : ", ") + "\"" +

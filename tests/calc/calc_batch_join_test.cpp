@@ -40,7 +40,7 @@ TEST(CalcBatch, TheIdIsFirstInEveryRecordOfEveryFormatAndTheKeptColumnsFollowThe
   EXPECT_EQ(rows[3].rfind("0042,3,,", 0), 0u);
 
   CalcRun text = runCalc({"turbine", "--input=sites.csv", "--keep=owner", "--format=text"}, kSites);
-  EXPECT_EQ(text.out.rfind("# 1\nid: A7\nowner: Ruiz, M.\nInputs:\n", 0), 0u) << text.out;
+  EXPECT_EQ(text.out.rfind("# 1\nIdentifier: A7\nowner: Ruiz, M.\nInputs:\n", 0), 0u) << text.out;
 }
 
 TEST(CalcBatch, AJsonLineKeepsItsIdsTypeAndItsKeptMembersAsTheyAre) {
