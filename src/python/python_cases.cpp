@@ -22,15 +22,15 @@ constexpr const char* kFlowRecordName = "flowRecordName";
   throw py::value_error(message);
 }
 
+// Whether the value is of the module's type; the module (numpy, pandas) is imported only for a
+// value whose own type comes from it, so that scalars need neither.
 bool isInstance(const py::handle& value, const char* module, const char* type) {
-  py::module_ m = py::module_::import(module);
-  return py::isinstance(value, m.attr(type));
+  const std::string typeModule = py::type::of(value).attr("__module__").cast<std::string>();
+  if (typeModule.rfind(module, 0) != 0) return false;
+  return py::isinstance(value, py::module_::import(module).attr(type));
 }
 
 bool isPandas(const py::handle& value, const char* type) {
-  // pandas is imported only when a value may be one of its objects.
-  py::object name = py::type::of(value).attr("__module__");
-  if (name.cast<std::string>().rfind("pandas", 0) != 0) return false;
   return isInstance(value, "pandas", type);
 }
 
@@ -53,7 +53,7 @@ Cell cellOf(const py::handle& value, const std::string& key, bool inArray) {
     return number;
   }
   if (py::isinstance<py::str>(value)) return value.cast<std::string>();
-  if (isInstance(value, "os", "PathLike"))
+  if (py::isinstance(value, py::module_::import("os").attr("PathLike")))
     return py::module_::import("os").attr("fspath")(value).cast<std::string>();
   refuse(key + " cannot be a " + py::type::of(value).attr("__name__").cast<std::string>());
 }
