@@ -1,6 +1,8 @@
 #include "calc/case_runner.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/base/fault.hpp"
 
@@ -19,7 +21,10 @@ bool isKept(const KeptNames& kept, std::string_view name) {
 // The identifier of a JSON case: a text or a number as given.
 std::optional<RecordValue> idOfJson(const nlohmann::json& value) {
   if (value.is_string()) return RecordValue::text(value.get<std::string>());
-  if (value.is_number_integer()) return RecordValue::whole(value.get<long long>());
+  if (value.is_number_integer() &&
+      !(value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<long long>::max())))
+    return RecordValue::whole(value.get<long long>());
   if (value.is_number()) return RecordValue::decimal(value.get<double>());
   return std::nullopt;
 }
@@ -46,9 +51,15 @@ std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseR
     return std::nullopt;
   }
   auto& texts = rawCase.texts;
+  std::vector<std::string_view> taken;
   for (auto& [key, text] : texts) {
-    if (key == kIdKey && !text.empty()) record.id = RecordValue::text(text);
-    if (isKept(kept, key)) record.kept.push_back({key, nlohmann::json(std::move(text))});
+    const bool id = key == kIdKey;
+    if (!id && !isKept(kept, key)) continue;
+    if (std::find(taken.begin(), taken.end(), key) != taken.end())
+      return CaseError{key, onLineOf(rawCase, key + " is given twice")};
+    taken.push_back(key);
+    if (id && !text.empty()) record.id = RecordValue::text(text);
+    if (!id) record.kept.push_back({key, nlohmann::json(std::move(text))});
   }
   std::erase_if(texts,
                 [&](const auto& cell) { return cell.first == kIdKey || isKept(kept, cell.first); });

@@ -66,6 +66,16 @@ TEST(CalcBatch, AJsonLineKeepsItsIdsTypeAndItsKeptMembersAsTheyAre) {
       R"({"case":3,"error":{"field":"id","message":"line 3: id must be a text or a number"}})");
 }
 
+TEST(CalcBatch, AnIdColumnGivenTwiceIsEachRowsError) {
+  CalcRun run =
+      runCalc({"weir", "--input=cases.csv"},
+              {.files = {{"cases.csv", "id,weirCrestLengthM,weirHeadM,id\nA,1,0.1,B\n"}}});
+  EXPECT_EQ(
+      linesOf(run.out),
+      std::vector<std::string>{
+          R"({"id":"A","case":1,"error":{"field":"id","message":"line 2: id is given twice"}})"});
+}
+
 TEST(CalcBatch, AColumnThatIsNeitherAKeyNorKeptIsOneErrorBeforeAnyCase) {
   CalcRun run = runCalc({"turbine", "--input=sites.csv"}, kSites);
   EXPECT_EQ(run.exitStatus, 2);
