@@ -9,6 +9,11 @@
 #include <cstring>
 
 namespace hydro {
+namespace {
+
+constexpr const char* kNotPlainFile = "not a plain file";
+
+}  // namespace
 
 std::string tooLargeReason(std::size_t limitBytes) {
   return "larger than " + std::to_string(limitBytes) + " bytes";
@@ -35,10 +40,6 @@ std::optional<std::string> readToEnd(int fd, std::size_t limitBytes, std::string
   }
 }
 
-std::string notPlainFileReason() {
-  return "not a plain file";
-}
-
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limitBytes,
                                          std::string& reason) {
   // Opened without waiting, so that a FIFO without a writer is refused at once rather than
@@ -55,7 +56,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
   else if (S_ISDIR(status.st_mode))
     reason = std::strerror(EISDIR);
   else if (!S_ISREG(status.st_mode))
-    reason = notPlainFileReason();
+    reason = kNotPlainFile;
   else
     bytes = readToEnd(fd, limitBytes, reason);
   ::close(fd);

@@ -12,12 +12,9 @@ namespace hydro {
 // The reason given for a file longer than its limit: "larger than 1048576 bytes".
 std::string tooLargeReason(std::size_t limitBytes);
 
-// The reason given for a path that is not a plain file (a device, a FIFO, a socket): "not a
-// plain file". Such a file could give no end, or make the reader wait for a writer.
-std::string notPlainFileReason();
-
 // The bytes of the plain file; nullopt with the reason when it cannot be opened or read, is a
-// folder or not a plain file (refused at once, never waited on), or holds more than
+// folder, is not a plain file ("not a plain file": a device or a FIFO could give no end, or
+// make the reader wait for a writer, so it is refused at once), or holds more than
 // `limitBytes` (of which no more than one buffer past the limit is read).
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limitBytes,
                                          std::string& reason);
