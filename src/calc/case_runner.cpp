@@ -95,13 +95,13 @@ CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNu
     record.inputs = inputs.echo();
     record.results = std::move(outcome.results);
     record.refusal = std::move(outcome.refusal);
-    record.sheet = std::move(outcome.sheet);
+    record.designed = std::move(outcome.designed);
   } catch (const RuntimeFault& fault) {
     // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
     record.inputs.reset();
     record.results.reset();
     record.refusal.reset();
-    record.sheet.reset();
+    record.designed.reset();
     record.error =
         CaseError{std::nullopt, onLineOf(rawCase, "the calculation stopped: " + fault.describe())};
   }
