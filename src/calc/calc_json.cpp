@@ -77,7 +77,7 @@ CaseAnswer answer(std::string_view requestJson, CalcTexts& texts) {
 
 }  // namespace
 
-CaseAnswer answerCase(const Calculation& calculation, const RawCase& rawCase, Language language,
+CaseAnswer answerCase(const Calculation& calculation, RawCase& rawCase, Language language,
                       CalcTexts& texts) {
   CaseAnswer a;
   a.record.caseNumber = 1;

@@ -22,7 +22,7 @@ struct CaseAnswer {
   const Calculation* calculation = nullptr;
   const TextSlots* texts = nullptr;
 };
-CaseAnswer answerCase(const Calculation& calculation, const RawCase& rawCase, Language language,
+CaseAnswer answerCase(const Calculation& calculation, RawCase& rawCase, Language language,
                       CalcTexts& texts);
 // The answer as the command's CSV: its header and its row.
 std::string csvOf(const CaseAnswer& answer);

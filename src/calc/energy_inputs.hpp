@@ -24,7 +24,7 @@ struct EnergyCase {
   std::shared_ptr<const FlowRecord> record;  // never null
 };
 
-// The case's site (with the turbine's defaults), options (with theirs) and record, or the
+// The case's site, options and record, or the
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 
@@ -32,6 +32,9 @@ std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 // flowRecordText field with the reader's reason and line.
 std::variant<FlowRecord, CaseError> flowRecordFromText(std::string_view text,
                                                        std::string_view name);
+
+// The refusal of the energy figures as written: its code and its words in the texts' language.
+Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts);
 
 // flowRecord, flowRecordName, flowRecordText and the three energy options.
 std::vector<InputField> energyInputFields();

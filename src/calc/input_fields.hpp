@@ -40,6 +40,14 @@ struct InputField {
   std::vector<std::pair<std::string_view, std::string_view>> codes = {};
   // False for an input too large to repeat in the record (a whole file's text).
   bool echoed = true;
+  // A number kept as the double typed, not stored as a single (the energy options, which the
+  // energy figures take in double): its bounds are held as doubles too.
+  bool decimal = false;
+  // Its unit ("l/s"), none for a count, a code or a text.
+  std::string_view unit = {};
+  // The value a case that leaves the field out takes, as a CSV cell writes it ("0", "false");
+  // none when there is none, or when the calculation works it out (the proposed width).
+  std::string_view defaultText = {};
 };
 
 // A case's checked values, by field; the calculation's adapter fills in the defaults.
@@ -50,6 +58,7 @@ class CaseInputs {
   bool has(std::string_view key) const { return find(key) != nullptr; }
   // The value of a given field (the field must be given).
   Single number(std::string_view key) const;
+  double decimal(std::string_view key) const;
   Integer whole(std::string_view key) const;
   bool yesNo(std::string_view key) const;
   const std::string& code(std::string_view key) const;
@@ -57,6 +66,7 @@ class CaseInputs {
 
   // Sets a field of the calculation.
   void setNumber(std::string_view key, Single value);
+  void setDecimal(std::string_view key, double value);
   void setWhole(std::string_view key, Integer value);
   void setYesNo(std::string_view key, bool value);
   void setCode(std::string_view key, std::string value);
@@ -71,10 +81,15 @@ class CaseInputs {
     keptFlowRecord_ = std::move(record);
   }
 
+  // The folder a file named by a field is relative to ("" for the current one).
+  void setFolder(std::string folder) { folder_ = std::move(folder); }
+  const std::string& folder() const { return folder_; }
+
  private:
   struct Value {
     const InputField* field = nullptr;
     Single number = 0;
+    double decimal = 0;
     Integer whole = 0;
     bool yesNo = false;
     std::string code;  // a code, or a text
@@ -85,6 +100,7 @@ class CaseInputs {
   const std::vector<InputField>* fields_;
   std::vector<Value> values_;
   std::shared_ptr<const FlowRecord> keptFlowRecord_;
+  std::string folder_;
 };
 
 // The checked inputs, or the first fault found (the message begins with the line number when
