@@ -714,6 +714,27 @@ describe('an engineer\'s instrument', () => {
     await page.close();
   });
 
+  test('a record under a common header computes, and one without says the header it wants', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    const days = '\n2001-01-01,50\n2001-01-02,120\n2001-01-03,80\n';
+    for (const header of ['date,flow_lps', 'Date,Flow (l/s)', 'date,discharge_m3s', 'date,Q']) {
+      const text = header + days;
+      await dropRecord(page, 'river.csv', text);
+      const [native] = nativeCalc('energy', [{...inputs, flowRecordName: 'river.csv', flowRecordText: text}]);
+      if (native.results) {
+        assertFiguresMatch(await shownFigures(page, 'energy'), native, header,
+                           Object.keys(nativeCalc('turbine', [inputs])[0].results));
+        assert.equal(await page.$eval('#refusal-flowRecord', (e) => e.textContent), '', header);
+      } else {
+        const message = await page.$eval('#refusal-flowRecord', (e) => e.textContent);
+        assert.equal(message, messageOf(native), header);
+        assert.match(message, /river\.csv.*date,flowLps/, header);
+      }
+    }
+    await page.close();
+  });
+
   test('the charts have round ticks on every axis, text of 12 px or more and their marks', async () => {
     const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10};
     const page = await openStudio(fragmentOf(inputs));
