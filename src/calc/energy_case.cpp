@@ -7,7 +7,7 @@
 namespace hydro::calc {
 namespace {
 
-CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
+CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts, Language) {
   CaseOutcome outcome;
   auto read = energyCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {

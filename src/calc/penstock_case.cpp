@@ -32,18 +32,33 @@ std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
          " mm)";
 }
 
-CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&) {
+}  // namespace
+
+Refusal penstockRefusal(Single diameterMm, const PenstockResult& r) {
+  return Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+}
+
+RecordValue penstockResults(const PenstockResult& r) {
+  return resultRecord<PenstockResult>(r, kResults);
+}
+
+std::vector<std::string> penstockColumns() {
+  return columnsOf<PenstockResult>(kResults);
+}
+
+namespace {
+
+CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&, Language) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockResult r =
       computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"), diameterMm,
                        inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal =
-        Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+    outcome.refusal = penstockRefusal(diameterMm, r);
     return outcome;
   }
-  outcome.results = resultRecord<PenstockResult>(r, kResults);
+  outcome.results = penstockResults(r);
   return outcome;
 }
 
@@ -58,7 +73,7 @@ Calculation penstockCalculation() {
                  {.key = "penstockDiameterMm"},
                  {.key = "penstockLengthM", .bounds = kPenstockLengthM},
                  {.key = "penstockStricklerK", .bounds = kPipeStricklerK}},
-      .resultColumns = columnsOf<PenstockResult>(kResults),
+      .resultColumns = penstockColumns(),
       .run = runPenstock,
   };
 }

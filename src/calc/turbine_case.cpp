@@ -139,7 +139,7 @@ std::vector<InputField> turbineInputFields() {
 
 namespace {
 
-CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
+CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts, Language) {
   auto read = turbineInputsOf(inputs);
   CaseOutcome outcome;
   if (auto* error = std::get_if<CaseError>(&read)) {

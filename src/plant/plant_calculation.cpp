@@ -39,21 +39,10 @@ std::optional<PlantInputError> negativeCost(const PlantCosts& costs) {
   return std::nullopt;
 }
 
-ChannelInputs channelInputsOf(const PlantChannelInputs& channel, Single flowLps) {
-  return {channel.channelStricklerK, flowLps,           channel.channelLengthM, channel.waterDepthM,
-          channel.bottomWidthM,      channel.topWidthM, channel.shape};
-}
-
 PenstockInputs penstockInputsOf(const TurbineInputs& site) {
   const TurbinePenstockInputs& pipe = *site.penstock;
   return {site.designFlowLps, site.grossHeadM, pipe.penstockDiameterMm, pipe.penstockLengthM,
           pipe.penstockStricklerK};
-}
-
-LineInputs lineInputsOf(const PlantLineInputs& line, double installedKw) {
-  return {line.phaseCount,    store(installedKw),      line.powerFactor,
-          line.lineVoltageV,  line.lineLengthM,        line.conductorSpacingM,
-          line.conductorCode, line.allowedDropPercent, line.conductorSectionMm2};
 }
 
 double money(double eur) {
@@ -113,6 +102,17 @@ void addFinance(const PlantFinance& finance, const EnergyOptions& options, Plant
 }
 
 }  // namespace
+
+ChannelInputs channelInputsOf(const PlantChannelInputs& channel, Single flowLps) {
+  return {channel.channelStricklerK, flowLps,           channel.channelLengthM, channel.waterDepthM,
+          channel.bottomWidthM,      channel.topWidthM, channel.shape};
+}
+
+LineInputs lineInputsOf(const PlantLineInputs& line, double installedKw) {
+  return {line.phaseCount,    store(installedKw),      line.powerFactor,
+          line.lineVoltageV,  line.lineLengthM,        line.conductorSpacingM,
+          line.conductorCode, line.allowedDropPercent, line.conductorSectionMm2};
+}
 
 std::optional<PlantInputError> checkPlantInputs(const PlantInputs& inputs) {
   if (std::optional<PlantInputError> error = negativeCost(inputs.costs)) return error;

@@ -24,6 +24,11 @@
 
 namespace hydro {
 
+// The inputs of the channel carrying the design flow, and of the line carrying the installed
+// power.
+ChannelInputs channelInputsOf(const PlantChannelInputs& channel, Single flowLps);
+LineInputs lineInputsOf(const PlantLineInputs& line, double installedKw);
+
 // The first input the plant cannot take: a negative cost or share, a lifetime outside 1 to 100
 // years, a discount rate at or below -100 %.
 std::optional<PlantInputError> checkPlantInputs(const PlantInputs& inputs);
