@@ -123,6 +123,8 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
   results.set("turbine", turbineResults(plant.turbine));
+  if (plant.line && !inputs.has("conductorSectionMm2"))
+    inputs.setNumber("conductorSectionMm2", plant.line->conductorSectionMm2);
   if (plant.line)
     results.set("line", lineResults(lineInputsOf(*plantCase.plant.line, plant.figures.installedKw),
                                     *plant.line));
