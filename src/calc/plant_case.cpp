@@ -12,21 +12,6 @@
 namespace hydro::calc {
 namespace {
 
-constexpr std::string_view kCosts = "costs";
-constexpr std::string_view kFinance = "finance";
-
-bool notNegative(Single value) {
-  return value >= 0;
-}
-
-bool aboveLowestRate(Single value) {
-  return double(value) > kLowestDiscountRatePercent;
-}
-
-constexpr std::string_view kCostKeys[] = {"civilWorksEur", "electricalEur",   "installationEur",
-                                          "otherEur",      "channelEurPerM",  "penstockEurPerM",
-                                          "lineEurPerM",   "annualOmPercent", "annualOmEur"};
-
 RecordValue optionalDecimal(const std::optional<double>& value) {
   return value ? RecordValue::decimal(*value) : RecordValue::null();
 }
@@ -79,9 +64,10 @@ RecordValue energyRecord(const EnergyResult& energy, bool withPrice) {
   return record;
 }
 
-// The refusal of the part that stops the plant, or the error of an input it cannot take.
-void refuse(const PlantRefusal& refusal, const PlantCase& plantCase, const TextSlots& texts,
-            CaseOutcome& outcome) {
+}  // namespace
+
+void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const TextSlots& texts,
+                 CaseOutcome& outcome) {
   const PlantInputs& in = plantCase.plant;
   if (const auto* channel = std::get_if<ChannelResult>(&refusal))
     outcome.refusal =
@@ -100,6 +86,8 @@ void refuse(const PlantRefusal& refusal, const PlantCase& plantCase, const TextS
   }
 }
 
+namespace {
+
 CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language language) {
   CaseOutcome outcome;
   auto read = plantCaseOf(inputs);
@@ -113,7 +101,7 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
     if (const auto* turbine = std::get_if<TurbineResult>(refusal);
         turbine && !plantCase.plant.site.runnerWidthCm && turbine->proposedWidthCm != 0)
       inputs.setWhole("runnerWidthCm", turbine->proposedWidthCm);
-    refuse(*refusal, plantCase, texts, outcome);
+    refusePlant(*refusal, plantCase, texts, outcome);
     return outcome;
   }
   const PlantRecord& plant = std::get<PlantRecord>(computed);
@@ -181,30 +169,6 @@ std::vector<CsvRowList> plantRows() {
 }
 
 }  // namespace
-
-std::vector<InputField> plantCostFields() {
-  std::vector<InputField> fields;
-  for (std::string_view key : kCostKeys)
-    fields.push_back({.key = key,
-                      .required = false,
-                      .accepts = notNegative,
-                      .acceptedValues = "0 or more",
-                      .group = kCosts});
-  return fields;
-}
-
-std::vector<InputField> plantFinanceFields() {
-  return {{.key = "discountRatePercent",
-           .required = false,
-           .accepts = aboveLowestRate,
-           .acceptedValues = "above -100",
-           .group = kFinance},
-          {.key = "lifetimeYears",
-           .kind = FieldKind::WholeNumber,
-           .required = false,
-           .bounds = Bounds{kShortestLifetimeYears, kLongestLifetimeYears},
-           .group = kFinance}};
-}
 
 Calculation plantCalculation() {
   return {
