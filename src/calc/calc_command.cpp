@@ -90,9 +90,9 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return kExitAfterQuit;
   }
   const Calculation& calculation = *options.calculation;
-  if (options.pdfPath && calculation.name != "turbine" && calculation.name != "energy")
-    return fail(kExitUnusableOptions,
-                "calc: --pdf makes the design sheet of a turbine: calc turbine or calc energy");
+  if (options.pdfPath && !calculation.makesSheet)
+    return fail(kExitUnusableOptions, "calc: --pdf makes the design sheet of a turbine: calc "
+                                      "turbine, calc energy or calc plant");
 
   InputFile input;
   if (options.inputPath) {

@@ -69,6 +69,7 @@ Calculation energyCalculation() {
       .resultColumns = energyColumns(),
       .run = runEnergy,
       .csvRows = energyRows(),
+      .makesSheet = true,
   };
 }
 

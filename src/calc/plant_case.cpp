@@ -121,8 +121,10 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   outcome.results = std::move(results);
   TurbineInputs forebaySite = plantCase.plant.site;
   forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
-  outcome.sheet =
-      DesignSheetCase{forebaySite, plant.turbine, SheetEnergy{plant.energy, plantCase.options}};
+  outcome.sheet = DesignSheetCase{
+      forebaySite, plant.turbine, SheetEnergy{plant.energy, plantCase.options},
+      SheetPlant{plant, double(plantCase.plant.site.grossHeadM),
+                 plantCase.options.electricityPriceEurPerKwh, plantCase.plant.finance}};
   return outcome;
 }
 
@@ -178,6 +180,7 @@ Calculation plantCalculation() {
       .resultColumns = plantColumns(),
       .run = runPlant,
       .csvRows = plantRows(),
+      .makesSheet = true,
   };
 }
 

@@ -166,6 +166,7 @@ Calculation turbineCalculation() {
       .inputs = turbineInputFields(),
       .resultColumns = turbineColumns(),
       .run = runTurbine,
+      .makesSheet = true,
   };
 }
 

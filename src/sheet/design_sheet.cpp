@@ -66,8 +66,10 @@ PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, La
     const PictureSet unloaded;  // the drawings read their pictures from the data files
     return printedDrawings(unloaded, files, design, texts);
   };
-  job.chartPages = [rows = result.partLoadRows, energy, language] {
-    return std::vector<ChartPage>{performancePage(rows, energy, language)};
+  job.chartPages = [rows = result.partLoadRows, energy, plant = sheet.plant, language] {
+    std::vector<ChartPage> pages{performancePage(rows, energy, language)};
+    if (plant) pages.push_back(plantPage(*plant, language));
+    return pages;
   };
   return job;
 }

@@ -10,18 +10,20 @@
 #include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
 #include "sheet/performance_page.hpp"
+#include "sheet/plant_page.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro {
 
-// What a sheet is made of: the design's inputs and result, and its energy over a record where
-// there is one.
+// What a sheet is made of: the design's inputs and result, its energy over a record where
+// there is one, and the plant it is part of where the case is a plant.
 struct DesignSheetCase {
   TurbineInputs inputs;
   TurbineResult result;
   std::optional<SheetEnergy> energy;
+  std::optional<SheetPlant> plant = std::nullopt;
 };
 
 // The report's price-list date on a sheet, as the dialogue's start value gives it.
