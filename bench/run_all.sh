@@ -2,8 +2,8 @@
 # Builds a release build in build-bench and runs every benchmark once; each prints one figure:
 # a full session as a ratio to the bare start-up, the peak memory of a session, the energy and
 # plant timings, the calc command's designs per second and its memory on a batch, the call
-# depth over 100 000 passes through every calculation, and the idle CPU of the window and terminal front-ends at the
-# language prompt (those two when their scripts and tools are there).
+# depth over 100 000 passes through every calculation, and the idle CPU of the window and
+# terminal front-ends at the language prompt (those two when their scripts and tools are there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHYDRO_SANITIZE=OFF >/dev/null
