@@ -91,8 +91,9 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   }
   const Calculation& calculation = *options.calculation;
   if (options.pdfPath && !calculation.makesSheet)
-    return fail(kExitUnusableOptions, "calc: --pdf makes the design sheet of a turbine: calc "
-                                      "turbine, calc energy or calc plant");
+    return fail(kExitUnusableOptions,
+                "calc: --pdf makes the design sheet of a turbine: calc "
+                "turbine, calc energy or calc plant");
 
   InputFile input;
   if (options.inputPath) {

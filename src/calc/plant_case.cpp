@@ -12,10 +12,6 @@
 namespace hydro::calc {
 namespace {
 
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
-
 RecordValue plantFigures(const PlantFigures& f, Language language) {
   auto decimal = RecordValue::decimal;
   RecordValue items = RecordValue::list();

@@ -19,10 +19,6 @@ constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 constexpr std::string_view kChannelFlow = "channelFlowLps";
 constexpr std::string_view kLinePower = "loadPowerKw";
 
-bool notNegative(Single value) {
-  return value >= 0;
-}
-
 bool aboveLowestRate(Single value) {
   return double(value) > kLowestDiscountRatePercent;
 }

@@ -14,10 +14,6 @@ RecordValue optionalWidth(const std::optional<Integer>& width) {
   return width ? RecordValue::whole(*width) : RecordValue::null();
 }
 
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
-
 // The plant's figures at a width that an investor compares.
 void addPlantFigures(RecordValue& width, const PlantWidth& plant) {
   const PlantFigures& f = *plant.figures;
