@@ -417,6 +417,60 @@ TEST(PlantCommand, APartThatRefusesRefusesThePlantWithItsOwnRefusal) {
   }
 }
 
+// The cells of a CSV line whose cells hold no comma or quote.
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::vector<std::string> cells(1);
+  for (char c : line) {
+    if (c == ',')
+      cells.emplace_back();
+    else
+      cells.back() += c;
+  }
+  return cells;
+}
+
+TEST(PlantCommand, CsvWritesTheCaseRowThenItsCostMissingAndWarningRows) {
+  // A daily series (its months a list of plain values inside the energy record), a line that
+  // drops too much, and a price without a rate: every kind of row a plant writes.
+  CalcRun run = runCalc({"plant", "--input=-", "--format=csv"},
+                        {.files = {{"river.csv", recordText(riverDays())}},
+                         .standardInput = caseLine(
+                             R"("grossHeadM": 20, "designFlowLps": 150,
+              "line": {"phaseCount": 3, "powerFactor": 0.9, "lineVoltageV": 400,
+                       "lineLengthM": 800, "conductorSpacingM": 0.5, "conductorCode": "0",
+                       "allowedDropPercent": 5, "conductorSectionMm2": 10},
+              "finance": {"electricityPriceEurPerKwh": 0.1, "lifetimeYears": 3})")});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GT(lines.size(), 1u);
+  const std::vector<std::string> header = cellsOf(lines[0]);
+  auto column = [&](const std::string& name) {
+    return std::find(header.begin(), header.end(), name) - header.begin();
+  };
+  std::vector<std::string> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string> cells = cellsOf(lines[i]);
+    ASSERT_EQ(cells.size(), header.size()) << lines[i];
+    rows.push_back(cells[column("row")]);
+    if (rows.back() == "case") {
+      EXPECT_NE(cells[column("deliveredEnergyKwh")], "");
+      EXPECT_NE(cells[column("turbine.modelName")], "");
+      EXPECT_NE(cells[column("line.lineLossesW")], "");
+    }
+    if (rows.back() == "missing") {
+      EXPECT_EQ(cells[column("input")], "discountRatePercent");
+    }
+    if (rows.back() == "warning") {
+      EXPECT_EQ(cells[column("code")], "lineDropAboveAllowed");
+    }
+  }
+  std::vector<std::string> expected = {"case"};
+  expected.insert(expected.end(), 8, "cost");
+  expected.push_back("missing");
+  expected.push_back("warning");
+  EXPECT_EQ(rows, expected);
+}
+
 TEST(PlantCommand, TheChannelsDropIsTakenOffTheHeadTheTurbineIsDesignedFor) {
   const CalcSetup setup{.files = {{"river.csv", "date,flowLps\n2021-01-01,300\n"}},
                         .standardInput = caseLine(
