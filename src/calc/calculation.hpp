@@ -23,8 +23,10 @@ struct CaseOutcome {
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
-  // A designed turbine's sheet, for --pdf.
-  std::optional<DesignSheetCase> sheet{};
+  // A designed turbine, for its sheet (--pdf).
+  std::optional<DesignedTurbine> designed{};
+  // The plant the turbine is part of, for its sheet's plant page.
+  std::optional<SheetPlant> plant{};
 };
 
 // A list of the results that CSV writes as rows of their own after the case's row, each row

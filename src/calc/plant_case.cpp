@@ -69,8 +69,8 @@ void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const 
     outcome.refusal =
         channelRefusal(channelInputsOf(*in.channel, in.site.designFlowLps), *channel, texts);
   else if (const auto* penstock = std::get_if<PenstockResult>(&refusal))
-    outcome.refusal = penstockRefusal(in.site.penstock->penstockDiameterMm, *penstock);
-  else if (const auto* turbine = std::get_if<TurbineResult>(&refusal))
+    outcome.refusal = penstockRefusal(in.site.penstock->diameterMm, *penstock);
+  else if (const auto* turbine = std::get_if<TurbineOutcome>(&refusal))
     outcome.refusal = refusalOf(turbine->refusal, texts);
   else if (const auto* line = std::get_if<LineResult>(&refusal))
     outcome.refusal = lineRefusal(lineInputsOf(*in.line, 0), *line);
@@ -94,15 +94,15 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   const PlantCase& plantCase = std::get<PlantCase>(read);
   PlantOutcome computed = computePlant(plantCase.plant, plantCase.record, plantCase.options);
   if (const auto* refusal = std::get_if<PlantRefusal>(&computed)) {
-    if (const auto* turbine = std::get_if<TurbineResult>(refusal);
+    if (const auto* turbine = std::get_if<TurbineOutcome>(refusal);
         turbine && !plantCase.plant.site.runnerWidthCm && turbine->proposedWidthCm != 0)
       inputs.setWhole("runnerWidthCm", turbine->proposedWidthCm);
     refusePlant(*refusal, plantCase, texts, outcome);
     return outcome;
   }
   const PlantRecord& plant = std::get<PlantRecord>(computed);
-  if (!plantCase.plant.site.runnerWidthCm && plant.turbine.proposedWidthCm != 0)
-    inputs.setWhole("runnerWidthCm", plant.turbine.proposedWidthCm);
+  if (!plantCase.plant.site.runnerWidthCm && plant.turbine.turbine.proposedWidthCm != 0)
+    inputs.setWhole("runnerWidthCm", plant.turbine.turbine.proposedWidthCm);
   RecordValue results = plantFigures(plant.figures, language);
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
@@ -115,12 +115,10 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   results.set("energy",
               energyRecord(plant.energy, plantCase.options.electricityPriceEurPerKwh.has_value()));
   outcome.results = std::move(results);
-  TurbineInputs forebaySite = plantCase.plant.site;
-  forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
-  outcome.sheet = DesignSheetCase{
-      forebaySite, plant.turbine, SheetEnergy{plant.energy, plantCase.options},
-      SheetPlant{plant, double(plantCase.plant.site.grossHeadM),
-                 plantCase.options.electricityPriceEurPerKwh, plantCase.plant.finance}};
+  // The sheet's turbine is the one designed for the forebay's head.
+  outcome.designed = DesignedTurbine{plant.turbine, DesignEnergy{plant.energy, plantCase.options}};
+  outcome.plant = SheetPlant{plant, double(plantCase.plant.site.grossHeadM),
+                             plantCase.options.electricityPriceEurPerKwh, plantCase.plant.finance};
   return outcome;
 }
 

@@ -8,7 +8,7 @@
 
 #include "hydraulics/channel_formulas.hpp"
 #include "platform/base/numbers.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
 

@@ -47,12 +47,13 @@ PlantWidthStudyOutcome studyPlantWidths(const PlantInputs& plant, const FlowReco
     PlantOutcome outcome = computePlant(inputs, profile, options);
     PlantWidth atWidth;
     if (auto* computed = std::get_if<PlantRecord>(&outcome)) {
-      entry.design = computed->turbine;
-      entry.ratedPowerKw = double(computed->turbine.partLoadRows.front().values.electricKw);
+      entry.ratedPowerKw = double(computed->turbine.partLoadRows.front().electricKw);
+      entry.outcome.proposedWidthCm = computed->turbine.turbine.proposedWidthCm;
+      entry.outcome.design = std::move(computed->turbine);
       entry.figures = computed->energy.figures;
       atWidth.figures = std::move(computed->figures);
-    } else if (auto* turbine = std::get_if<TurbineResult>(&std::get<PlantRefusal>(outcome))) {
-      entry.design = std::move(*turbine);
+    } else if (auto* turbine = std::get_if<TurbineOutcome>(&std::get<PlantRefusal>(outcome))) {
+      entry.outcome = std::move(*turbine);
     } else {
       return std::get<PlantRefusal>(std::move(outcome));
     }

@@ -61,7 +61,7 @@ TEST(PlantCalculation, WithoutChannelOrLineTheForebayIsTheGrossHeadAndNothingIsL
   EXPECT_EQ(plant.figures.lineLossesKwh, 0);
   EXPECT_EQ(plant.figures.deliveredEnergyKwh, plant.energy.figures.meanAnnualEnergyKwh);
   EXPECT_FALSE(plant.figures.p90DeliveredEnergyKwh);  // a table has no years
-  EXPECT_EQ(plant.figures.capitalCostEur, double(plant.turbine.turbinePriceEur));
+  EXPECT_EQ(plant.figures.capitalCostEur, double(plant.turbine.price.turbinePriceEur));
   EXPECT_TRUE(plant.figures.warnings.empty());
 }
 
