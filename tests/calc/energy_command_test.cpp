@@ -28,18 +28,6 @@ nlohmann::json onlyRecord(const CalcRun& run) {
   return lines.empty() ? nlohmann::json() : nlohmann::json::parse(lines[0]);
 }
 
-// The cells of a CSV line whose cells hold no comma.
-std::vector<std::string> cellsOf(const std::string& line) {
-  std::vector<std::string> cells(1);
-  for (char c : line) {
-    if (c == ',')
-      cells.emplace_back();
-    else
-      cells.back() += c;
-  }
-  return cells;
-}
-
 std::vector<std::string> withOption(std::vector<std::string> args, const std::string& option) {
   args.push_back(option);
   return args;

@@ -417,18 +417,6 @@ TEST(PlantCommand, APartThatRefusesRefusesThePlantWithItsOwnRefusal) {
   }
 }
 
-// The cells of a CSV line whose cells hold no comma or quote.
-std::vector<std::string> cellsOf(const std::string& line) {
-  std::vector<std::string> cells(1);
-  for (char c : line) {
-    if (c == ',')
-      cells.emplace_back();
-    else
-      cells.back() += c;
-  }
-  return cells;
-}
-
 TEST(PlantCommand, CsvWritesTheCaseRowThenItsCostMissingAndWarningRows) {
   // A daily series (its months a list of plain values inside the energy record), a line that
   // drops too much, and a price without a rate: every kind of row a plant writes.
