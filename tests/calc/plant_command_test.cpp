@@ -459,6 +459,57 @@ TEST(PlantCommand, CsvWritesTheCaseRowThenItsCostMissingAndWarningRows) {
   EXPECT_EQ(rows, expected);
 }
 
+TEST(PlantCommand, TheWidthStudyMarksTheWidthsOfTheLowestLcoeAndTheHighestNpv) {
+  struct Case {
+    const char* what;
+    const char* members;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"with costs and finance",
+       R"("grossHeadM": 20, "designFlowLps": 150, "electricityPriceEurPerKwh": 0.1,
+          "costs": {"civilWorksEur": 30000, "annualOmPercent": 2},
+          "finance": {"discountRatePercent": 5, "lifetimeYears": 25})",
+       true},
+      {"without a rate",
+       R"("grossHeadM": 20, "designFlowLps": 150, "electricityPriceEurPerKwh": 0.1)", false},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(
+        {"width-study", "--input=-"},
+        {.files = {{"river.csv", recordText(riverDays())}}, .standardInput = caseLine(c.members)});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const json r = json::parse(run.out)["results"];
+    if (!c.marked) {
+      EXPECT_TRUE(r["lowestLcoeWidthCm"].is_null()) << c.what;
+      EXPECT_TRUE(r["highestNpvWidthCm"].is_null()) << c.what;
+      continue;
+    }
+    // The marked widths are those of the least LCOE and the greatest NPV, the narrowest of equals.
+    std::optional<int> cheapest, richest;
+    double leastLcoe = INFINITY, mostNpv = -INFINITY;
+    int lcoeMarks = 0, npvMarks = 0;
+    for (const json& w : r["widths"]) {
+      if (!w.contains("lcoeEurPerKwh")) continue;
+      if (!w["lcoeEurPerKwh"].is_null() && w["lcoeEurPerKwh"].get<double>() < leastLcoe) {
+        leastLcoe = w["lcoeEurPerKwh"].get<double>();
+        cheapest = w["widthCm"].get<int>();
+      }
+      if (w["npvEur"].get<double>() > mostNpv) {
+        mostNpv = w["npvEur"].get<double>();
+        richest = w["widthCm"].get<int>();
+      }
+      lcoeMarks += w["lowestLcoe"].get<bool>();
+      npvMarks += w["highestNpv"].get<bool>();
+    }
+    ASSERT_TRUE(cheapest && richest) << c.what;
+    EXPECT_EQ(r["lowestLcoeWidthCm"], *cheapest) << c.what;
+    EXPECT_EQ(r["highestNpvWidthCm"], *richest) << c.what;
+    EXPECT_EQ(lcoeMarks, 1) << c.what;
+    EXPECT_EQ(npvMarks, 1) << c.what;
+  }
+}
+
 TEST(PlantCommand, TheChannelsDropIsTakenOffTheHeadTheTurbineIsDesignedFor) {
   const CalcSetup setup{.files = {{"river.csv", "date,flowLps\n2021-01-01,300\n"}},
                         .standardInput = caseLine(
