@@ -58,7 +58,8 @@ Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& result,
                        const TextSlots& texts);
 RecordValue penstockResults(const PenstockResult& result);
 std::vector<std::string> penstockColumns();
-Refusal penstockRefusal(Single diameterMm, const PenstockResult& result);
+Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& result,
+                        const TextSlots& texts);
 std::vector<InputField> lineInputFields();
 RecordValue lineResults(const LineInputs& in, const LineResult& result);
 std::vector<std::string> lineColumns();

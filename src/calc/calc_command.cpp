@@ -129,7 +129,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   int status = kExitAfterQuit;
   RawCase rawCase;
   for (long caseNumber = 1; cases->next(rawCase); ++caseNumber) {
-    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots, options.language);
+    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots);
     if (!record.computed()) status = kExitCasesNotComputed;
     if (!output.write(writer->format(record)))
       return fail(kExitFault, "standard output: " + output.error());

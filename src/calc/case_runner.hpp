@@ -8,6 +8,6 @@
 namespace hydro::calc {
 
 CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
-                   const TextSlots& texts, Language language);
+                   const TextSlots& texts);
 
 }  // namespace hydro::calc

@@ -7,7 +7,7 @@
 namespace hydro::calc {
 namespace {
 
-CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts, Language) {
+CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
   auto read = energyCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {
@@ -21,7 +21,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts, Language) {
   if (!design) return outcome;
   EnergyOutcome energy = computeEnergy(energyTurbineOf(*design), energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
-    outcome.error = CaseError{std::nullopt, refusal->reason};
+    outcome.refusal = energyRefusal(*refusal, texts);
     return outcome;
   }
   const EnergyResult& result = std::get<EnergyResult>(energy);

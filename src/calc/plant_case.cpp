@@ -69,13 +69,14 @@ void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const 
     outcome.refusal =
         channelRefusal(channelInputsOf(*in.channel, in.site.designFlowLps), *channel, texts);
   else if (const auto* penstock = std::get_if<PenstockResult>(&refusal))
-    outcome.refusal = penstockRefusal(in.site.penstock->diameterMm, *penstock);
+    outcome.refusal =
+        penstockRefusal(in.site.penstock->diameterMm, in.site.grossHeadM, *penstock, texts);
   else if (const auto* turbine = std::get_if<TurbineOutcome>(&refusal))
     outcome.refusal = refusalOf(turbine->refusal, texts);
   else if (const auto* line = std::get_if<LineResult>(&refusal))
     outcome.refusal = lineRefusal(lineInputsOf(*in.line, 0), *line);
   else if (const auto* energy = std::get_if<EnergyRefusal>(&refusal))
-    outcome.error = CaseError{std::nullopt, energy->reason};
+    outcome.refusal = energyRefusal(*energy, texts);
   else {
     const auto& error = std::get<PlantInputError>(refusal);
     outcome.error = CaseError{error.field, error.reason};
@@ -84,7 +85,7 @@ void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const 
 
 namespace {
 
-CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language language) {
+CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
   auto read = plantCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {
@@ -103,7 +104,7 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   const PlantRecord& plant = std::get<PlantRecord>(computed);
   if (!plantCase.plant.site.runnerWidthCm && plant.turbine.turbine.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", plant.turbine.turbine.proposedWidthCm);
-  RecordValue results = plantFigures(plant.figures, language);
+  RecordValue results = plantFigures(plant.figures, texts.language());
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
   results.set("turbine", turbineResults(plant.turbine));

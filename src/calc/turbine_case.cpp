@@ -147,7 +147,7 @@ std::vector<InputField> turbineInputFields() {
 
 namespace {
 
-CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts, Language) {
+CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   auto read = turbineInputsOf(inputs);
   CaseOutcome outcome;
   if (auto* error = std::get_if<CaseError>(&read)) {

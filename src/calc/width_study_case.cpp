@@ -47,7 +47,7 @@ RecordValue widthRecord(const WidthStudyEntry& entry, const PlantWidth& plant, b
       .set("highestNpv", RecordValue::boolean(plant.highestNpv));
 }
 
-CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts, Language) {
+CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
   auto read = plantCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {

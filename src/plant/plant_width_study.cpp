@@ -33,9 +33,8 @@ void markPlantWidths(PlantWidthStudy& study) {
 
 PlantWidthStudyOutcome studyPlantWidths(const PlantInputs& plant, const FlowRecord& record,
                                         const EnergyOptions& options) {
-  if (std::optional<std::string> reason = checkEnergyOptions(options))
-    return EnergyRefusal{*reason};
-  if (std::optional<std::string> reason = recordProblem(record)) return EnergyRefusal{*reason};
+  if (std::optional<EnergyRefusal> refusal = checkEnergyOptions(options)) return *refusal;
+  if (std::optional<EnergyRefusal> refusal = recordProblem(record)) return *refusal;
   const RecordProfile profile = profileOf(record);
   PlantWidthStudy study;
   study.widths.record = profile.summary;

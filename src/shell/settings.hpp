@@ -21,9 +21,7 @@ struct Settings {
 
 // The language whose texts the run loaded.
 inline Language languageOf(const Settings& settings) {
-  if (settings.blockLimit == kEnglishBlockLimit) return Language::English;
-  if (settings.blockLimit == kSpanishBlockLimit) return Language::Spanish;
-  return Language::French;
+  return languageOfBlockLimit(settings.blockLimit);
 }
 
 }  // namespace hydro

@@ -22,6 +22,7 @@ void loadTexts(const DataFiles& files, Single& blockCounter, Single blockLimit, 
       if (slot != static_cast<int>(Text::DiscardedLine)) texts.set(slot, std::move(line));
     }
   } while (blockCounter < blockLimit);
+  texts.setLanguage(languageOfBlockLimit(blockLimit));
 }
 
 }  // namespace hydro

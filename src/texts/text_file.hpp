@@ -3,6 +3,7 @@
 
 #include "platform/base/numbers.hpp"
 #include "platform/files/data_files.hpp"
+#include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 
 namespace hydro {
@@ -15,6 +16,13 @@ constexpr Single kBlockCounterStart = 10;
 constexpr Single kFrenchBlockLimit = 11;
 constexpr Single kEnglishBlockLimit = 12;
 constexpr Single kSpanishBlockLimit = 13;
+
+// The language whose block a limit reads last.
+inline Language languageOfBlockLimit(Single blockLimit) {
+  if (blockLimit == kEnglishBlockLimit) return Language::English;
+  if (blockLimit == kSpanishBlockLimit) return Language::Spanish;
+  return Language::French;
+}
 
 // The XOR of every character of every line (line ends not counted); the shipped file's is
 // kExpectedTextChecksum (texts/text_checksum.hpp).
