@@ -387,6 +387,33 @@ TEST(PlantCommand, FiguresWithoutTheirInputsAreNullAndNamedAsMissing) {
   }
 }
 
+TEST(PlantCommand, InputsItCannotTakeAreErrorsNamingTheirField) {
+  struct Case {
+    const char* members;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"("costs": {"installationEur": -0.5})", "installationEur"},
+      {R"("costs": {"annualOmPercent": -1})", "annualOmPercent"},
+      {R"("finance": {"lifetimeYears": 0})", "lifetimeYears"},
+      {R"("finance": {"lifetimeYears": 101})", "lifetimeYears"},
+      {R"("finance": {"discountRatePercent": -100})", "discountRatePercent"},
+      {R"("finance": {"discountRatePercent": -150})", "discountRatePercent"},
+      {R"("line": {"phaseCount": 3, "powerFactor": 0.9})", "lineVoltageV"},
+      {R"("channel": {"channelStricklerK": 60})", "channelLengthM"},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(
+        {"plant", "--input=-"},
+        {.files = {{"river.csv", "date,flowLps\n2021-01-01,100\n"}},
+         .standardInput =
+             caseLine(std::string(R"("grossHeadM": 20, "designFlowLps": 100, )") + c.members)});
+    EXPECT_EQ(run.exitStatus, 4) << c.members;
+    json record = json::parse(run.out);
+    EXPECT_EQ(record["error"]["field"], c.field) << run.out;
+  }
+}
+
 TEST(PlantCommand, APartThatRefusesRefusesThePlantWithItsOwnRefusal) {
   struct Case {
     const char* members;
