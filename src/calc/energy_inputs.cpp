@@ -31,10 +31,6 @@ std::variant<FlowRecord, CaseError> recordOf(RecordReading reading, std::string_
   return std::get<FlowRecord>(std::move(reading));
 }
 
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
-
 RecordValue dateValue(const std::optional<CalendarDate>& date) {
   return date ? RecordValue::text(isoDate(*date)) : RecordValue::null();
 }
@@ -81,6 +77,14 @@ std::variant<FlowRecord, CaseError> flowRecordFromText(std::string_view text,
   return recordOf(readFlowRecord(text, name), kFlowRecordText);
 }
 
+bool notNegative(Single value) {
+  return value >= 0;
+}
+
+RecordValue optionalDecimal(const std::optional<double>& value) {
+  return value ? RecordValue::decimal(*value) : RecordValue::null();
+}
+
 Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts) {
   return {std::string(refusalCode(refusal)), refusalWords(refusal).in(texts.language())};
 }
@@ -121,7 +125,7 @@ void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, 
       .set("eurPerAnnualKwh", optionalDecimal(f.eurPerAnnualKwh));
   if (withPrice)
     results.set("yearlyRevenueEur", optionalDecimal(f.yearlyRevenueEur))
-        .set("simplePaybackYears", optionalDecimal(f.simplePaybackYears));
+        .set("turbinePaybackYears", optionalDecimal(f.turbinePaybackYears));
   if (!daily) return;
   RecordValue years = RecordValue::list();
   for (const YearlyEnergy& y : f.yearlyEnergyKwh)
@@ -180,7 +184,7 @@ std::vector<std::string> energyFigureColumns() {
           "q95Lps",
           "eurPerAnnualKwh",
           "yearlyRevenueEur",
-          "simplePaybackYears"};
+          "turbinePaybackYears"};
 }
 
 std::vector<std::string> recordSummaryColumns() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,6 +34,10 @@ std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 std::variant<FlowRecord, CaseError> flowRecordFromText(std::string_view text,
                                                        std::string_view name);
 
+// The rule of a field of 0 or more.
+bool notNegative(Single value);
+// A figure that may be missing: its decimal, or null.
+RecordValue optionalDecimal(const std::optional<double>& value);
 // The refusal of the energy figures as written: its code and its words in the texts' language.
 Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts);
 

@@ -60,7 +60,7 @@ const SUMMARY = [
 const COMPARED = {
   'turbine': [...DESIGN_FIGURES, 'operatingPoint', 'partLoadRows'],
   'energy': ['meanAnnualEnergyKwh', 'capacityFactor', 'fullLoadHours', 'runningSharePercent',
-             'turbinedVolumeSharePercent', 'eurPerAnnualKwh', 'yearlyRevenueEur', 'simplePaybackYears'],
+             'turbinedVolumeSharePercent', 'eurPerAnnualKwh', 'yearlyRevenueEur', 'turbinePaybackYears'],
   'width-study': ['lowestPricePerKwhWidthCm', 'mostEnergyWidthCm'],
 };
 // A design is settled when its inputs stay unchanged this long (or when the field is left).
@@ -359,8 +359,14 @@ function studio(core) {
     const ticks = [];
     for (let cm = low; cm <= high; ++cm) ticks.push(cm);
     const unit = unitOf(words, 'widthCm');
+    // With costs and finance, the plant's two widths too.
     const marked = (w) => [w.lowestPricePerKwh ? 'cheapest' : '', w.mostEnergy ? 'most' : '',
+                           w.lowestLcoe ? 'lcoe' : '', w.highestNpv ? 'npv' : '',
                            w.widthCm === current ? 'current' : ''].filter(Boolean);
+    const plantMarks = [['lcoe', 'lowestLcoe', results.lowestLcoeWidthCm],
+                        ['npv', 'highestNpv', results.highestNpvWidthCm]]
+        .filter(([, , width]) => width !== null && width !== undefined)
+        .map(([mark, key, width]) => [mark, `${labelOf(words, key)}: ${width} ${unit}`]);
     return barChart({
       id: 'chart-widths', title: `${labelOf(words, 'meanAnnualEnergyKwh')} · ${labelOf(words, 'widths')}`,
       widthPx: state.chartWidthPx, format: chartFormat,
@@ -374,7 +380,7 @@ function studio(core) {
       })),
       legend: [['cheapest', `${labelOf(words, 'lowestPricePerKwh')}: ${results.lowestPricePerKwhWidthCm ?? '–'} ${unit}`],
                ['most', `${labelOf(words, 'mostEnergy')}: ${results.mostEnergyWidthCm ?? '–'} ${unit}`],
-               ['current', currentWidthText(current)]],
+               ...plantMarks, ['current', currentWidthText(current)]],
       details: listDetails(ctx, results.widths, 'widths'),
     });
   }
