@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RawCase rawCase;
   long caseNumber = 0;
   while (cases->next(rawCase)) {
-    CaseRecord record = runCase(calculation, rawCase, ++caseNumber, texts);
+    CaseRecord record =
+        runCase(calculation, rawCase, ++caseNumber, texts, hydro::Language::English);
     if (record.caseNumber != caseNumber) fail("cases out of order");
     checkRecord(record, *csv, columns);
   }

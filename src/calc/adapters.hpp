@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/calculation.hpp"
+#include "hydraulics/penstock_calculation.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro::calc {
@@ -33,6 +34,16 @@ std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
   return refusalOf(refusalCode(refusal), *message, texts);
 }
 
+// The surge's optional fields (in the object `group` of a JSON case), and their values.
+std::vector<InputField> surgeInputFields(std::string_view group = {});
+SurgeOptions surgeOptionsOf(const CaseInputs& inputs);
+// A penstock's figures with its surge, and their columns under `prefix` ("penstock.").
+RecordValue penstockResults(const PenstockResult& result);
+std::vector<std::string> penstockColumns(std::string_view prefix = {});
+// The warnings, each {code, message} in the case's language, and their columns.
+RecordValue warningsRecord(const std::vector<PenstockWarning>& warnings, Language language);
+std::vector<std::string> warningColumns();
+
 // The turbine's fields, results and columns, which the energy calculations build on.
 std::vector<InputField> turbineInputFields();
 // The design's inputs of a checked case, with the default divided-runner answer filled in; an
@@ -40,5 +51,12 @@ std::vector<InputField> turbineInputFields();
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
 RecordValue turbineResults(const TurbineResult& result);
 std::vector<std::string> turbineColumns();
+// The site's penstock (none without one), and its figures and warnings added to a design's
+// results under `penstock` and `warnings` (what the sheet shows of them returned), with their
+// columns.
+std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site);
+std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
+                                             const CaseInputs& inputs);
+std::vector<std::string> sitePenstockColumns();
 
 }  // namespace hydro::calc

@@ -127,7 +127,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   int status = kExitAfterQuit;
   RawCase rawCase;
   for (long caseNumber = 1; cases->next(rawCase); ++caseNumber) {
-    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots);
+    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots, options.language);
     if (!record.computed()) status = kExitCasesNotComputed;
     if (!output.write(writer->format(record)))
       return fail(kExitFault, "standard output: " + output.error());

@@ -85,7 +85,7 @@ Answer answer(std::string_view requestJson, CalcTexts& texts) {
     a.record.error = CaseError{std::nullopt, e.what()};
     return a;
   }
-  a.record = runCase(*request.calculation, request.rawCase, 1, *a.texts);
+  a.record = runCase(*request.calculation, request.rawCase, 1, *a.texts, request.language);
   return a;
 }
 

@@ -5,7 +5,7 @@
 namespace hydro::calc {
 
 CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
-                   const TextSlots& texts) {
+                   const TextSlots& texts, Language language) {
   CaseRecord record;
   record.caseNumber = caseNumber;
   auto checked = checkInputs(calculation.inputs, rawCase);
@@ -15,6 +15,7 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
   }
   try {
     CaseInputs& inputs = std::get<CaseInputs>(checked);
+    inputs.setLanguage(language);
     CaseOutcome outcome = calculation.run(inputs, texts);
     if (outcome.error) {
       record.error = std::move(outcome.error);

@@ -7,7 +7,8 @@
 
 namespace hydro::calc {
 
+// `texts` are the slots of `language`, the case's language.
 CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
-                   const TextSlots& texts);
+                   const TextSlots& texts, Language language);
 
 }  // namespace hydro::calc

@@ -85,23 +85,31 @@ const LabelEntry kLabels[] = {
     {"highestDiameterMm",
      W{"Plus grand diamètre accepté", "Largest diameter accepted", "Diámetro mayor aceptado"},
      "mm"},
-    {"frictionLossM",
-     W{"Perte de charge de la conduite", "Penstock friction loss",
-       "Pérdida de carga de la tubería"},
-     "m"},
+    {"frictionLossM", sheet::kFrictionLossRow, "m"},
     {"netHeadM", Text::NetHeadLabel, "m"},
-    {"wallThicknessMm",
-     W{"Épaisseur de paroi acier, sans surépaisseur", "Steel wall thickness, without allowance",
-       "Espesor de pared de acero, sin sobreespesor"},
-     "mm"},
+    {"wallThicknessMm", sheet::kWallRow, "mm"},
     {"wallThicknessTotalMm", Text::WallThicknessLabel, "mm"},
+    {"gateClosingTimeS", sheet::kClosingTimeRow, "s"},
+    {"allowableStressMpa", sheet::kAllowableStressRow, "MPa"},
+    {"surge", sheet::kSurgeTitle},
+    {"velocityMps", sheet::kVelocityRow, "m/s"},
+    {"waveSpeedMps", sheet::kWaveSpeedRow, "m/s"},
+    {"criticalTimeS", sheet::kCriticalTimeRow, "s"},
+    {"surgeHeadM", sheet::kSurgeHeadRow, "m"},
+    {"highestHeadM", sheet::kHighestHeadRow, "m"},
+    {"hoopStressMpa", sheet::kHoopStressRow, "MPa"},
+    {"stressHolds", sheet::kStressHoldsRow},
+    {"shortestClosingTimeS", sheet::kShortestClosingRow, "s"},
+    {"warnings", sheet::kWarningsTitle},
     // The turbine.
     {"runnerWidthCm", kRunnerWidth, "cm", Place::Inputs},
     {"runnerWidthCm", W{"Largeur de roue retenue", "Runner width used", "Ancho de rodete adoptado"},
      "cm", Place::Results},
     {"dividedRunner", W{"Roue divisée en deux sections", "Runner divided into two sections",
                         "Rodete dividido en dos secciones"}},
-    {"penstock", W{"Conduite forcée", "Penstock", "Tubería forzada"}},
+    {"penstock", W{"Conduite forcée", "Penstock", "Tubería forzada"}, kNoUnit, Place::Inputs},
+    {"penstock", W{"Conduite forcée calculée", "Penstock as computed", "Tubería forzada calculada"},
+     kNoUnit, Place::Results},
     {"modelName", Text::DesignationLabel},
     {"proposedWidthCm", Text::ProposedWidthLabel, "cm"},
     {"dividedQuestionAsked", W{"Question de la roue divisée posée", "Divided-runner question asked",
@@ -271,8 +279,6 @@ const LabelEntry kLabels[] = {
 
 constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
 constexpr InEachLanguage kResultsHeading{"Résultats", "Results", "Resultados"};
-constexpr InEachLanguage kYes{"oui", "yes", "sí"};
-constexpr InEachLanguage kNo{"non", "no", "no"};
 constexpr InEachLanguage kNoValue{"sans valeur", "no value", "sin valor"};
 
 // The entry of the key for the place: its own, else the one for any place.
@@ -314,7 +320,7 @@ std::string FigureLabels::heading(FigurePlace place) const {
 }
 
 std::string FigureLabels::yesNo(bool value) const {
-  return (value ? kYes : kNo).in(language_);
+  return (value ? sheet::kYes : sheet::kNo).in(language_);
 }
 
 std::string FigureLabels::noValue() const {

@@ -105,6 +105,7 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   in.dividedRunner = inputs.yesNo("dividedRunner");
   bool anyPenstock = false;
   for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
+  for (const InputField& f : surgeInputFields()) anyPenstock = anyPenstock || inputs.has(f.key);
   if (anyPenstock) {
     for (std::string_view key : kPenstockKeys) {
       if (!inputs.has(key))
@@ -119,8 +120,31 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   return in;
 }
 
+std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site) {
+  if (!site.penstock) return std::nullopt;
+  return PenstockInputs{site.designFlowLps, site.grossHeadM, site.penstock->penstockDiameterMm,
+                        site.penstock->penstockLengthM, site.penstock->penstockStricklerK};
+}
+
+std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
+                                             const CaseInputs& inputs) {
+  std::optional<PenstockInputs> penstock = sitePenstockOf(site);
+  if (!penstock) return std::nullopt;
+  SheetPenstock made{*penstock, surgeOptionsOf(inputs), {}};
+  made.figures = describePenstock(made.inputs, made.surge);
+  results.set(kPenstock, penstockResults(made.figures))
+      .set("warnings", warningsRecord(made.figures.warnings, inputs.language()));
+  return made;
+}
+
+std::vector<std::string> sitePenstockColumns() {
+  std::vector<std::string> columns = penstockColumns(std::string(kPenstock) + ".");
+  for (std::string& c : warningColumns()) columns.push_back(std::move(c));
+  return columns;
+}
+
 std::vector<InputField> turbineInputFields() {
-  return {
+  std::vector<InputField> fields = {
       {.key = "grossHeadM"},
       {.key = "designFlowLps"},
       {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false},
@@ -135,9 +159,17 @@ std::vector<InputField> turbineInputFields() {
        .required = false,
        .bounds = kPipeStricklerK,
        .group = kPenstock}};
+  for (InputField& f : surgeInputFields(kPenstock)) fields.push_back(std::move(f));
+  return fields;
 }
 
 namespace {
+
+std::vector<std::string> turbineWithPenstockColumns() {
+  std::vector<std::string> columns = turbineColumns();
+  for (std::string& c : sitePenstockColumns()) columns.push_back(std::move(c));
+  return columns;
+}
 
 CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   auto read = turbineInputsOf(inputs);
@@ -153,7 +185,8 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   outcome.refusal = refusalOf(r.refusal, texts);
   if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
-  outcome.sheet = DesignSheetCase{in, r, std::nullopt};
+  std::optional<SheetPenstock> penstock = addSitePenstock(*outcome.results, in, inputs);
+  outcome.sheet = DesignSheetCase{in, r, std::nullopt, std::move(penstock)};
   return outcome;
 }
 
@@ -164,7 +197,7 @@ Calculation turbineCalculation() {
       .name = "turbine",
       .summary = "a cross-flow turbine: designation, sizing, part-load table and price",
       .inputs = turbineInputFields(),
-      .resultColumns = turbineColumns(),
+      .resultColumns = turbineWithPenstockColumns(),
       .run = runTurbine,
   };
 }

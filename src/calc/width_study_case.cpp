@@ -59,11 +59,19 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   return outcome;
 }
 
-// The site's fields: the turbine's without the width, which the study goes through.
+// The site's fields: the turbine's without the width, which the study goes through, and without
+// the surge's, which no width changes.
 std::vector<InputField> studyFields() {
   std::vector<InputField> fields;
+  std::vector<InputField> surge = surgeInputFields();
+  auto studied = [&](const InputField& f) {
+    if (f.key == "runnerWidthCm") return false;
+    for (const InputField& s : surge)
+      if (s.key == f.key) return false;
+    return true;
+  };
   for (InputField& f : turbineInputFields())
-    if (f.key != "runnerWidthCm") fields.push_back(std::move(f));
+    if (studied(f)) fields.push_back(std::move(f));
   for (InputField& f : energyInputFields()) fields.push_back(std::move(f));
   return fields;
 }

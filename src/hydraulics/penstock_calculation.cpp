@@ -34,11 +34,36 @@ void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result)
   result.wallThicknessTotalMm = wallThicknessTotalMm(result.wallThicknessMm);
 }
 
-PenstockResult computePenstock(const PenstockInputs& inputs) {
+void computePenstockSurge(const PenstockInputs& inputs, const SurgeOptions& surge,
+                          PenstockResult& result) {
+  result.surge = penstockSurge({inputs.designFlowLps, inputs.grossHeadM, inputs.penstockDiameterMm,
+                                inputs.penstockLengthM, result.wallThicknessMm,
+                                surge.gateClosingTimeS, surge.allowableStressMpa});
+  result.warnings.clear();
+  if (double{result.frictionLossM} > double{inputs.grossHeadM} / 3)
+    result.warnings.push_back(PenstockWarning::HeadLossAboveThird);
+  if (inputs.penstockDiameterMm < result.minAdvisedDiameterMm ||
+      inputs.penstockDiameterMm > result.maxAdvisedDiameterMm)
+    result.warnings.push_back(PenstockWarning::DiameterOutsideAdvice);
+  if (result.surge && result.surge->stressHolds == false)
+    result.warnings.push_back(PenstockWarning::SurgeStressAboveAllowable);
+}
+
+PenstockResult computePenstock(const PenstockInputs& inputs, const SurgeOptions& surge) {
   PenstockResult result;
   advisePenstockDiameters(inputs, result);
   checkPenstockDiameter(inputs, result);
-  if (result.refusal == PenstockRefusal::None) computePenstockLosses(inputs, result);
+  if (result.refusal != PenstockRefusal::None) return result;
+  computePenstockLosses(inputs, result);
+  computePenstockSurge(inputs, surge, result);
+  return result;
+}
+
+PenstockResult describePenstock(const PenstockInputs& inputs, const SurgeOptions& surge) {
+  PenstockResult result;
+  advisePenstockDiameters(inputs, result);
+  computePenstockLosses(inputs, result);
+  computePenstockSurge(inputs, surge, result);
   return result;
 }
 

@@ -66,8 +66,10 @@ PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, La
     const PictureSet unloaded;  // the drawings read their pictures from the data files
     return printedDrawings(unloaded, files, design, texts);
   };
-  job.chartPages = [rows = result.partLoadRows, energy, language] {
-    return std::vector<ChartPage>{performancePage(rows, energy, language)};
+  job.chartPages = [rows = result.partLoadRows, energy, penstock = sheet.penstock, language] {
+    std::vector<ChartPage> pages{performancePage(rows, energy, language)};
+    if (penstock) pages.push_back(penstockPage(*penstock, language));
+    return pages;
   };
   return job;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
+#include "sheet/penstock_page.hpp"
 #include "sheet/performance_page.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
@@ -16,12 +17,13 @@
 
 namespace hydro {
 
-// What a sheet is made of: the design's inputs and result, and its energy over a record where
-// there is one.
+// What a sheet is made of: the design's inputs and result, its energy over a record where there
+// is one, and its penstock where it has one.
 struct DesignSheetCase {
   TurbineInputs inputs;
   TurbineResult result;
   std::optional<SheetEnergy> energy;
+  std::optional<SheetPenstock> penstock = std::nullopt;
 };
 
 // The report's price-list date on a sheet, as the dialogue's start value gives it.

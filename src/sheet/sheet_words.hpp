@@ -90,4 +90,47 @@ inline constexpr InEachLanguage kPricePerKwhRow{"Prix de la turbine par kWh annu
                                                 "Precio de la turbina por kWh anual"};
 inline constexpr InEachLanguage kYears{"ans", "years", "años"};
 
+// The penstock page: the pipe, its pressure surge and its warnings.
+inline constexpr InEachLanguage kPenstockPageTitle{"Conduite forcée", "Penstock",
+                                                   "Tubería forzada"};
+inline constexpr InEachLanguage kSurgeTitle{"Coup de bélier", "Pressure surge", "Golpe de ariete"};
+inline constexpr InEachLanguage kPipeRow{"Conduite (diamètre intérieur, longueur)",
+                                         "Pipe (inner diameter, length)",
+                                         "Tubería (diámetro interior, longitud)"};
+inline constexpr InEachLanguage kWallRow{"Épaisseur de paroi acier, sans surépaisseur",
+                                         "Steel wall thickness, without allowance",
+                                         "Espesor de pared de acero, sin sobreespesor"};
+inline constexpr InEachLanguage kFrictionLossRow{
+    "Perte de charge de la conduite", "Penstock friction loss", "Pérdida de carga de la tubería"};
+inline constexpr InEachLanguage kVelocityRow{"Vitesse dans la conduite", "Velocity in the pipe",
+                                             "Velocidad en la tubería"};
+inline constexpr InEachLanguage kWaveSpeedRow{"Célérité de l'onde", "Pressure wave speed",
+                                              "Celeridad de la onda"};
+inline constexpr InEachLanguage kCriticalTimeRow{"Temps critique 2L/a", "Critical time 2L/a",
+                                                 "Tiempo crítico 2L/a"};
+inline constexpr InEachLanguage kClosingTimeRow{
+    "Temps de fermeture de la vanne", "Gate closing time", "Tiempo de cierre de la compuerta"};
+inline constexpr InEachLanguage kFastClosing{"rapide (non donné)", "fast (not given)",
+                                             "rápido (no dado)"};
+inline constexpr InEachLanguage kSurgeHeadRow{"Surpression", "Surge head", "Sobrepresión"};
+inline constexpr InEachLanguage kHighestHeadRow{"Charge la plus haute", "Highest head",
+                                                "Carga máxima"};
+inline constexpr InEachLanguage kHoopStressRow{"Contrainte circonférentielle", "Hoop stress",
+                                               "Tensión circunferencial"};
+inline constexpr InEachLanguage kAllowableStressRow{
+    "Contrainte admissible de l'acier", "Allowable steel stress", "Tensión admisible del acero"};
+inline constexpr InEachLanguage kStressHoldsRow{"Contrainte admise", "Stress within the allowable",
+                                                "Tensión dentro de la admisible"};
+inline constexpr InEachLanguage kShortestClosingRow{"Temps de fermeture le plus court admis",
+                                                    "Shortest closing time that holds",
+                                                    "Tiempo de cierre más corto admisible"};
+inline constexpr InEachLanguage kNoClosingHolds{"aucun", "none", "ninguno"};
+inline constexpr InEachLanguage kNoWallRow{
+    "Pas de paroi par la règle d'épaisseur : pas de coup de bélier calculé",
+    "No wall by the thickness rule: no surge computed",
+    "Sin pared por la regla de espesor: sin golpe de ariete calculado"};
+inline constexpr InEachLanguage kWarningsTitle{"Avertissements", "Warnings", "Advertencias"};
+inline constexpr InEachLanguage kYes{"oui", "yes", "sí"};
+inline constexpr InEachLanguage kNo{"non", "no", "no"};
+
 }  // namespace hydro::sheet
