@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "calc/calculation.hpp"
+#include "electrical/line_calculation.hpp"
+#include "hydraulics/channel_calculation.hpp"
 #include "hydraulics/penstock_calculation.hpp"
 #include "turbine/turbine_calculation.hpp"
 
@@ -21,6 +23,7 @@ Calculation turbineCalculation();
 Calculation lineCalculation();
 Calculation energyCalculation();
 Calculation widthStudyCalculation();
+Calculation plantCalculation();
 
 // A refusal of the core as written: its code and its message in the case's language.
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
@@ -56,7 +59,20 @@ std::vector<std::string> turbineColumns();
 // columns.
 std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site);
 std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
-                                             const CaseInputs& inputs);
+                                             const CaseInputs& inputs, Language language);
 std::vector<std::string> sitePenstockColumns();
+
+// The parts' fields, results, columns and refusals, which the plant builds on.
+std::vector<InputField> channelInputFields();
+ChannelShape channelShapeOf(CaseInputs& inputs);  // the default shape filled in
+RecordValue channelResults(const ChannelResult& result);
+std::vector<std::string> channelColumns();
+Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& result,
+                       const TextSlots& texts);
+Refusal penstockRefusal(Single diameterMm, const PenstockResult& result);
+std::vector<InputField> lineInputFields();
+RecordValue lineResults(const LineInputs& in, const LineResult& result);
+std::vector<std::string> lineColumns();
+Refusal lineRefusal(const LineInputs& in, const LineResult& result);
 
 }  // namespace hydro::calc

@@ -11,6 +11,7 @@
 
 #include "calc/input_fields.hpp"
 #include "calc/record_value.hpp"
+#include "texts/language.hpp"
 #include "texts/text_ids.hpp"
 #include "texts/text_slots.hpp"
 
@@ -44,8 +45,8 @@ struct Calculation {
   std::vector<InputField> inputs;
   // The results' columns in CSV, in order; a list's items are "key.row.member".
   std::vector<std::string> resultColumns;
-  // Runs the core on the case, filling the defaults into `inputs`.
-  CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts);
+  // Runs the core on the case, filling the defaults into `inputs`; `texts` are in `language`.
+  CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts, Language language);
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).
   std::vector<CsvRowList> csvRows = {};

@@ -15,8 +15,7 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
   }
   try {
     CaseInputs& inputs = std::get<CaseInputs>(checked);
-    inputs.setLanguage(language);
-    CaseOutcome outcome = calculation.run(inputs, texts);
+    CaseOutcome outcome = calculation.run(inputs, texts, language);
     if (outcome.error) {
       record.error = std::move(outcome.error);
       if (rawCase.line > 0)

@@ -44,8 +44,43 @@ std::string sectionRefusalMessage(const ChannelInputs& in, const ChannelResult& 
          (range == std::string::npos ? instruction : instruction.substr(range));
 }
 
-CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
+}  // namespace
+
+Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& r, const TextSlots& texts) {
+  return Refusal{std::string(refusalCode(r.refusal)), sectionRefusalMessage(in, r, texts)};
+}
+
+RecordValue channelResults(const ChannelResult& r) {
+  return resultRecord<ChannelResult>(r, kResults);
+}
+
+std::vector<std::string> channelColumns() {
+  return columnsOf<ChannelResult>(kResults);
+}
+
+ChannelShape channelShapeOf(CaseInputs& inputs) {
   if (!inputs.has("channelShape")) inputs.setCode("channelShape", std::string(kSymmetric));
+  return inputs.code("channelShape") == kOneSideVertical ? ChannelShape::OneSideVertical
+                                                         : ChannelShape::Symmetric;
+}
+
+std::vector<InputField> channelInputFields() {
+  return {{.key = "channelStricklerK", .bounds = kLiningStricklerK},
+          {.key = "channelFlowLps", .bounds = kChannelFlowLps},
+          {.key = "channelLengthM", .bounds = kChannelLengthM},
+          {.key = "waterDepthM", .bounds = kWaterDepthM},
+          {.key = "bottomWidthM", .bounds = kBottomWidthM},
+          {.key = "topWidthM", .bounds = kTopWidthM},
+          {.key = "channelShape",
+           .kind = FieldKind::Code,
+           .required = false,
+           .codes = {{kSymmetric, "both sides sloping alike"},
+                     {kOneSideVertical, "one side vertical"}}}};
+}
+
+namespace {
+
+CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts, Language) {
   ChannelInputs in;
   in.channelStricklerK = inputs.number("channelStricklerK");
   in.channelFlowLps = inputs.number("channelFlowLps");
@@ -53,16 +88,14 @@ CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
   in.waterDepthM = inputs.number("waterDepthM");
   in.bottomWidthM = inputs.number("bottomWidthM");
   in.topWidthM = inputs.number("topWidthM");
-  in.shape = inputs.code("channelShape") == kOneSideVertical ? ChannelShape::OneSideVertical
-                                                             : ChannelShape::Symmetric;
+  in.shape = channelShapeOf(inputs);
   ChannelResult r = computeChannel(in);
   CaseOutcome outcome;
   if (r.refusal != ChannelRefusal::None) {
-    outcome.refusal =
-        Refusal{std::string(refusalCode(r.refusal)), sectionRefusalMessage(in, r, texts)};
+    outcome.refusal = channelRefusal(in, r, texts);
     return outcome;
   }
-  outcome.results = resultRecord<ChannelResult>(r, kResults);
+  outcome.results = channelResults(r);
   return outcome;
 }
 
@@ -72,18 +105,8 @@ Calculation channelCalculation() {
   return {
       .name = "channel",
       .summary = "the headrace channel: a trapezoidal section, its velocity and bed slope",
-      .inputs = {{.key = "channelStricklerK", .bounds = kLiningStricklerK},
-                 {.key = "channelFlowLps", .bounds = kChannelFlowLps},
-                 {.key = "channelLengthM", .bounds = kChannelLengthM},
-                 {.key = "waterDepthM", .bounds = kWaterDepthM},
-                 {.key = "bottomWidthM", .bounds = kBottomWidthM},
-                 {.key = "topWidthM", .bounds = kTopWidthM},
-                 {.key = "channelShape",
-                  .kind = FieldKind::Code,
-                  .required = false,
-                  .codes = {{kSymmetric, "both sides sloping alike"},
-                            {kOneSideVertical, "one side vertical"}}}},
-      .resultColumns = columnsOf<ChannelResult>(kResults),
+      .inputs = channelInputFields(),
+      .resultColumns = channelColumns(),
       .run = runChannel,
   };
 }

@@ -7,7 +7,7 @@
 namespace hydro::calc {
 namespace {
 
-CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
+CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts, Language language) {
   CaseOutcome outcome;
   auto read = energyCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {
@@ -29,7 +29,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   }
   const EnergyResult& result = std::get<EnergyResult>(energy);
   RecordValue results = turbineResults(design);
-  std::optional<SheetPenstock> penstock = addSitePenstock(results, in, inputs);
+  std::optional<SheetPenstock> penstock = addSitePenstock(results, in, inputs, language);
   addEnergyFigures(results, result.figures, result.record.daily,
                    options.electricityPriceEurPerKwh.has_value());
   results.set("record", recordSummary(result.record));

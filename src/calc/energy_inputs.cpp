@@ -143,7 +143,7 @@ void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, 
       .set("eurPerAnnualKwh", optionalDecimal(f.eurPerAnnualKwh));
   if (withPrice)
     results.set("yearlyRevenueEur", optionalDecimal(f.yearlyRevenueEur))
-        .set("simplePaybackYears", optionalDecimal(f.simplePaybackYears));
+        .set("turbinePaybackYears", optionalDecimal(f.turbinePaybackYears));
   if (!daily) return;
   RecordValue years = RecordValue::list();
   for (const YearlyEnergy& y : f.yearlyEnergyKwh)
@@ -202,7 +202,7 @@ std::vector<std::string> energyFigureColumns() {
           "q95Lps",
           "eurPerAnnualKwh",
           "yearlyRevenueEur",
-          "simplePaybackYears"};
+          "turbinePaybackYears"};
 }
 
 std::vector<std::string> recordSummaryColumns() {

@@ -226,7 +226,7 @@ const LabelEntry kLabels[] = {
      "l/s"},
     {"eurPerAnnualKwh", sheet::kPricePerKwhRow, "EUR/kWh"},
     {"yearlyRevenueEur", sheet::kRevenueRow, "EUR"},
-    {"simplePaybackYears", sheet::kPaybackRow, sheet::kYears},
+    {"turbinePaybackYears", sheet::kPaybackRow, sheet::kYears},
     {"yearlyEnergyKwh", sheet::kTableTitle},
     {"year", W{"Année", "Year", "Año"}},
     {"energyKwh", sheet::kEnergyAxis},

@@ -12,7 +12,6 @@
 #include "calc/record_value.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/console/answers.hpp"
-#include "texts/language.hpp"
 
 namespace hydro::calc {
 
@@ -48,9 +47,6 @@ class CaseInputs {
   explicit CaseInputs(const std::vector<InputField>& fields) : fields_(&fields) {}
 
   bool has(std::string_view key) const { return find(key) != nullptr; }
-  // The language the case's refusals and warnings are written in.
-  Language language() const { return language_; }
-  void setLanguage(Language language) { language_ = language; }
   // The value of a given field (the field must be given).
   Single number(std::string_view key) const;
   Integer whole(std::string_view key) const;
@@ -81,7 +77,6 @@ class CaseInputs {
 
   const std::vector<InputField>* fields_;
   std::vector<Value> values_;
-  Language language_ = Language::English;
 };
 
 // The checked inputs, or the first fault found (the message begins with the line number when

@@ -72,19 +72,26 @@ std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
          " mm)";
 }
 
-CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&) {
+}  // namespace
+
+Refusal penstockRefusal(Single diameterMm, const PenstockResult& r) {
+  return Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+}
+
+namespace {
+
+CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&, Language language) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockInputs in{inputs.number("designFlowLps"), inputs.number("grossHeadM"), diameterMm,
                     inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")};
   PenstockResult r = computePenstock(in, surgeOptionsOf(inputs));
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal =
-        Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+    outcome.refusal = penstockRefusal(diameterMm, r);
     return outcome;
   }
   outcome.results = penstockResults(r);
-  outcome.results->set(kWarnings, warningsRecord(r.warnings, inputs.language()));
+  outcome.results->set(kWarnings, warningsRecord(r.warnings, language));
   return outcome;
 }
 

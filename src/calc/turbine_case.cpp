@@ -127,13 +127,13 @@ std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site) {
 }
 
 std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
-                                             const CaseInputs& inputs) {
+                                             const CaseInputs& inputs, Language language) {
   std::optional<PenstockInputs> penstock = sitePenstockOf(site);
   if (!penstock) return std::nullopt;
   SheetPenstock made{*penstock, surgeOptionsOf(inputs), {}};
   made.figures = describePenstock(made.inputs, made.surge);
   results.set(kPenstock, penstockResults(made.figures))
-      .set("warnings", warningsRecord(made.figures.warnings, inputs.language()));
+      .set("warnings", warningsRecord(made.figures.warnings, language));
   return made;
 }
 
@@ -171,7 +171,7 @@ std::vector<std::string> turbineWithPenstockColumns() {
   return columns;
 }
 
-CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
+CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts, Language language) {
   auto read = turbineInputsOf(inputs);
   CaseOutcome outcome;
   if (auto* error = std::get_if<CaseError>(&read)) {
@@ -185,7 +185,7 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   outcome.refusal = refusalOf(r.refusal, texts);
   if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
-  std::optional<SheetPenstock> penstock = addSitePenstock(*outcome.results, in, inputs);
+  std::optional<SheetPenstock> penstock = addSitePenstock(*outcome.results, in, inputs, language);
   outcome.sheet = DesignSheetCase{in, r, std::nullopt, std::move(penstock)};
   return outcome;
 }

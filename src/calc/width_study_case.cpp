@@ -31,7 +31,7 @@ RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily
       .set("mostEnergy", RecordValue::boolean(entry.mostEnergy));
 }
 
-CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
+CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts, Language) {
   CaseOutcome outcome;
   auto read = energyCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {

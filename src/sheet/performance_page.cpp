@@ -113,8 +113,8 @@ ValueTable energyTable(const SheetEnergy& energy, Language language) {
        {std::pair{"Q30", f.q30Lps}, std::pair{"Q50", f.q50Lps}, std::pair{"Q95", f.q95Lps}})
     if (flow) table.rows.push_back({name, withUnit(*flow, 1, "l/s")});
   if (f.yearlyRevenueEur) row(kRevenueRow, withUnit(*f.yearlyRevenueEur, 0, "EUR"));
-  if (f.simplePaybackYears)
-    row(kPaybackRow, fixed(*f.simplePaybackYears, 1) + " " + kYears.in(language));
+  if (f.turbinePaybackYears)
+    row(kPaybackRow, fixed(*f.turbinePaybackYears, 1) + " " + kYears.in(language));
   if (f.eurPerAnnualKwh) row(kPricePerKwhRow, withUnit(*f.eurPerAnnualKwh, 4, "EUR/kWh"));
   return table;
 }

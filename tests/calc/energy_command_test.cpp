@@ -59,7 +59,7 @@ TEST(EnergyCommand, TheFiguresStandBesideTheTurbinesResults) {
   EXPECT_EQ(results["runningSharePercent"], 75);
   EXPECT_EQ(results["eurPerAnnualKwh"], 0.0889);  // 5478 EUR / 61592.5
   EXPECT_EQ(results["yearlyRevenueEur"], 12319);
-  EXPECT_EQ(results["simplePaybackYears"], 0.4);
+  EXPECT_EQ(results["turbinePaybackYears"], 0.4);
   EXPECT_EQ(results["yearlyEnergyKwh"],
             nlohmann::json::parse(R"([{"year": 2021, "energyKwh": 675, "coverage": 0.011}])"));
   ASSERT_EQ(results["monthlyMeanEnergyKwh"].size(), 12u);
