@@ -24,6 +24,7 @@ Calculation lineCalculation();
 Calculation energyCalculation();
 Calculation widthStudyCalculation();
 Calculation plantCalculation();
+Calculation penstockStudyCalculation();
 
 // A refusal of the core as written: its code and its message in the case's language.
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
@@ -43,7 +44,9 @@ SurgeOptions surgeOptionsOf(const CaseInputs& inputs);
 // A penstock's figures with its surge, and their columns under `prefix` ("penstock.").
 RecordValue penstockResults(const PenstockResult& result);
 std::vector<std::string> penstockColumns(std::string_view prefix = {});
-// The warnings, each {code, message} in the case's language, and their columns.
+// A warning as written, {code, text}; the penstock's, each in the case's language; and their
+// columns.
+RecordValue warningRecord(std::string_view code, std::string_view text);
 RecordValue warningsRecord(const std::vector<PenstockWarning>& warnings, Language language);
 std::vector<std::string> warningColumns();
 

@@ -33,6 +33,7 @@ const ResultField<PenstockResult> kResults[] = {
     {"wallThicknessTotalMm", &PenstockResult::wallThicknessTotalMm},
 };
 
+constexpr std::string_view kSteel = "steelKg";
 constexpr std::string_view kSurge = "surge";
 constexpr std::string_view kSurgeKeys[] = {"velocityMps", "waveSpeedMps",        "criticalTimeS",
                                            "surgeHeadM",  "highestHeadM",        "hoopStressMpa",
@@ -118,31 +119,38 @@ SurgeOptions surgeOptionsOf(const CaseInputs& inputs) {
 }
 
 RecordValue penstockResults(const PenstockResult& result) {
-  return resultRecord<PenstockResult>(result, kResults).set(kSurge, surgeRecord(result.surge));
+  return resultRecord<PenstockResult>(result, kResults)
+      .set(kSteel, RecordValue::decimal(result.steelKg))
+      .set(kSurge, surgeRecord(result.surge));
 }
 
 std::vector<std::string> penstockColumns(std::string_view prefix) {
   std::vector<std::string> columns;
   for (const std::string& c : columnsOf<PenstockResult>(kResults))
     columns.push_back(std::string(prefix) + c);
+  columns.push_back(std::string(prefix) + std::string(kSteel));
   for (std::string_view key : kSurgeKeys)
     columns.push_back(std::string(prefix) + std::string(kSurge) + "." + std::string(key));
   return columns;
 }
 
+RecordValue warningRecord(std::string_view code, std::string_view text) {
+  return RecordValue::object()
+      .set("code", RecordValue::text(std::string(code)))
+      .set("text", RecordValue::text(std::string(text)));
+}
+
 RecordValue warningsRecord(const std::vector<PenstockWarning>& warnings, Language language) {
   RecordValue list = RecordValue::list();
   for (PenstockWarning w : warnings)
-    list.append(RecordValue::object()
-                    .set("code", RecordValue::text(std::string(warningCode(w))))
-                    .set("message", RecordValue::text(warningText(w).in(language))));
+    list.append(warningRecord(warningCode(w), warningText(w).in(language)));
   return list;
 }
 
 std::vector<std::string> warningColumns() {
   std::vector<std::string> columns;
   for (int i = 1; i <= kMostWarnings; ++i)
-    for (const char* member : {".code", ".message"})
+    for (const char* member : {".code", ".text"})
       columns.push_back(std::string(kWarnings) + "." + std::to_string(i) + member);
   return columns;
 }

@@ -31,7 +31,9 @@ RecordValue optionalDecimal(const std::optional<double>& value) {
   return value ? RecordValue::decimal(*value) : RecordValue::null();
 }
 
-RecordValue plantFigures(const PlantFigures& f, Language language) {
+// The figures of the whole, its warnings followed by those of its penstock.
+RecordValue plantFigures(const PlantFigures& f, const std::optional<PenstockResult>& penstock,
+                         Language language) {
   auto decimal = RecordValue::decimal;
   RecordValue items = RecordValue::list();
   for (const CostItem& c : f.costItems)
@@ -42,9 +44,10 @@ RecordValue plantFigures(const PlantFigures& f, Language language) {
   for (std::string_view field : f.missing) missing.append(RecordValue::text(std::string(field)));
   RecordValue warnings = RecordValue::list();
   for (const PlantWarning& w : f.warnings)
-    warnings.append(RecordValue::object()
-                        .set("code", RecordValue::text(std::string(warningCode(w.code))))
-                        .set("text", RecordValue::text(warningText(w.code, language))));
+    warnings.append(warningRecord(warningCode(w.code), warningText(w.code, language)));
+  if (penstock)
+    for (const RecordValue& w : warningsRecord(penstock->warnings, language).items())
+      warnings.append(w);
   RecordValue cash = RecordValue::list();
   for (std::size_t year = 0; year < f.cumulativeDiscountedCashEur.size(); ++year)
     cash.append(RecordValue::object()
@@ -79,10 +82,10 @@ RecordValue energyRecord(const EnergyResult& energy, bool withPrice) {
   return record;
 }
 
-// The refusal of the part that stops the plant, or the error of an input it cannot take.
-void refuse(const PlantRefusal& refusal, const PlantCase& plantCase, const TextSlots& texts,
-            CaseOutcome& outcome) {
-  const PlantInputs& in = plantCase.plant;
+}  // namespace
+
+void refusePlant(const PlantRefusal& refusal, const PlantInputs& in, const TextSlots& texts,
+                 CaseOutcome& outcome) {
   if (const auto* channel = std::get_if<ChannelResult>(&refusal))
     outcome.refusal =
         channelRefusal(channelInputsOf(*in.channel, in.site.designFlowLps), *channel, texts);
@@ -100,6 +103,19 @@ void refuse(const PlantRefusal& refusal, const PlantCase& plantCase, const TextS
   }
 }
 
+DesignSheetCase plantSheet(const PlantInputs& inputs, const EnergyOptions& options,
+                           const PlantRecord& plant) {
+  TurbineInputs forebaySite = inputs.site;
+  forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
+  std::optional<SheetPenstock> penstock;
+  if (plant.penstock)
+    penstock = SheetPenstock{*sitePenstockOf(forebaySite), inputs.penstockSurge, *plant.penstock};
+  return DesignSheetCase{forebaySite, plant.turbine, SheetEnergy{plant.energy, options},
+                         std::move(penstock)};
+}
+
+namespace {
+
 CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language language) {
   CaseOutcome outcome;
   auto read = plantCaseOf(inputs);
@@ -113,13 +129,13 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
     if (const auto* turbine = std::get_if<TurbineResult>(refusal);
         turbine && !plantCase.plant.site.runnerWidthCm && turbine->proposedWidthCm != 0)
       inputs.setWhole("runnerWidthCm", turbine->proposedWidthCm);
-    refuse(*refusal, plantCase, texts, outcome);
+    refusePlant(*refusal, plantCase.plant, texts, outcome);
     return outcome;
   }
   const PlantRecord& plant = std::get<PlantRecord>(computed);
   if (!plantCase.plant.site.runnerWidthCm && plant.turbine.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", plant.turbine.proposedWidthCm);
-  RecordValue results = plantFigures(plant.figures, language);
+  RecordValue results = plantFigures(plant.figures, plant.penstock, language);
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
   results.set("turbine", turbineResults(plant.turbine));
@@ -129,10 +145,7 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   results.set("energy",
               energyRecord(plant.energy, plantCase.options.electricityPriceEurPerKwh.has_value()));
   outcome.results = std::move(results);
-  TurbineInputs forebaySite = plantCase.plant.site;
-  forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
-  outcome.sheet =
-      DesignSheetCase{forebaySite, plant.turbine, SheetEnergy{plant.energy, plantCase.options}};
+  outcome.sheet = plantSheet(plantCase.plant, plantCase.options, plant);
   return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include "energy/energy_options.hpp"
 #include "energy/flow_record.hpp"
 #include "plant/plant_inputs.hpp"
+#include "plant/plant_record.hpp"
 
 namespace hydro::calc {
 
@@ -26,6 +27,13 @@ std::variant<PlantCase, CaseError> plantCaseOf(CaseInputs& inputs);
 // channel's (without its flow, the design flow), the line's (without its power, the installed
 // power), the costs and the finance, each in its object.
 std::vector<InputField> plantInputFields();
+
+// The refusal of the part that stops a plant, or the error of an input it cannot take; and the
+// sheet of a computed plant (its design at the forebay's head, its energy and its penstock).
+void refusePlant(const PlantRefusal& refusal, const PlantInputs& inputs, const TextSlots& texts,
+                 CaseOutcome& outcome);
+DesignSheetCase plantSheet(const PlantInputs& inputs, const EnergyOptions& options,
+                           const PlantRecord& plant);
 
 // The costs' fields and the finance's rate and lifetime.
 std::vector<InputField> plantCostFields();

@@ -107,15 +107,16 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
   for (const InputField& f : surgeInputFields()) anyPenstock = anyPenstock || inputs.has(f.key);
   if (anyPenstock) {
+    // A calculation that goes through the diameters does not take one: it fills each in.
     for (std::string_view key : kPenstockKeys) {
-      if (!inputs.has(key))
+      if (inputs.takes(key) && !inputs.has(key))
         return CaseError{std::string(key), std::string(key) +
                                                " is missing: a penstock needs its "
                                                "diameter, length and Strickler coefficient"};
     }
-    in.penstock =
-        TurbinePenstockInputs{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
-                              inputs.number("penstockStricklerK")};
+    in.penstock = TurbinePenstockInputs{
+        inputs.has(kPenstockKeys[0]) ? inputs.number(kPenstockKeys[0]) : Single{0},
+        inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")};
   }
   return in;
 }

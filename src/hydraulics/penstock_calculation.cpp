@@ -2,6 +2,7 @@
 
 #include "hydraulics/detail/penstock_formulas.hpp"
 #include "hydraulics/net_head.hpp"
+#include "hydraulics/penstock_steel.hpp"
 
 namespace hydro {
 
@@ -32,6 +33,8 @@ void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result)
   result.netHeadM = point.netHeadM;
   result.wallThicknessMm = wallThicknessMm(inputs.penstockDiameterMm, inputs.grossHeadM);
   result.wallThicknessTotalMm = wallThicknessTotalMm(result.wallThicknessMm);
+  result.steelKg = penstockSteelKg(inputs.penstockDiameterMm, result.wallThicknessTotalMm,
+                                   inputs.penstockLengthM);
 }
 
 void computePenstockSurge(const PenstockInputs& inputs, const SurgeOptions& surge,
@@ -41,7 +44,7 @@ void computePenstockSurge(const PenstockInputs& inputs, const SurgeOptions& surg
                                 surge.gateClosingTimeS, surge.allowableStressMpa});
   result.warnings.clear();
   if (double{result.frictionLossM} > double{inputs.grossHeadM} / 3)
-    result.warnings.push_back(PenstockWarning::HeadLossAboveThird);
+    result.warnings.push_back(PenstockWarning::LosesOneThird);
   if (inputs.penstockDiameterMm < result.minAdvisedDiameterMm ||
       inputs.penstockDiameterMm > result.maxAdvisedDiameterMm)
     result.warnings.push_back(PenstockWarning::DiameterOutsideAdvice);

@@ -47,6 +47,7 @@ struct PenstockResult {
   Single netHeadM = 0;  // the head the pipe leaves at the flow, as the turbine takes it
   Single wallThicknessMm = 0;
   Single wallThicknessTotalMm = 0;  // with the 1.5 mm allowance, as the screen shows it
+  double steelKg = 0;               // the pipe's steel, with the allowance (penstock_steel.hpp)
   std::optional<PenstockSurge> surge;
   std::vector<PenstockWarning> warnings;
 };

@@ -10,13 +10,13 @@ struct WarningEntry {
 };
 
 const WarningEntry kWarnings[] = {
-    {PenstockWarning::HeadLossAboveThird,
-     "headLossAboveThird",
-     {"La conduite forcée perd plus du tiers de la chute brute : un diamètre plus grand ou une "
-      "conduite plus lisse en garderait davantage.",
-      "The penstock loses more than a third of the gross head: a wider or smoother pipe would "
-      "keep more of it.",
-      "La tubería forzada pierde más de un tercio del salto bruto: un diámetro mayor o una "
+    {PenstockWarning::LosesOneThird,
+     "penstockLosesOneThird",
+     {"La conduite forcée perd plus du tiers de la chute à son entrée : un diamètre plus grand ou "
+      "une conduite plus lisse en garderait davantage.",
+      "The penstock loses more than a third of the head at its intake: a wider or smoother pipe "
+      "would keep more of it.",
+      "La tubería forzada pierde más de un tercio del salto a su entrada: un diámetro mayor o una "
       "tubería más lisa conservaría más."}},
     {PenstockWarning::DiameterOutsideAdvice,
      "diameterOutsideAdvice",

@@ -10,12 +10,12 @@
 namespace hydro {
 
 enum class PenstockWarning {
-  HeadLossAboveThird,
+  LosesOneThird,
   DiameterOutsideAdvice,
   SurgeStressAboveAllowable,
 };
 
-// The stable name of a warning ("headLossAboveThird").
+// The stable name of a warning ("penstockLosesOneThird").
 std::string_view warningCode(PenstockWarning warning);
 // Its text, in UTF-8.
 const InEachLanguage& warningText(PenstockWarning warning);

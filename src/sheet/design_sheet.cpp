@@ -1,6 +1,7 @@
 #include "sheet/design_sheet.hpp"
 
 #include "pictures/picture.hpp"
+#include "sheet/penstock_study_page.hpp"
 #include "texts/maker_banner.hpp"
 #include "turbine/design_drawings.hpp"
 #include "turbine/letterhead.hpp"
@@ -66,9 +67,11 @@ PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, La
     const PictureSet unloaded;  // the drawings read their pictures from the data files
     return printedDrawings(unloaded, files, design, texts);
   };
-  job.chartPages = [rows = result.partLoadRows, energy, penstock = sheet.penstock, language] {
+  job.chartPages = [rows = result.partLoadRows, energy, penstock = sheet.penstock,
+                    study = sheet.penstockStudy, language] {
     std::vector<ChartPage> pages{performancePage(rows, energy, language)};
     if (penstock) pages.push_back(penstockPage(*penstock, language));
+    if (study) pages.push_back(penstockStudyPage(*study, language));
     return pages;
   };
   return job;

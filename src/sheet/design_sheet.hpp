@@ -3,10 +3,12 @@
 // document for the PDF sink.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "plant/penstock_study.hpp"
 #include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
 #include "sheet/penstock_page.hpp"
@@ -24,6 +26,8 @@ struct DesignSheetCase {
   TurbineResult result;
   std::optional<SheetEnergy> energy;
   std::optional<SheetPenstock> penstock = std::nullopt;
+  // The study the design was chosen by, for its page.
+  std::shared_ptr<const PenstockStudy> penstockStudy = nullptr;
 };
 
 // The report's price-list date on a sheet, as the dialogue's start value gives it.

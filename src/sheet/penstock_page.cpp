@@ -51,6 +51,7 @@ ValueTable surgeTable(const SheetPenstock& p, Language language) {
                     withUnit(p.inputs.penstockLengthM, 0, "m"));
   row(kFrictionLossRow, withUnit(f.frictionLossM, 2, "m"));
   row(kWallRow, withUnit(f.wallThicknessMm, 1, "mm"));
+  row(kSteelRow, withUnit(f.steelKg, 0, "kg"));
   row(kClosingTimeRow, p.surge.gateClosingTimeS ? withUnit(*p.surge.gateClosingTimeS, 2, "s")
                                                 : kFastClosing.in(language));
   if (p.surge.allowableStressMpa)

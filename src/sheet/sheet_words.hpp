@@ -101,6 +101,8 @@ inline constexpr InEachLanguage kPipeRow{"Conduite (diamètre intérieur, longue
 inline constexpr InEachLanguage kWallRow{"Épaisseur de paroi acier, sans surépaisseur",
                                          "Steel wall thickness, without allowance",
                                          "Espesor de pared de acero, sin sobreespesor"};
+inline constexpr InEachLanguage kSteelRow{"Acier de la conduite", "Steel of the pipe",
+                                          "Acero de la tubería"};
 inline constexpr InEachLanguage kFrictionLossRow{
     "Perte de charge de la conduite", "Penstock friction loss", "Pérdida de carga de la tubería"};
 inline constexpr InEachLanguage kVelocityRow{"Vitesse dans la conduite", "Velocity in the pipe",
@@ -133,5 +135,30 @@ inline constexpr InEachLanguage kNoWallRow{
 inline constexpr InEachLanguage kWarningsTitle{"Avertissements", "Warnings", "Advertencias"};
 inline constexpr InEachLanguage kYes{"oui", "yes", "sí"};
 inline constexpr InEachLanguage kNo{"non", "no", "no"};
+
+// The penstock study's page.
+inline constexpr InEachLanguage kStudyPageTitle{
+    "Diamètre de la conduite forcée", "Penstock diameter", "Diámetro de la tubería forzada"};
+inline constexpr InEachLanguage kStudyChartTitle{
+    "Coût de l'énergie et énergie livrée selon le diamètre",
+    "Cost of energy and energy delivered by diameter",
+    "Coste de la energía y energía entregada según el diámetro"};
+inline constexpr InEachLanguage kDiameterAxis{"Diamètre intérieur (mm)", "Inner diameter (mm)",
+                                              "Diámetro interior (mm)"};
+inline constexpr InEachLanguage kLcoeAxis{"Coût actualisé de l'énergie (EUR/kWh)",
+                                          "Levelized cost of energy (EUR/kWh)",
+                                          "Coste nivelado de la energía (EUR/kWh)"};
+inline constexpr InEachLanguage kLcoeSeries{
+    "Coût actualisé de l'énergie", "Levelized cost of energy", "Coste nivelado de la energía"};
+inline constexpr InEachLanguage kDeliveredAxis{
+    "Énergie livrée (kWh/an)", "Energy delivered (kWh/year)", "Energía entregada (kWh/año)"};
+inline constexpr InEachLanguage kDeliveredSeries{"Énergie livrée", "Energy delivered",
+                                                 "Energía entregada"};
+inline constexpr InEachLanguage kLowestLcoeMark{
+    "Coût le plus bas :", "Lowest cost:", "Coste más bajo:"};
+inline constexpr InEachLanguage kStudyTableTitle{"Diamètres essayés", "Diameters tried",
+                                                 "Diámetros probados"};
+inline constexpr InEachLanguage kWallWord{"paroi", "wall", "pared"};
+inline constexpr InEachLanguage kRefusedRow{"refusé", "refused", "rechazado"};
 
 }  // namespace hydro::sheet

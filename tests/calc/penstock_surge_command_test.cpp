@@ -42,13 +42,14 @@ TEST(PenstockSurgeCommand, TheSurgeAndItsWarningsStandInThePenstocksRecord) {
   EXPECT_NEAR(surge["hoopStressMpa"].get<double>(), 205.18297, 1e-4);
   EXPECT_TRUE(surge["stressHolds"].is_null());
   EXPECT_TRUE(surge["shortestClosingTimeS"].is_null());
-  EXPECT_EQ(codesOf(record["results"]["warnings"]), std::vector<std::string>{"headLossAboveThird"});
+  EXPECT_EQ(codesOf(record["results"]["warnings"]),
+            std::vector<std::string>{"penstockLosesOneThird"});
 
   record =
       recordOf(runCalc(with(with({"penstock"}, site), with(kPipe, {"--allowable-stress-mpa=10"}))));
   EXPECT_EQ(record["results"]["surge"]["stressHolds"], false);
   EXPECT_EQ(codesOf(record["results"]["warnings"]),
-            (std::vector<std::string>{"headLossAboveThird", "surgeStressAboveAllowable"}));
+            (std::vector<std::string>{"penstockLosesOneThird", "surgeStressAboveAllowable"}));
   // A closing slow enough for 150 MPa, given beside the penstock of a design.
   record = recordOf(
       runCalc(with(with({"turbine", "--language=fr"}, site),
@@ -59,7 +60,7 @@ TEST(PenstockSurgeCommand, TheSurgeAndItsWarningsStandInThePenstocksRecord) {
   EXPECT_NEAR(penstock["surge"]["surgeHeadM"].get<double>(),
               2 * 150 * penstock["surge"]["velocityMps"].get<double>() / (9.81 * 2), 1e-9);
   ASSERT_EQ(record["results"]["warnings"].size(), 1u);
-  EXPECT_EQ(record["results"]["warnings"][0]["message"].get<std::string>().rfind(
+  EXPECT_EQ(record["results"]["warnings"][0]["text"].get<std::string>().rfind(
                 "La conduite forcée perd plus du tiers", 0),
             0u);
   EXPECT_EQ(record["inputs"]["penstock"]["gateClosingTimeS"], 2);
@@ -105,9 +106,9 @@ TEST(PenstockSurgeCommand, InCsvTheSurgeAndTheWarningsHaveColumnsOfTheirOwn) {
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 2u);
   for (const char* column : {"surge.waveSpeedMps", "surge.shortestClosingTimeS", "warnings.1.code",
-                             "warnings.2.message", "warnings.3.code"})
+                             "warnings.2.text", "warnings.3.code"})
     EXPECT_NE(lines[0].find(column), std::string::npos) << column;
-  EXPECT_NE(lines[1].find("headLossAboveThird"), std::string::npos);
+  EXPECT_NE(lines[1].find("penstockLosesOneThird"), std::string::npos);
   EXPECT_NE(lines[1].find("diameterOutsideAdvice"), std::string::npos);
 }
 

@@ -163,7 +163,7 @@ TEST(PenstockWarnings, NameEachFaultOfAPenstockComputedAllTheSame) {
       {"the smallest accepted diameter",
        {100, 50, 151.7f, 200, 90},
        {},
-       {W::HeadLossAboveThird, W::DiameterOutsideAdvice}},
+       {W::LosesOneThird, W::DiameterOutsideAdvice}},
       // 300 mm is above the advised 291 mm and loses 1.55 m.
       {"above the advice", {100, 50, 300, 200, 90}, {}, {W::DiameterOutsideAdvice}},
       {"a stress the steel may not carry",
@@ -189,15 +189,14 @@ TEST(PenstockWarnings, AChosenPenstockOutsideTheAcceptedRangeIsComputedAndWarned
 }
 
 TEST(PenstockWarnings, HaveACodeAndATextInEachLanguage) {
-  for (PenstockWarning w :
-       {PenstockWarning::HeadLossAboveThird, PenstockWarning::DiameterOutsideAdvice,
-        PenstockWarning::SurgeStressAboveAllowable}) {
+  for (PenstockWarning w : {PenstockWarning::LosesOneThird, PenstockWarning::DiameterOutsideAdvice,
+                            PenstockWarning::SurgeStressAboveAllowable}) {
     EXPECT_FALSE(warningCode(w).empty());
     const InEachLanguage& text = warningText(w);
     EXPECT_STRNE(text.french, text.english);
     EXPECT_STRNE(text.spanish, text.english);
   }
-  EXPECT_EQ(warningCode(PenstockWarning::HeadLossAboveThird), "headLossAboveThird");
+  EXPECT_EQ(warningCode(PenstockWarning::LosesOneThird), "penstockLosesOneThird");
   EXPECT_EQ(warningCode(PenstockWarning::SurgeStressAboveAllowable), "surgeStressAboveAllowable");
 }
 
