@@ -75,6 +75,20 @@ int fail(int status, const std::string& why) {
   return status;
 }
 
+// "calc turbine, calc energy, ...": the calculations that make a design sheet.
+std::string sheetCalculations() {
+  std::string names;
+  std::vector<std::string_view> made;
+  for (const Calculation& c : calculations())
+    if (c.designSheet) made.push_back(c.name);
+  for (std::size_t i = 0; i < made.size(); ++i)
+    names += (i == 0                 ? "calc "
+              : i + 1 == made.size() ? " or calc "
+                                     : ", calc ") +
+             std::string(made[i]);
+  return names;
+}
+
 }  // namespace
 
 int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& place) {
@@ -90,9 +104,9 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return kExitAfterQuit;
   }
   const Calculation& calculation = *options.calculation;
-  if (options.pdfPath && calculation.name != "turbine" && calculation.name != "energy")
+  if (options.pdfPath && !calculation.designSheet)
     return fail(kExitUnusableOptions,
-                "calc: --pdf makes the design sheet of a turbine: calc turbine or calc energy");
+                "calc: --pdf makes the design sheet of a turbine: " + sheetCalculations());
 
   InputFile input;
   if (options.inputPath) {

@@ -71,6 +71,7 @@ Calculation energyCalculation() {
       .resultColumns = energyColumns(),
       .run = runEnergy,
       .csvRows = energyRows(),
+      .designSheet = true,
   };
 }
 

@@ -225,6 +225,7 @@ Calculation plantCalculation() {
       .resultColumns = plantColumns(),
       .run = runPlant,
       .csvRows = plantRows(),
+      .designSheet = true,
   };
 }
 

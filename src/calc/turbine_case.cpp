@@ -200,6 +200,7 @@ Calculation turbineCalculation() {
       .inputs = turbineInputFields(),
       .resultColumns = turbineWithPenstockColumns(),
       .run = runTurbine,
+      .designSheet = true,
   };
 }
 

@@ -66,14 +66,19 @@ LineChart studyChart(const PenstockStudy& study, Language language) {
   chart.left = axisOver(lcoe, word(kLcoeAxis, language));
   chart.right = axisOver(energy, word(kDeliveredAxis, language));
   chart.series = {lcoe, energy};
-  if (study.lowestLcoeDiameterMm)
-    for (const ChartPoint& p : lcoe.points)
-      if (p.x == *study.lowestLcoeDiameterMm)
-        chart.series.push_back({word(kLowestLcoeMark, language) + " " + fixed(p.x, 0) + " mm",
-                                {p},
-                                LineStyle::Solid,
-                                MarkStyle::OpenSquare,
-                                ChartSide::Left});
+  // The diameter of the lowest LCOE as a dashed line across the curve's span.
+  if (study.lowestLcoeDiameterMm) {
+    const double highest =
+        std::max_element(lcoe.points.begin(), lcoe.points.end(), [](auto& a, auto& b) {
+          return a.y < b.y;
+        })->y;
+    const double d = *study.lowestLcoeDiameterMm;
+    chart.series.push_back({word(kLowestLcoeMark, language) + " " + fixed(d, 0) + " mm",
+                            {{d, *chart.left.low}, {d, highest}},
+                            LineStyle::Dashed,
+                            MarkStyle::None,
+                            ChartSide::Left});
+  }
   return chart;
 }
 

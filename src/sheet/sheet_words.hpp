@@ -145,9 +145,9 @@ inline constexpr InEachLanguage kStudyChartTitle{
     "Coste de la energía y energía entregada según el diámetro"};
 inline constexpr InEachLanguage kDiameterAxis{"Diamètre intérieur (mm)", "Inner diameter (mm)",
                                               "Diámetro interior (mm)"};
-inline constexpr InEachLanguage kLcoeAxis{"Coût actualisé de l'énergie (EUR/kWh)",
-                                          "Levelized cost of energy (EUR/kWh)",
-                                          "Coste nivelado de la energía (EUR/kWh)"};
+// Short enough to stand beside the plot's height.
+inline constexpr InEachLanguage kLcoeAxis{"Coût de l'énergie (EUR/kWh)", "Cost of energy (EUR/kWh)",
+                                          "Coste de la energía (EUR/kWh)"};
 inline constexpr InEachLanguage kLcoeSeries{
     "Coût actualisé de l'énergie", "Levelized cost of energy", "Coste nivelado de la energía"};
 inline constexpr InEachLanguage kDeliveredAxis{
