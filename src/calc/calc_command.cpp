@@ -80,7 +80,7 @@ std::string sheetCalculations() {
   std::string names;
   std::vector<std::string_view> made;
   for (const Calculation& c : calculations())
-    if (c.designSheet) made.push_back(c.name);
+    if (c.makesSheet) made.push_back(c.name);
   for (std::size_t i = 0; i < made.size(); ++i)
     names += (i == 0                 ? "calc "
               : i + 1 == made.size() ? " or calc "
@@ -104,7 +104,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return kExitAfterQuit;
   }
   const Calculation& calculation = *options.calculation;
-  if (options.pdfPath && !calculation.designSheet)
+  if (options.pdfPath && !calculation.makesSheet)
     return fail(kExitUnusableOptions,
                 "calc: --pdf makes the design sheet of a turbine: " + sheetCalculations());
 

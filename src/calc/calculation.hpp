@@ -50,8 +50,8 @@ struct Calculation {
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).
   std::vector<CsvRowList> csvRows = {};
-  // Whether a computed case has a design sheet (--pdf).
-  bool designSheet = false;
+  // Whether its cases design a turbine, whose sheet --pdf makes.
+  bool makesSheet = false;
 };
 
 // Every calculation, in the order of the main menu.

@@ -35,7 +35,8 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts, Language langu
   results.set("record", recordSummary(result.record));
   addEnergyCharts(results, result.charts);
   outcome.results = std::move(results);
-  outcome.sheet = DesignSheetCase{in, design, SheetEnergy{result, options}, std::move(penstock)};
+  outcome.sheet =
+      DesignSheetCase{in, design, SheetEnergy{result, options}, std::nullopt, std::move(penstock)};
   return outcome;
 }
 
@@ -71,7 +72,7 @@ Calculation energyCalculation() {
       .resultColumns = energyColumns(),
       .run = runEnergy,
       .csvRows = energyRows(),
-      .designSheet = true,
+      .makesSheet = true,
   };
 }
 

@@ -26,10 +26,6 @@ constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 constexpr std::string_view kUnnamedRecord = "flowRecordText";
 constexpr Bounds kDowntimePercent{0, 100};
 
-bool notNegative(Single value) {
-  return value >= 0;
-}
-
 // The whole file, or the reason it cannot be read (the system's, or that it is not a plain
 // file: a device or a pipe could give no end).
 struct FileText {
@@ -57,10 +53,6 @@ std::variant<FlowRecord, CaseError> readRecord(std::string_view text, std::strin
   if (auto* refusal = std::get_if<RecordRefusal>(&reading))
     return CaseError{std::string(field), refusal->message()};
   return std::get<FlowRecord>(std::move(reading));
-}
-
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
 }
 
 RecordValue dateValue(const std::optional<CalendarDate>& date) {
@@ -103,6 +95,14 @@ EnergyOptions energyOptionsOf(CaseInputs& inputs) {
 }
 
 }  // namespace
+
+bool notNegative(Single value) {
+  return value >= 0;
+}
+
+RecordValue optionalDecimal(const std::optional<double>& value) {
+  return value ? RecordValue::decimal(*value) : RecordValue::null();
+}
 
 std::vector<InputField> energyInputFields() {
   return {

@@ -3,6 +3,7 @@
 // figures are written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +26,11 @@ struct EnergyCase {
 // The case's site (with the turbine's defaults), options (with theirs) and record, or the
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
+
+// The rule of a field of 0 or more.
+bool notNegative(Single value);
+// A figure that may be missing: its decimal, or null.
+RecordValue optionalDecimal(const std::optional<double>& value);
 
 // flowRecord, flowRecordName, flowRecordText and the three energy options.
 std::vector<InputField> energyInputFields();

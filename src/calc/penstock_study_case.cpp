@@ -150,7 +150,7 @@ Calculation penstockStudyCalculation() {
       .resultColumns = studyColumns(),
       .run = runPenstockStudy,
       .csvRows = {{.key = "diameters", .row = "diameter"}},
-      .designSheet = true,
+      .makesSheet = true,
   };
 }
 

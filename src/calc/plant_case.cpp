@@ -12,25 +12,6 @@
 namespace hydro::calc {
 namespace {
 
-constexpr std::string_view kCosts = "costs";
-constexpr std::string_view kFinance = "finance";
-
-bool notNegative(Single value) {
-  return value >= 0;
-}
-
-bool aboveLowestRate(Single value) {
-  return double(value) > kLowestDiscountRatePercent;
-}
-
-constexpr std::string_view kCostKeys[] = {"civilWorksEur", "electricalEur",   "installationEur",
-                                          "otherEur",      "channelEurPerM",  "penstockEurPerM",
-                                          "lineEurPerM",   "annualOmPercent", "annualOmEur"};
-
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
-
 // The figures of the whole, its warnings followed by those of its penstock.
 RecordValue plantFigures(const PlantFigures& f, const std::optional<PenstockResult>& penstock,
                          Language language) {
@@ -45,9 +26,10 @@ RecordValue plantFigures(const PlantFigures& f, const std::optional<PenstockResu
   RecordValue warnings = RecordValue::list();
   for (const PlantWarning& w : f.warnings)
     warnings.append(warningRecord(warningCode(w.code), warningText(w.code, language)));
-  if (penstock)
-    for (const RecordValue& w : warningsRecord(penstock->warnings, language).items())
-      warnings.append(w);
+  if (penstock) {
+    const RecordValue own = warningsRecord(penstock->warnings, language);
+    for (const RecordValue& w : own.items()) warnings.append(w);
+  }
   RecordValue cash = RecordValue::list();
   for (std::size_t year = 0; year < f.cumulativeDiscountedCashEur.size(); ++year)
     cash.append(RecordValue::object()
@@ -111,6 +93,8 @@ DesignSheetCase plantSheet(const PlantInputs& inputs, const EnergyOptions& optio
   if (plant.penstock)
     penstock = SheetPenstock{*sitePenstockOf(forebaySite), inputs.penstockSurge, *plant.penstock};
   return DesignSheetCase{forebaySite, plant.turbine, SheetEnergy{plant.energy, options},
+                         SheetPlant{plant, double(inputs.site.grossHeadM),
+                                    options.electricityPriceEurPerKwh, inputs.finance},
                          std::move(penstock)};
 }
 
@@ -139,6 +123,8 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
   results.set("turbine", turbineResults(plant.turbine));
+  if (plant.line && !inputs.has("conductorSectionMm2"))
+    inputs.setNumber("conductorSectionMm2", plant.line->conductorSectionMm2);
   if (plant.line)
     results.set("line", lineResults(lineInputsOf(*plantCase.plant.line, plant.figures.installedKw),
                                     *plant.line));
@@ -193,30 +179,6 @@ std::vector<CsvRowList> plantRows() {
 
 }  // namespace
 
-std::vector<InputField> plantCostFields() {
-  std::vector<InputField> fields;
-  for (std::string_view key : kCostKeys)
-    fields.push_back({.key = key,
-                      .required = false,
-                      .accepts = notNegative,
-                      .acceptedValues = "0 or more",
-                      .group = kCosts});
-  return fields;
-}
-
-std::vector<InputField> plantFinanceFields() {
-  return {{.key = "discountRatePercent",
-           .required = false,
-           .accepts = aboveLowestRate,
-           .acceptedValues = "above -100",
-           .group = kFinance},
-          {.key = "lifetimeYears",
-           .kind = FieldKind::WholeNumber,
-           .required = false,
-           .bounds = Bounds{kShortestLifetimeYears, kLongestLifetimeYears},
-           .group = kFinance}};
-}
-
 Calculation plantCalculation() {
   return {
       .name = "plant",
@@ -225,7 +187,7 @@ Calculation plantCalculation() {
       .resultColumns = plantColumns(),
       .run = runPlant,
       .csvRows = plantRows(),
-      .designSheet = true,
+      .makesSheet = true,
   };
 }
 

@@ -12,11 +12,20 @@ namespace {
 
 constexpr std::string_view kChannel = "channel";
 constexpr std::string_view kLine = "line";
+constexpr std::string_view kCosts = "costs";
 constexpr std::string_view kFinance = "finance";
 constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 // The fields a part's own calculation takes that the plant gives it.
 constexpr std::string_view kChannelFlow = "channelFlowLps";
 constexpr std::string_view kLinePower = "loadPowerKw";
+
+bool aboveLowestRate(Single value) {
+  return double(value) > kLowestDiscountRatePercent;
+}
+
+constexpr std::string_view kCostKeys[] = {"civilWorksEur", "electricalEur",   "installationEur",
+                                          "otherEur",      "channelEurPerM",  "penstockEurPerM",
+                                          "lineEurPerM",   "annualOmPercent", "annualOmEur"};
 
 // The part's fields in its object, none required on its own.
 std::vector<InputField> partFields(std::vector<InputField> fields, std::string_view group,
@@ -107,6 +116,38 @@ PlantFinance financeOf(const CaseInputs& inputs) {
 
 }  // namespace
 
+std::vector<InputField> plantCostFields() {
+  std::vector<InputField> fields;
+  for (std::string_view key : kCostKeys)
+    fields.push_back({.key = key,
+                      .required = false,
+                      .accepts = notNegative,
+                      .acceptedValues = "0 or more",
+                      .group = kCosts});
+  return fields;
+}
+
+std::vector<InputField> plantFinanceFields() {
+  return {{.key = "discountRatePercent",
+           .required = false,
+           .accepts = aboveLowestRate,
+           .acceptedValues = "above -100",
+           .group = kFinance},
+          {.key = "lifetimeYears",
+           .kind = FieldKind::WholeNumber,
+           .required = false,
+           .bounds = Bounds{kShortestLifetimeYears, kLongestLifetimeYears},
+           .group = kFinance}};
+}
+
+std::vector<InputField> plantPartFields() {
+  std::vector<InputField> fields;
+  for (auto part : {partFields(channelInputFields(), kChannel, kChannelFlow),
+                    partFields(lineInputFields(), kLine, kLinePower), plantCostFields()})
+    for (InputField& f : part) fields.push_back(std::move(f));
+  return fields;
+}
+
 std::vector<InputField> plantInputFields() {
   std::vector<InputField> fields = turbineInputFields();
   std::optional<InputField> price;
@@ -118,9 +159,7 @@ std::vector<InputField> plantInputFields() {
       fields.push_back(std::move(f));
     }
   }
-  for (auto part : {partFields(channelInputFields(), kChannel, kChannelFlow),
-                    partFields(lineInputFields(), kLine, kLinePower), plantCostFields()})
-    for (InputField& f : part) fields.push_back(std::move(f));
+  for (InputField& f : plantPartFields()) fields.push_back(std::move(f));
   fields.push_back(std::move(*price));
   for (InputField& f : plantFinanceFields()) fields.push_back(std::move(f));
   return fields;

@@ -28,8 +28,11 @@ std::variant<PlantCase, CaseError> plantCaseOf(CaseInputs& inputs);
 // power), the costs and the finance, each in its object.
 std::vector<InputField> plantInputFields();
 
+// The channel's, the line's and the costs' fields, each in its object.
+std::vector<InputField> plantPartFields();
 // The refusal of the part that stops a plant, or the error of an input it cannot take; and the
-// sheet of a computed plant (its design at the forebay's head, its energy and its penstock).
+// sheet of a computed plant (its design at the forebay's head, its energy, the plant and its
+// penstock).
 void refusePlant(const PlantRefusal& refusal, const PlantInputs& inputs, const TextSlots& texts,
                  CaseOutcome& outcome);
 DesignSheetCase plantSheet(const PlantInputs& inputs, const EnergyOptions& options,

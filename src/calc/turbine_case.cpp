@@ -187,7 +187,7 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts, Language lang
   if (outcome.refusal) return outcome;
   outcome.results = turbineResults(r);
   std::optional<SheetPenstock> penstock = addSitePenstock(*outcome.results, in, inputs, language);
-  outcome.sheet = DesignSheetCase{in, r, std::nullopt, std::move(penstock)};
+  outcome.sheet = DesignSheetCase{in, r, std::nullopt, std::nullopt, std::move(penstock)};
   return outcome;
 }
 
@@ -200,7 +200,7 @@ Calculation turbineCalculation() {
       .inputs = turbineInputFields(),
       .resultColumns = turbineWithPenstockColumns(),
       .run = runTurbine,
-      .designSheet = true,
+      .makesSheet = true,
   };
 }
 

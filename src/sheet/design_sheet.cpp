@@ -67,9 +67,10 @@ PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, La
     const PictureSet unloaded;  // the drawings read their pictures from the data files
     return printedDrawings(unloaded, files, design, texts);
   };
-  job.chartPages = [rows = result.partLoadRows, energy, penstock = sheet.penstock,
-                    study = sheet.penstockStudy, language] {
+  job.chartPages = [rows = result.partLoadRows, energy, plant = sheet.plant,
+                    penstock = sheet.penstock, study = sheet.penstockStudy, language] {
     std::vector<ChartPage> pages{performancePage(rows, energy, language)};
+    if (plant) pages.push_back(plantPage(*plant, language));
     if (penstock) pages.push_back(penstockPage(*penstock, language));
     if (study) pages.push_back(penstockStudyPage(*study, language));
     return pages;

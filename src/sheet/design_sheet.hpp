@@ -13,20 +13,22 @@
 #include "platform/printer/print_job.hpp"
 #include "sheet/penstock_page.hpp"
 #include "sheet/performance_page.hpp"
+#include "sheet/plant_page.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro {
 
-// What a sheet is made of: the design's inputs and result, its energy over a record where there
-// is one, and its penstock where it has one.
+// What a sheet is made of: the design's inputs and result, its energy over a record where
+// there is one, the plant it is part of where the case is a plant, its penstock where it has
+// one, and the penstock study it was chosen by.
 struct DesignSheetCase {
   TurbineInputs inputs;
   TurbineResult result;
   std::optional<SheetEnergy> energy;
+  std::optional<SheetPlant> plant = std::nullopt;
   std::optional<SheetPenstock> penstock = std::nullopt;
-  // The study the design was chosen by, for its page.
   std::shared_ptr<const PenstockStudy> penstockStudy = nullptr;
 };
 

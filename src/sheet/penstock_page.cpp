@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/cp437.hpp"
+#include "sheet/plant_words.hpp"
 #include "sheet/sheet_words.hpp"
 
 namespace hydro {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/cp437.hpp"
+#include "sheet/plant_words.hpp"
 #include "sheet/sheet_words.hpp"
 
 namespace hydro {
@@ -36,8 +37,8 @@ ChartAxis axisOver(const ChartSeries& series, std::string title) {
 
 LineChart studyChart(const PenstockStudy& study, Language language) {
   ChartSeries lcoe{
-      word(kLcoeSeries, language), {}, LineStyle::Solid, MarkStyle::FilledCircle, ChartSide::Left};
-  ChartSeries energy{word(kDeliveredSeries, language),
+      word(kLcoeRow, language), {}, LineStyle::Solid, MarkStyle::FilledCircle, ChartSide::Left};
+  ChartSeries energy{word(kDeliveredTitle, language),
                      {},
                      LineStyle::Dashed,
                      MarkStyle::OpenSquare,

@@ -1,11 +1,11 @@
 #include "sheet/performance_page.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "platform/base/cp437.hpp"
 #include "platform/base/numbers.hpp"
+#include "sheet/detail/page_text.hpp"
 #include "sheet/sheet_words.hpp"
 
 namespace hydro {
@@ -16,20 +16,6 @@ using namespace sheet;
 const double kGravityMps2 = k(9.81);
 constexpr double kLitresPerM3 = 1000;
 constexpr double kPercent = 100;
-
-std::string word(const InEachLanguage& words, Language language) {
-  return utf8ToCp437(words.in(language));
-}
-
-std::string fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string withUnit(double value, int decimals, const char* unit) {
-  return fixed(value, decimals) + " " + unit;
-}
 
 LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language language) {
   std::vector<PartLoadRow> byFlow;

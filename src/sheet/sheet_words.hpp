@@ -132,7 +132,6 @@ inline constexpr InEachLanguage kNoWallRow{
     "Pas de paroi par la règle d'épaisseur : pas de coup de bélier calculé",
     "No wall by the thickness rule: no surge computed",
     "Sin pared por la regla de espesor: sin golpe de ariete calculado"};
-inline constexpr InEachLanguage kWarningsTitle{"Avertissements", "Warnings", "Advertencias"};
 inline constexpr InEachLanguage kYes{"oui", "yes", "sí"};
 inline constexpr InEachLanguage kNo{"non", "no", "no"};
 
@@ -148,12 +147,8 @@ inline constexpr InEachLanguage kDiameterAxis{"Diamètre intérieur (mm)", "Inne
 // Short enough to stand beside the plot's height.
 inline constexpr InEachLanguage kLcoeAxis{"Coût de l'énergie (EUR/kWh)", "Cost of energy (EUR/kWh)",
                                           "Coste de la energía (EUR/kWh)"};
-inline constexpr InEachLanguage kLcoeSeries{
-    "Coût actualisé de l'énergie", "Levelized cost of energy", "Coste nivelado de la energía"};
 inline constexpr InEachLanguage kDeliveredAxis{
     "Énergie livrée (kWh/an)", "Energy delivered (kWh/year)", "Energía entregada (kWh/año)"};
-inline constexpr InEachLanguage kDeliveredSeries{"Énergie livrée", "Energy delivered",
-                                                 "Energía entregada"};
 inline constexpr InEachLanguage kLowestLcoeMark{
     "Coût le plus bas :", "Lowest cost:", "Coste más bajo:"};
 inline constexpr InEachLanguage kStudyTableTitle{"Diamètres essayés", "Diameters tried",

@@ -105,10 +105,10 @@ TEST(PenstockStudyCommand, TheSheetIsTheDesignOfTheLowestLcoeWithTheStudysPageLa
   const std::string path = folder + "/study.pdf";
   const std::string lowest = std::to_string(
       std::lround(Json::parse(run.out)["results"]["lowestLcoeDiameterMm"].get<double>()));
-  // The report, the drawings, the performance page, the penstock's page and the study's.
-  ASSERT_EQ(pdfInfoField(path, "Pages"), "5");
-  EXPECT_NE(pdfPageText(path, 4).find("Penstock"), std::string::npos);
-  const std::string page = pdfPageText(path, 5);
+  // The report, the drawings, the performance page, the plant's, the penstock's and the study's.
+  ASSERT_EQ(pdfInfoField(path, "Pages"), "6");
+  EXPECT_NE(pdfPageText(path, 5).find("Pressure surge"), std::string::npos);
+  const std::string page = pdfPageText(path, 6);
   for (const std::string& text :
        {std::string("Cost of energy and energy delivered by diameter"),
         "Lowest cost: " + lowest + " mm", std::string("Diameters tried"), std::string("refused")})
