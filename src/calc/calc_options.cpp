@@ -162,9 +162,10 @@ std::string calcUsage() {
       "  --language=en|fr|es  the language of the refusals and of the text format's labels\n"
       "                       (default en); error records (input that cannot be used) are\n"
       "                       in English in every language\n"
-      "  --pdf=FILE.pdf       turbine and energy: the design sheet of each designed turbine, a\n"
-      "                       PDF of its own (FILE.pdf, else FILE-2.pdf, ...): the report, the\n"
-      "                       drawings and the performance page\n"
+      "  --pdf=FILE.pdf       turbine, energy, plant and penstock-study: the design sheet of\n"
+      "                       each designed turbine, a PDF of its own (FILE.pdf, else\n"
+      "                       FILE-2.pdf, ...): the report, the drawings, the performance page,\n"
+      "                       and the plant's, the penstock's and the study's pages\n"
       "  --data-dir=DIR       where the text file is looked for after the current directory\n"
       "\n"
       "calculations and their inputs (optional ones in brackets):\n";
