@@ -8,31 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "bench_plant.hpp"
 #include "bench_support.hpp"
 #include "plant/penstock_study.hpp"
 
 namespace {
 
+// The plant of the plant timings, its penstock's diameter each studied one in turn and its steel
+// priced by the kg.
 hydro::PlantInputs studiedPlant() {
-  hydro::PlantInputs plant;
-  plant.site.grossHeadM = 25;
-  plant.site.designFlowLps = 300;
-  plant.site.penstock = hydro::TurbinePenstockInputs{0, 200, 90};  // each diameter in turn
-  plant.channel = hydro::PlantChannelInputs{60, 300, 0.5f, 0.8f, 1.5f};
-  hydro::PlantLineInputs line;
-  line.phaseCount = 3;
-  line.powerFactor = 0.9f;
-  line.lineVoltageV = 400;
-  line.lineLengthM = 500;
-  line.conductorSpacingM = 0.5f;
-  line.conductorCode = "0";
-  line.allowedDropPercent = 5;
-  plant.line = line;
-  plant.costs.civilWorksEur = 50000;
-  plant.costs.electricalEur = 20000;
+  hydro::PlantInputs plant = bench::wholePlant();
+  plant.costs.penstockEurPerM = 0;
   plant.costs.steelEurPerKg = 3;
-  plant.costs.annualOmPercent = 2;
-  plant.finance = {5.0, 30};
   return plant;
 }
 

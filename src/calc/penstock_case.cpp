@@ -1,6 +1,7 @@
 // The penstock sizing: the flow, the head and the pipe; the pressure surge of the gate's closing
 // and the warnings.
 #include "calc/adapters.hpp"
+#include "calc/energy_inputs.hpp"
 #include "calc/result_fields.hpp"
 #include "calc/shortest_number.hpp"
 #include "hydraulics/answer_bounds.hpp"
@@ -11,14 +12,6 @@ namespace {
 
 constexpr std::string_view kGateClosingTime = "gateClosingTimeS";
 constexpr std::string_view kAllowableStress = "allowableStressMpa";
-
-bool notNegative(Single value) {
-  return value >= 0;
-}
-
-bool aboveZero(Single value) {
-  return value > 0;
-}
 
 const ResultField<PenstockResult> kResults[] = {
     {"minDiameterDm", &PenstockResult::minDiameterDm},
@@ -38,10 +31,6 @@ constexpr std::string_view kSurge = "surge";
 constexpr std::string_view kSurgeKeys[] = {"velocityMps", "waveSpeedMps",        "criticalTimeS",
                                            "surgeHeadM",  "highestHeadM",        "hoopStressMpa",
                                            "stressHolds", "shortestClosingTimeS"};
-
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
 
 RecordValue surgeRecord(const std::optional<PenstockSurge>& surge) {
   if (!surge) return RecordValue::null();

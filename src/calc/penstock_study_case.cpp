@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/adapters.hpp"
+#include "calc/energy_inputs.hpp"
 #include "calc/plant_case_inputs.hpp"
 #include "plant/penstock_study.hpp"
 
@@ -13,14 +14,6 @@ namespace {
 constexpr std::string_view kDiameter = "penstockDiameterMm";
 constexpr std::string_view kSteelPrice = "steelEurPerKg";
 constexpr std::string_view kPenstockCostItem = "penstock";
-
-bool aboveZero(Single value) {
-  return value > 0;
-}
-
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
 
 RecordValue optionalDiameter(const std::optional<Single>& diameterMm) {
   return diameterMm ? RecordValue::number(*diameterMm) : RecordValue::null();
