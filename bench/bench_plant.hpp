@@ -9,7 +9,7 @@ inline hydro::PlantInputs wholePlant() {
   hydro::PlantInputs plant;
   plant.site.grossHeadM = 25;
   plant.site.designFlowLps = 300;
-  plant.site.penstock = hydro::TurbinePenstockInputs{400, 200, 90};
+  plant.site.penstock = hydro::Penstock{400, 200, 90};
   plant.channel = hydro::PlantChannelInputs{60, 300, 0.5f, 0.8f, 1.5f};
   hydro::PlantLineInputs line;
   line.phaseCount = 3;

@@ -62,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RawCase rawCase;
   long caseNumber = 0;
   while (cases->next(rawCase)) {
-    CaseRecord record =
-        runCase(calculation, rawCase, ++caseNumber, texts, hydro::Language::English);
+    CaseRecord record = runCase(calculation, rawCase, ++caseNumber, texts);
     if (record.caseNumber != caseNumber) fail("cases out of order");
     checkRecord(record, *csv, columns);
   }

@@ -55,14 +55,18 @@ std::vector<InputField> turbineInputFields();
 // The design's inputs of a checked case, with the default divided-runner answer filled in; an
 // error for a penstock given in part.
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
-RecordValue turbineResults(const TurbineResult& result);
+// The design of a case's inputs, which fills the proposed width in where none was given;
+// without it the outcome holds the refusal.
+std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInputs& inputs,
+                                          const TextSlots& texts, CaseOutcome& outcome);
+RecordValue turbineResults(const TurbineDesign& design);
 std::vector<std::string> turbineColumns();
 // The site's penstock (none without one), and its figures and warnings added to a design's
 // results under `penstock` and `warnings` (what the sheet shows of them returned), with their
 // columns.
 std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site);
 std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
-                                             const CaseInputs& inputs, Language language);
+                                             const CaseInputs& inputs, const TextSlots& texts);
 std::vector<std::string> sitePenstockColumns();
 
 // The parts' fields, results, columns and refusals, which the plant builds on.
@@ -72,7 +76,8 @@ RecordValue channelResults(const ChannelResult& result);
 std::vector<std::string> channelColumns();
 Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& result,
                        const TextSlots& texts);
-Refusal penstockRefusal(Single diameterMm, const PenstockResult& result);
+Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& result,
+                        const TextSlots& texts);
 std::vector<InputField> lineInputFields();
 RecordValue lineResults(const LineInputs& in, const LineResult& result);
 std::vector<std::string> lineColumns();

@@ -17,6 +17,7 @@
 #include "platform/files/data_folder.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "platform/printer/printer_error.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -141,15 +142,16 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   int status = kExitAfterQuit;
   RawCase rawCase;
   for (long caseNumber = 1; cases->next(rawCase); ++caseNumber) {
-    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots, options.language);
+    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots);
     if (!record.computed()) status = kExitCasesNotComputed;
     if (!output.write(writer->format(record)))
       return fail(kExitFault, "standard output: " + output.error());
-    if (options.pdfPath && record.sheet) {
+    if (options.pdfPath && record.designed) {
       try {
-        sendJob({PrinterSink::Kind::File, *options.pdfPath},
-                designSheetJob(*record.sheet, *slots, options.language, files, kSheetPriceListDate),
-                {});
+        sendJob(
+            {PrinterSink::Kind::File, *options.pdfPath},
+            designSheetJob(*record.designed, *slots, options.language, files, record.sheetPages),
+            {});
       } catch (const PrinterError& e) {
         // The system's reason, as for --input, where the sink has one.
         const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();

@@ -11,7 +11,6 @@
 
 #include "calc/input_fields.hpp"
 #include "calc/record_value.hpp"
-#include "texts/language.hpp"
 #include "texts/text_ids.hpp"
 #include "texts/text_slots.hpp"
 
@@ -23,8 +22,10 @@ struct CaseOutcome {
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
-  // A designed turbine's sheet, for --pdf.
-  std::optional<DesignSheetCase> sheet{};
+  // A designed turbine, for its sheet (--pdf).
+  std::optional<DesignedTurbine> designed{};
+  // The pages its sheet adds: the plant's, the penstock's, a penstock study's.
+  SheetPages sheetPages{};
 };
 
 // A list of the results that CSV writes as rows of their own after the case's row, each row
@@ -45,8 +46,8 @@ struct Calculation {
   std::vector<InputField> inputs;
   // The results' columns in CSV, in order; a list's items are "key.row.member".
   std::vector<std::string> resultColumns;
-  // Runs the core on the case, filling the defaults into `inputs`; `texts` are in `language`.
-  CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts, Language language);
+  // Runs the core on the case, filling the defaults into `inputs`.
+  CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts);
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).
   std::vector<CsvRowList> csvRows = {};

@@ -5,7 +5,7 @@
 namespace hydro::calc {
 
 CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
-                   const TextSlots& texts, Language language) {
+                   const TextSlots& texts) {
   CaseRecord record;
   record.caseNumber = caseNumber;
   auto checked = checkInputs(calculation.inputs, rawCase);
@@ -15,7 +15,7 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
   }
   try {
     CaseInputs& inputs = std::get<CaseInputs>(checked);
-    CaseOutcome outcome = calculation.run(inputs, texts, language);
+    CaseOutcome outcome = calculation.run(inputs, texts);
     if (outcome.error) {
       record.error = std::move(outcome.error);
       if (rawCase.line > 0)
@@ -26,7 +26,8 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
     record.inputs = inputs.echo();
     record.results = std::move(outcome.results);
     record.refusal = std::move(outcome.refusal);
-    record.sheet = std::move(outcome.sheet);
+    record.designed = std::move(outcome.designed);
+    record.sheetPages = std::move(outcome.sheetPages);
   } catch (const RuntimeFault& fault) {
     // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
     record = CaseRecord{};

@@ -9,6 +9,6 @@ namespace hydro::calc {
 
 // `texts` are the slots of `language`, the case's language.
 CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
-                   const TextSlots& texts, Language language);
+                   const TextSlots& texts);
 
 }  // namespace hydro::calc

@@ -80,7 +80,7 @@ std::vector<InputField> channelInputFields() {
 
 namespace {
 
-CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts, Language) {
+CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
   ChannelInputs in;
   in.channelStricklerK = inputs.number("channelStricklerK");
   in.channelFlowLps = inputs.number("channelFlowLps");

@@ -33,6 +33,8 @@ bool notNegative(Single value);
 bool aboveZero(Single value);
 // A figure that may be missing: its decimal, or null.
 RecordValue optionalDecimal(const std::optional<double>& value);
+// The refusal of the energy figures as written: its code and its words in the texts' language.
+Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts);
 
 // flowRecord, flowRecordName, flowRecordText and the three energy options.
 std::vector<InputField> energyInputFields();

@@ -1,6 +1,7 @@
 // The penstock sizing: the flow, the head and the pipe; the pressure surge of the gate's closing
 // and the warnings.
 #include "calc/adapters.hpp"
+#include "calc/calc_texts.hpp"
 #include "calc/energy_inputs.hpp"
 #include "calc/result_fields.hpp"
 #include "calc/shortest_number.hpp"
@@ -62,26 +63,36 @@ std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
          " mm)";
 }
 
+// The turbine's message for a pipe that eats the head, with the loss against the head.
+std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, const TextSlots& texts) {
+  return messageText(texts, Text::PenstockLossMessage) + " (hf = " + shortestText(r.frictionLossM) +
+         " m, H = " + shortestText(grossHeadM) + " m)";
+}
+
 }  // namespace
 
-Refusal penstockRefusal(Single diameterMm, const PenstockResult& r) {
-  return Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& r,
+                        const TextSlots& texts) {
+  const std::string message = r.refusal == PenstockRefusal::NoNetHead
+                                  ? noNetHeadMessage(grossHeadM, r, texts)
+                                  : diameterRefusalMessage(diameterMm, r);
+  return Refusal{std::string(refusalCode(r.refusal)), message};
 }
 
 namespace {
 
-CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&, Language language) {
+CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockInputs in{inputs.number("designFlowLps"), inputs.number("grossHeadM"), diameterMm,
                     inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")};
   PenstockResult r = computePenstock(in, surgeOptionsOf(inputs));
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal = penstockRefusal(diameterMm, r);
+    outcome.refusal = penstockRefusal(diameterMm, inputs.number("grossHeadM"), r, texts);
     return outcome;
   }
   outcome.results = penstockResults(r);
-  outcome.results->set(kWarnings, warningsRecord(r.warnings, language));
+  outcome.results->set(kWarnings, warningsRecord(r.warnings, texts.language()));
   return outcome;
 }
 

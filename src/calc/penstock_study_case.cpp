@@ -28,7 +28,7 @@ double penstockCostEur(const PlantFigures& f) {
 // The plant's inputs with the row's diameter.
 PlantInputs rowInputs(const PlantInputs& plant, const PenstockStudyRow& row) {
   PlantInputs inputs = plant;
-  inputs.site.penstock->penstockDiameterMm = row.penstockDiameterMm;
+  inputs.site.penstock->diameterMm = row.penstockDiameterMm;
   return inputs;
 }
 
@@ -67,7 +67,7 @@ const PenstockStudyRow* sheetRow(const PenstockStudy& study) {
   return first;
 }
 
-CaseOutcome runPenstockStudy(CaseInputs& inputs, const TextSlots& texts, Language) {
+CaseOutcome runPenstockStudy(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
   auto read = plantCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {
@@ -83,7 +83,7 @@ CaseOutcome runPenstockStudy(CaseInputs& inputs, const TextSlots& texts, Languag
     return outcome;
   }
   if (const auto* energy = std::get_if<EnergyRefusal>(&studied)) {
-    outcome.error = CaseError{std::nullopt, energy->reason};
+    outcome.refusal = energyRefusal(*energy, texts);
     return outcome;
   }
   auto study = std::make_shared<const PenstockStudy>(std::get<PenstockStudy>(std::move(studied)));
@@ -98,9 +98,9 @@ CaseOutcome runPenstockStudy(CaseInputs& inputs, const TextSlots& texts, Languag
           .set("highestNpvDiameterMm", optionalDiameter(study->highestNpvDiameterMm))
           .set("diameters", std::move(rows));
   if (const PenstockStudyRow* shown = sheetRow(*study)) {
-    outcome.sheet = plantSheet(rowInputs(plantCase.plant, *shown), plantCase.options,
-                               std::get<PlantRecord>(shown->plant));
-    outcome.sheet->penstockStudy = study;
+    addPlantSheet(rowInputs(plantCase.plant, *shown), plantCase.options,
+                  std::get<PlantRecord>(shown->plant), outcome);
+    outcome.sheetPages.penstockStudy = study;
   }
   return outcome;
 }

@@ -72,35 +72,37 @@ void refusePlant(const PlantRefusal& refusal, const PlantInputs& in, const TextS
     outcome.refusal =
         channelRefusal(channelInputsOf(*in.channel, in.site.designFlowLps), *channel, texts);
   else if (const auto* penstock = std::get_if<PenstockResult>(&refusal))
-    outcome.refusal = penstockRefusal(in.site.penstock->penstockDiameterMm, *penstock);
-  else if (const auto* turbine = std::get_if<TurbineResult>(&refusal))
+    outcome.refusal =
+        penstockRefusal(in.site.penstock->diameterMm, in.site.grossHeadM, *penstock, texts);
+  else if (const auto* turbine = std::get_if<TurbineOutcome>(&refusal))
     outcome.refusal = refusalOf(turbine->refusal, texts);
   else if (const auto* line = std::get_if<LineResult>(&refusal))
     outcome.refusal = lineRefusal(lineInputsOf(*in.line, 0), *line);
   else if (const auto* energy = std::get_if<EnergyRefusal>(&refusal))
-    outcome.error = CaseError{std::nullopt, energy->reason};
+    outcome.refusal = energyRefusal(*energy, texts);
   else {
     const auto& error = std::get<PlantInputError>(refusal);
     outcome.error = CaseError{error.field, error.reason};
   }
 }
 
-DesignSheetCase plantSheet(const PlantInputs& inputs, const EnergyOptions& options,
-                           const PlantRecord& plant) {
-  TurbineInputs forebaySite = inputs.site;
-  forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
-  std::optional<SheetPenstock> penstock;
-  if (plant.penstock)
-    penstock = SheetPenstock{*sitePenstockOf(forebaySite), inputs.penstockSurge, *plant.penstock};
-  return DesignSheetCase{forebaySite, plant.turbine, SheetEnergy{plant.energy, options},
-                         SheetPlant{plant, double(inputs.site.grossHeadM),
-                                    options.electricityPriceEurPerKwh, inputs.finance},
-                         std::move(penstock)};
+void addPlantSheet(const PlantInputs& inputs, const EnergyOptions& options,
+                   const PlantRecord& plant, CaseOutcome& outcome) {
+  // The sheet's turbine is the one designed for the forebay's head.
+  outcome.designed = DesignedTurbine{plant.turbine, DesignEnergy{plant.energy, options}};
+  outcome.sheetPages.plant = SheetPlant{plant, double(inputs.site.grossHeadM),
+                                        options.electricityPriceEurPerKwh, inputs.finance};
+  if (plant.penstock) {
+    TurbineInputs forebaySite = inputs.site;
+    forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
+    outcome.sheetPages.penstock =
+        SheetPenstock{*sitePenstockOf(forebaySite), inputs.penstockSurge, *plant.penstock};
+  }
 }
 
 namespace {
 
-CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language language) {
+CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts) {
   CaseOutcome outcome;
   auto read = plantCaseOf(inputs);
   if (auto* error = std::get_if<CaseError>(&read)) {
@@ -110,16 +112,16 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   const PlantCase& plantCase = std::get<PlantCase>(read);
   PlantOutcome computed = computePlant(plantCase.plant, plantCase.record, plantCase.options);
   if (const auto* refusal = std::get_if<PlantRefusal>(&computed)) {
-    if (const auto* turbine = std::get_if<TurbineResult>(refusal);
+    if (const auto* turbine = std::get_if<TurbineOutcome>(refusal);
         turbine && !plantCase.plant.site.runnerWidthCm && turbine->proposedWidthCm != 0)
       inputs.setWhole("runnerWidthCm", turbine->proposedWidthCm);
     refusePlant(*refusal, plantCase.plant, texts, outcome);
     return outcome;
   }
   const PlantRecord& plant = std::get<PlantRecord>(computed);
-  if (!plantCase.plant.site.runnerWidthCm && plant.turbine.proposedWidthCm != 0)
-    inputs.setWhole("runnerWidthCm", plant.turbine.proposedWidthCm);
-  RecordValue results = plantFigures(plant.figures, plant.penstock, language);
+  if (!plantCase.plant.site.runnerWidthCm && plant.turbine.turbine.proposedWidthCm != 0)
+    inputs.setWhole("runnerWidthCm", plant.turbine.turbine.proposedWidthCm);
+  RecordValue results = plantFigures(plant.figures, plant.penstock, texts.language());
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
   results.set("turbine", turbineResults(plant.turbine));
@@ -131,7 +133,7 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts, Language langua
   results.set("energy",
               energyRecord(plant.energy, plantCase.options.electricityPriceEurPerKwh.has_value()));
   outcome.results = std::move(results);
-  outcome.sheet = plantSheet(plantCase.plant, plantCase.options, plant);
+  addPlantSheet(plantCase.plant, plantCase.options, plant, outcome);
   return outcome;
 }
 

@@ -19,10 +19,6 @@ constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 constexpr std::string_view kChannelFlow = "channelFlowLps";
 constexpr std::string_view kLinePower = "loadPowerKw";
 
-bool aboveLowestRate(Single value) {
-  return double(value) > kLowestDiscountRatePercent;
-}
-
 constexpr std::string_view kCostKeys[] = {"civilWorksEur", "electricalEur",   "installationEur",
                                           "otherEur",      "channelEurPerM",  "penstockEurPerM",
                                           "lineEurPerM",   "annualOmPercent", "annualOmEur"};
@@ -88,8 +84,8 @@ std::variant<std::optional<PlantLineInputs>, CaseError> lineOf(CaseInputs& input
 
 // The given figure, 0 (filled in) when not.
 double costOf(CaseInputs& inputs, std::string_view key) {
-  if (!inputs.has(key)) inputs.setNumber(key, 0);
-  return double(inputs.number(key));
+  if (!inputs.has(key)) inputs.setDecimal(key, 0);
+  return inputs.decimal(key);
 }
 
 PlantCosts costsOf(CaseInputs& inputs) {
@@ -109,7 +105,7 @@ PlantCosts costsOf(CaseInputs& inputs) {
 PlantFinance financeOf(const CaseInputs& inputs) {
   PlantFinance finance;
   if (inputs.has("discountRatePercent"))
-    finance.discountRatePercent = double(inputs.number("discountRatePercent"));
+    finance.discountRatePercent = inputs.decimal("discountRatePercent");
   if (inputs.has("lifetimeYears")) finance.lifetimeYears = inputs.whole("lifetimeYears");
   return finance;
 }
@@ -121,18 +117,18 @@ std::vector<InputField> plantCostFields() {
   for (std::string_view key : kCostKeys)
     fields.push_back({.key = key,
                       .required = false,
-                      .accepts = notNegative,
-                      .acceptedValues = "0 or more",
-                      .group = kCosts});
+                      .bounds = Bounds{0, kLargestCostEur},
+                      .group = kCosts,
+                      .decimal = true});
   return fields;
 }
 
 std::vector<InputField> plantFinanceFields() {
   return {{.key = "discountRatePercent",
            .required = false,
-           .accepts = aboveLowestRate,
-           .acceptedValues = "above -100",
-           .group = kFinance},
+           .bounds = Bounds{kLowestDiscountRatePercent, kHighestDiscountRatePercent},
+           .group = kFinance,
+           .decimal = true},
           {.key = "lifetimeYears",
            .kind = FieldKind::WholeNumber,
            .required = false,

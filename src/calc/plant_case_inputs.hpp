@@ -35,8 +35,8 @@ std::vector<InputField> plantPartFields();
 // penstock).
 void refusePlant(const PlantRefusal& refusal, const PlantInputs& inputs, const TextSlots& texts,
                  CaseOutcome& outcome);
-DesignSheetCase plantSheet(const PlantInputs& inputs, const EnergyOptions& options,
-                           const PlantRecord& plant);
+void addPlantSheet(const PlantInputs& inputs, const EnergyOptions& options,
+                   const PlantRecord& plant, CaseOutcome& outcome);
 
 // The costs' fields and the finance's rate and lifetime.
 std::vector<InputField> plantCostFields();

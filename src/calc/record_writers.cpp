@@ -30,8 +30,8 @@ const CsvRowList* rowListNamed(const std::vector<CsvRowList>& rowLists, std::str
   return nullptr;
 }
 
-// An object's scalars under their column names; a list's items become "key.index.member",
-// except the lists written as rows of their own.
+// An object's scalars under their column names; a list's items become "key.index.member" (a
+// plain value "key.N"), except the lists written as rows of their own.
 void flatten(const RecordValue& object, Nesting nesting, const std::string& prefix, Cells& cells,
              const std::vector<CsvRowList>& rowLists = {}) {
   for (const RecordValue::Member& m : object.members()) {
@@ -45,6 +45,12 @@ void flatten(const RecordValue& object, Nesting nesting, const std::string& pref
         if (rowListNamed(rowLists, m.key)) break;
         const auto& items = m.value.items();
         for (std::size_t i = 0; i < items.size(); ++i) {
+          // A plain value is a cell of its own, "key.N".
+          if (items[i].kind() != RecordValue::Kind::Object) {
+            cells.emplace_back(prefix + std::string(m.key) + "." + std::to_string(i + 1),
+                               scalarText(items[i]));
+            continue;
+          }
           std::string itemPrefix = prefix + std::string(m.key) + "." + itemIndex(items[i], i) + ".";
           for (const RecordValue::Member& part : items[i].members())
             if (part.key != "row")

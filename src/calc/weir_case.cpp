@@ -12,7 +12,7 @@ const ResultField<WeirResult> kResults[] = {
     {"shownWeirFlowLps", &WeirResult::shownWeirFlowLps},
 };
 
-CaseOutcome runWeir(CaseInputs& inputs, const TextSlots&, Language) {
+CaseOutcome runWeir(CaseInputs& inputs, const TextSlots&) {
   WeirResult r = computeWeirFlow({inputs.number("weirCrestLengthM"), inputs.number("weirHeadM")});
   CaseOutcome outcome;
   outcome.results = resultRecord<WeirResult>(r, kResults);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
-
 namespace hydro {
 
 EnergyTurbine energyTurbineOf(std::vector<PowerPoint> rows, double turbinePriceEur) {
@@ -39,16 +36,8 @@ std::vector<PowerPoint> powerPointsOf(const std::vector<PartLoadRow>& rows) {
 
 }  // namespace
 
-EnergyTurbine energyTurbineOf(const TurbineResult& design) {
-  std::vector<PartLoadRow> rows;
-  for (const NumberedPartLoadRow& row : design.partLoadRows) rows.push_back(row.values);
-  return energyTurbineOf(powerPointsOf(rows), double(design.turbinePriceEur));
-}
-
-EnergyTurbine energyTurbineOf(const TurbineDesign& design, const TurbineSettings& settings) {
-  std::vector<PartLoadRow> rows;
-  for (int row : partLoadRowsFor(design.minFlowDivisor)) rows.push_back(design.rows[row]);
-  return energyTurbineOf(powerPointsOf(rows), double(turbinePriceEur(design, settings)));
+EnergyTurbine energyTurbineOf(const TurbineDesign& design) {
+  return energyTurbineOf(powerPointsOf(design.partLoadRows), double(design.price.turbinePriceEur));
 }
 
 double electricKwAt(const EnergyTurbine& turbine, double turbineFlowLps) {

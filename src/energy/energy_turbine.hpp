@@ -3,9 +3,7 @@
 
 #include <vector>
 
-#include "turbine/turbine_calculation.hpp"
 #include "turbine/turbine_design.hpp"
-#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
@@ -31,11 +29,8 @@ struct EnergyTurbine {
 
 // The turbine of these rows (row 1 first, as the table lists them) and this price.
 EnergyTurbine energyTurbineOf(std::vector<PowerPoint> rows, double turbinePriceEur);
-// The rows and price of a design the core accepted.
-EnergyTurbine energyTurbineOf(const TurbineResult& design);
-// The same of the dialogue's design record, once its result screen has built the part-load
-// table.
-EnergyTurbine energyTurbineOf(const TurbineDesign& design, const TurbineSettings& settings);
+// The rows and price of a design.
+EnergyTurbine energyTurbineOf(const TurbineDesign& design);
 
 // The electric power, kW, at a turbine flow: 0 below the smallest row's flow, else linear in
 // flow between the two neighbouring rows; the flow is at most row 1's.

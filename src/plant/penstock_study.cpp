@@ -52,7 +52,7 @@ PenstockStudyOutcome studyPenstockDiameters(const PlantInputs& inputs, const Flo
   PlantInputs rowInputs = inputs;
   for (Single diameterMm :
        studiedDiametersMm(study.advice.lowestDiameterMm, study.advice.highestDiameterMm)) {
-    rowInputs.site.penstock->penstockDiameterMm = diameterMm;
+    rowInputs.site.penstock->diameterMm = diameterMm;
     PlantOutcome plant = computePlant(rowInputs, profile, options);
     if (const auto* refusal = std::get_if<PlantRefusal>(&plant)) {
       if (const auto* energy = std::get_if<EnergyRefusal>(refusal)) return *energy;

@@ -7,6 +7,7 @@
 #include "energy/figure_rounding.hpp"
 #include "plant/detail/delivered_energy.hpp"
 #include "plant/detail/finance_formulas.hpp"
+#include "turbine/turbine_calculation.hpp"
 
 namespace hydro {
 namespace {
@@ -38,9 +39,8 @@ std::optional<PlantInputError> negativeCost(const PlantCosts& costs) {
 }
 
 PenstockInputs penstockInputsOf(const TurbineInputs& site) {
-  const TurbinePenstockInputs& pipe = *site.penstock;
-  return {site.designFlowLps, site.grossHeadM, pipe.penstockDiameterMm, pipe.penstockLengthM,
-          pipe.penstockStricklerK};
+  const Penstock& pipe = *site.penstock;
+  return {site.designFlowLps, site.grossHeadM, pipe.diameterMm, pipe.lengthM, pipe.stricklerK};
 }
 
 double money(double eur) {
@@ -50,10 +50,10 @@ double money(double eur) {
 void addCosts(const PlantInputs& in, const PlantRecord& plant, PlantFigures& f) {
   const PlantCosts& c = in.costs;
   double channelM = in.channel ? double(in.channel->channelLengthM) : 0;
-  double penstockM = in.site.penstock ? double(in.site.penstock->penstockLengthM) : 0;
+  double penstockM = in.site.penstock ? double(in.site.penstock->lengthM) : 0;
   double steelKg = plant.penstock ? plant.penstock->steelKg : 0;
   double lineM = in.line ? double(in.line->lineLengthM) : 0;
-  f.costItems = {{"turbine", money(double(plant.turbine.turbinePriceEur))},
+  f.costItems = {{"turbine", money(double(plant.turbine.price.turbinePriceEur))},
                  {"civilWorks", money(c.civilWorksEur)},
                  {"electrical", money(c.electricalEur)},
                  {"installation", money(c.installationEur)},
@@ -142,8 +142,9 @@ PlantOutcome computePlant(const PlantInputs& inputs, const RecordProfile& profil
     plant.penstock = computePenstock(penstockInputsOf(site), inputs.penstockSurge);
     if (plant.penstock->refusal != PenstockRefusal::None) return *plant.penstock;
   }
-  plant.turbine = designTurbine(site);
-  if (plant.turbine.refusal != TurbineRefusal::None) return plant.turbine;
+  TurbineOutcome designed = designTurbine(site);
+  if (!designed.design) return designed;
+  plant.turbine = std::move(*designed.design);
   const EnergyTurbine turbine = energyTurbineOf(plant.turbine);
   EnergyOutcome energy = computeEnergy(turbine, profile, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) return *refusal;

@@ -9,7 +9,7 @@
 #include "hydraulics/channel_formulas.hpp"
 #include "hydraulics/penstock_calculation.hpp"
 #include "platform/base/numbers.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
 
@@ -58,8 +58,12 @@ struct PlantFinance {
 // The lifetimes a plant is looked at over, in whole years.
 constexpr int kShortestLifetimeYears = 1;
 constexpr int kLongestLifetimeYears = 100;
-// A discount rate must stay above this (-100 %: the money would vanish).
+// A discount rate must stay above this (-100 %: the money would vanish); the rates the investor's
+// figures are sought among end at the highest.
 constexpr double kLowestDiscountRatePercent = -100;
+constexpr double kHighestDiscountRatePercent = 1000;
+// A cost or a share of it beyond this is no small plant's (a million million euros).
+constexpr double kLargestCostEur = 1e12;
 
 struct PlantInputs {
   // In a plant, grossHeadM is the fall from the intake's water level to the tailwater.

@@ -14,7 +14,7 @@
 #include "hydraulics/channel_calculation.hpp"
 #include "hydraulics/penstock_calculation.hpp"
 #include "plant/plant_warnings.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
 
@@ -59,7 +59,7 @@ struct PlantFigures {
 struct PlantRecord {
   std::optional<ChannelResult> channel;
   std::optional<PenstockResult> penstock;
-  TurbineResult turbine;
+  TurbineDesign turbine;
   std::optional<LineResult> line;
   EnergyResult energy;
   PlantFigures figures;
@@ -73,7 +73,7 @@ struct PlantInputError {
 
 // The part that refused, with its own record (which holds its refusal), the energy's reason
 // or the input error.
-using PlantRefusal = std::variant<ChannelResult, PenstockResult, TurbineResult, LineResult,
+using PlantRefusal = std::variant<ChannelResult, PenstockResult, TurbineOutcome, LineResult,
                                   EnergyRefusal, PlantInputError>;
 
 using PlantOutcome = std::variant<PlantRecord, PlantRefusal>;

@@ -33,9 +33,8 @@ void markPlantWidths(PlantWidthStudy& study) {
 
 PlantWidthStudyOutcome studyPlantWidths(const PlantInputs& plant, const FlowRecord& record,
                                         const EnergyOptions& options) {
-  if (std::optional<std::string> reason = checkEnergyOptions(options))
-    return EnergyRefusal{*reason};
-  if (std::optional<std::string> reason = recordProblem(record)) return EnergyRefusal{*reason};
+  if (std::optional<EnergyRefusal> refusal = checkEnergyOptions(options)) return *refusal;
+  if (std::optional<EnergyRefusal> refusal = recordProblem(record)) return *refusal;
   const RecordProfile profile = profileOf(record);
   PlantWidthStudy study;
   study.widths.record = profile.summary;
@@ -47,12 +46,13 @@ PlantWidthStudyOutcome studyPlantWidths(const PlantInputs& plant, const FlowReco
     PlantOutcome outcome = computePlant(inputs, profile, options);
     PlantWidth atWidth;
     if (auto* computed = std::get_if<PlantRecord>(&outcome)) {
-      entry.design = computed->turbine;
-      entry.ratedPowerKw = double(computed->turbine.partLoadRows.front().values.electricKw);
+      entry.ratedPowerKw = double(computed->turbine.partLoadRows.front().electricKw);
+      entry.outcome.proposedWidthCm = computed->turbine.turbine.proposedWidthCm;
+      entry.outcome.design = std::move(computed->turbine);
       entry.figures = computed->energy.figures;
       atWidth.figures = std::move(computed->figures);
-    } else if (auto* turbine = std::get_if<TurbineResult>(&std::get<PlantRefusal>(outcome))) {
-      entry.design = std::move(*turbine);
+    } else if (auto* turbine = std::get_if<TurbineOutcome>(&std::get<PlantRefusal>(outcome))) {
+      entry.outcome = std::move(*turbine);
     } else {
       return std::get<PlantRefusal>(std::move(outcome));
     }

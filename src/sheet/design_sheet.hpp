@@ -1,6 +1,7 @@
 // The design sheet of a turbine designed outside the dialogue (the calc command): the report's
-// pages as the printer receives them, the drawings page and the performance page, in one PDF
-// document for the PDF sink.
+// print job, with the performance page after the drawings and, for a plant, the plant page
+// after it, the penstock's page for a design with a penstock and the study's page for a design
+// chosen by a penstock study, in one PDF document for the PDF sink.
 #pragma once
 
 #include <memory>
@@ -16,32 +17,24 @@
 #include "sheet/plant_page.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
 
-// What a sheet is made of: the design's inputs and result, its energy over a record where
-// there is one, the plant it is part of where the case is a plant, its penstock where it has
-// one, and the penstock study it was chosen by.
-struct DesignSheetCase {
-  TurbineInputs inputs;
-  TurbineResult result;
-  std::optional<SheetEnergy> energy;
-  std::optional<SheetPlant> plant = std::nullopt;
-  std::optional<SheetPenstock> penstock = std::nullopt;
-  std::shared_ptr<const PenstockStudy> penstockStudy = nullptr;
-};
-
-// The report's price-list date on a sheet, as the dialogue's start value gives it.
-inline constexpr const char* kSheetPriceListDate = "2/2000";
-
 // The report's lines of the sheet, as the printer receives them (code page 437).
-std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
-                                          const std::string& priceListDate);
+std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const TextSlots& texts);
+
+// The pages a sheet adds after the performance page: the plant's where the design is part of
+// one, its penstock's where it has one, and the study's where a penstock study chose it.
+struct SheetPages {
+  std::optional<SheetPlant> plant{};
+  std::optional<SheetPenstock> penstock{};
+  std::shared_ptr<const PenstockStudy> penstockStudy{};
+};
 
 // The job of the sheet: the texts of the language and the pictures read from the data files,
 // which must outlive the job.
-PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
-                        const DataFiles& files, const std::string& priceListDate);
+PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
+                        const DataFiles& files, const SheetPages& pages = {});
 
 }  // namespace hydro

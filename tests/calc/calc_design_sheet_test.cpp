@@ -1,6 +1,6 @@
-// `hydrodesign calc turbine|energy --pdf=FILE`: the design sheet of each designed turbine, a PDF
-// document of its own that never replaces a file, holding the report's pages as the printer
-// receives them, the drawings and the performance page.
+// `hydrodesign calc turbine|energy|plant --pdf=FILE`: the design sheet of each designed turbine,
+// a PDF document of its own that never replaces a file, holding the report's pages as the
+// printer receives them, the drawings, the performance page and a plant's page.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -63,7 +63,7 @@ TEST(PenstockStudyCommand, EachDiameterIsARowAndTheMarkedOnesAreAmongThem) {
 
 TEST(PenstockStudyCommand, AStudyOfRefusalsIsStillItsResultsWithStatusZero) {
   CalcRun run = runCalc(
-      {"penstock-study", "--gross-head-m=2", "--design-flow-lps=100", "--penstock-length-m=20",
+      {"penstock-study", "--gross-head-m=2", "--design-flow-lps=100", "--penstock-length-m=5",
        "--penstock-strickler-k=90", "--steel-eur-per-kg=3", "--flow-record=river.csv"},
       kRiver);
   ASSERT_EQ(run.exitStatus, 0) << run.err;

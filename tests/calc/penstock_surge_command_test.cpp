@@ -100,7 +100,7 @@ TEST(PenstockSurgeCommand, OutOfRangeSurgeInputsAreErrorsNamingTheField) {
 
 TEST(PenstockSurgeCommand, InCsvTheSurgeAndTheWarningsHaveColumnsOfTheirOwn) {
   CalcRun run = runCalc({"penstock", "--design-flow-lps=100", "--gross-head-m=50",
-                         "--penstock-diameter-mm=151.7", "--penstock-length-m=200",
+                         "--penstock-diameter-mm=160", "--penstock-length-m=200",
                          "--penstock-strickler-k=90", "--format=csv"});
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const std::vector<std::string> lines = linesOf(run.out);

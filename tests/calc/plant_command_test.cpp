@@ -387,6 +387,33 @@ TEST(PlantCommand, FiguresWithoutTheirInputsAreNullAndNamedAsMissing) {
   }
 }
 
+TEST(PlantCommand, InputsItCannotTakeAreErrorsNamingTheirField) {
+  struct Case {
+    const char* members;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"("costs": {"installationEur": -0.5})", "installationEur"},
+      {R"("costs": {"annualOmPercent": -1})", "annualOmPercent"},
+      {R"("finance": {"lifetimeYears": 0})", "lifetimeYears"},
+      {R"("finance": {"lifetimeYears": 101})", "lifetimeYears"},
+      {R"("finance": {"discountRatePercent": -100})", "discountRatePercent"},
+      {R"("finance": {"discountRatePercent": -150})", "discountRatePercent"},
+      {R"("line": {"phaseCount": 3, "powerFactor": 0.9})", "lineVoltageV"},
+      {R"("channel": {"channelStricklerK": 60})", "channelLengthM"},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(
+        {"plant", "--input=-"},
+        {.files = {{"river.csv", "date,flowLps\n2021-01-01,100\n"}},
+         .standardInput =
+             caseLine(std::string(R"("grossHeadM": 20, "designFlowLps": 100, )") + c.members)});
+    EXPECT_EQ(run.exitStatus, 4) << c.members;
+    json record = json::parse(run.out);
+    EXPECT_EQ(record["error"]["field"], c.field) << run.out;
+  }
+}
+
 TEST(PlantCommand, APartThatRefusesRefusesThePlantWithItsOwnRefusal) {
   struct Case {
     const char* members;
@@ -414,6 +441,99 @@ TEST(PlantCommand, APartThatRefusesRefusesThePlantWithItsOwnRefusal) {
              caseLine(std::string(R"("grossHeadM": 20, "designFlowLps": 100, )") + c.members)});
     json record = json::parse(run.out);
     EXPECT_EQ(record["refusal"]["code"], c.code) << run.out;
+  }
+}
+
+TEST(PlantCommand, CsvWritesTheCaseRowThenItsCostMissingAndWarningRows) {
+  // A daily series (its months a list of plain values inside the energy record), a line that
+  // drops too much, and a price without a rate: every kind of row a plant writes.
+  CalcRun run = runCalc({"plant", "--input=-", "--format=csv"},
+                        {.files = {{"river.csv", recordText(riverDays())}},
+                         .standardInput = caseLine(
+                             R"("grossHeadM": 20, "designFlowLps": 150,
+              "line": {"phaseCount": 3, "powerFactor": 0.9, "lineVoltageV": 400,
+                       "lineLengthM": 800, "conductorSpacingM": 0.5, "conductorCode": "0",
+                       "allowedDropPercent": 5, "conductorSectionMm2": 10},
+              "finance": {"electricityPriceEurPerKwh": 0.1, "lifetimeYears": 3})")});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_GT(lines.size(), 1u);
+  const std::vector<std::string> header = cellsOf(lines[0]);
+  auto column = [&](const std::string& name) {
+    return std::find(header.begin(), header.end(), name) - header.begin();
+  };
+  std::vector<std::string> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string> cells = cellsOf(lines[i]);
+    ASSERT_EQ(cells.size(), header.size()) << lines[i];
+    rows.push_back(cells[column("row")]);
+    if (rows.back() == "case") {
+      EXPECT_NE(cells[column("deliveredEnergyKwh")], "");
+      EXPECT_NE(cells[column("turbine.modelName")], "");
+      EXPECT_NE(cells[column("line.lineLossesW")], "");
+    }
+    if (rows.back() == "missing") {
+      EXPECT_EQ(cells[column("input")], "discountRatePercent");
+    }
+    if (rows.back() == "warning") {
+      EXPECT_EQ(cells[column("code")], "lineDropAboveAllowed");
+    }
+  }
+  std::vector<std::string> expected = {"case"};
+  expected.insert(expected.end(), 8, "cost");
+  expected.push_back("missing");
+  expected.push_back("warning");
+  EXPECT_EQ(rows, expected);
+}
+
+TEST(PlantCommand, TheWidthStudyMarksTheWidthsOfTheLowestLcoeAndTheHighestNpv) {
+  struct Case {
+    const char* what;
+    const char* members;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"with costs and finance",
+       R"("grossHeadM": 20, "designFlowLps": 150, "electricityPriceEurPerKwh": 0.1,
+          "costs": {"civilWorksEur": 30000, "annualOmPercent": 2},
+          "finance": {"discountRatePercent": 5, "lifetimeYears": 25})",
+       true},
+      {"without a rate",
+       R"("grossHeadM": 20, "designFlowLps": 150, "electricityPriceEurPerKwh": 0.1)", false},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(
+        {"width-study", "--input=-"},
+        {.files = {{"river.csv", recordText(riverDays())}}, .standardInput = caseLine(c.members)});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const json r = json::parse(run.out)["results"];
+    if (!c.marked) {
+      EXPECT_TRUE(r["lowestLcoeWidthCm"].is_null()) << c.what;
+      EXPECT_TRUE(r["highestNpvWidthCm"].is_null()) << c.what;
+      continue;
+    }
+    // The marked widths are those of the least LCOE and the greatest NPV, the narrowest of equals.
+    std::optional<int> cheapest, richest;
+    double leastLcoe = INFINITY, mostNpv = -INFINITY;
+    int lcoeMarks = 0, npvMarks = 0;
+    for (const json& w : r["widths"]) {
+      if (!w.contains("lcoeEurPerKwh")) continue;
+      if (!w["lcoeEurPerKwh"].is_null() && w["lcoeEurPerKwh"].get<double>() < leastLcoe) {
+        leastLcoe = w["lcoeEurPerKwh"].get<double>();
+        cheapest = w["widthCm"].get<int>();
+      }
+      if (w["npvEur"].get<double>() > mostNpv) {
+        mostNpv = w["npvEur"].get<double>();
+        richest = w["widthCm"].get<int>();
+      }
+      lcoeMarks += w["lowestLcoe"].get<bool>();
+      npvMarks += w["highestNpv"].get<bool>();
+    }
+    ASSERT_TRUE(cheapest && richest) << c.what;
+    EXPECT_EQ(r["lowestLcoeWidthCm"], *cheapest) << c.what;
+    EXPECT_EQ(r["highestNpvWidthCm"], *richest) << c.what;
+    EXPECT_EQ(lcoeMarks, 1) << c.what;
+    EXPECT_EQ(npvMarks, 1) << c.what;
   }
 }
 

@@ -143,7 +143,7 @@ TEST(PenstockSurge, TheShortestClosingTimeThatHoldsBringsTheStressToTheAllowable
 
 TEST(PenstockSurge, NoneWhereTheWallRuleLeavesNoWall) {
   // 200 mm under 1 m: floor(200 x 1 / 250) / 10 = 0 mm, only the allowance.
-  const PenstockResult r = computePenstock({100, 1, 200, 100, 90}, {2.0f, 100.0f});
+  const PenstockResult r = computePenstock({100, 1, 200, 5, 90}, {2.0f, 100.0f});
   ASSERT_EQ(r.refusal, PenstockRefusal::None);
   EXPECT_EQ(r.wallThicknessMm, 0);
   EXPECT_FALSE(r.surge);
@@ -159,11 +159,8 @@ TEST(PenstockWarnings, NameEachFaultOfAPenstockComputedAllTheSame) {
   };
   const Case cases[] = {
       {"within the advice, a fifth of the head lost", {100, 50, 250, 200, 90}, {}, {}},
-      // 58.94 m lost of 50 m; 151.7 mm is accepted but below the advised 178 mm.
-      {"the smallest accepted diameter",
-       {100, 50, 151.7f, 200, 90},
-       {},
-       {W::LosesOneThird, W::DiameterOutsideAdvice}},
+      // 44.37 m lost of 50 m; 160 mm is accepted but below the advised 178 mm.
+      {"a narrow pipe", {100, 50, 160, 200, 90}, {}, {W::LosesOneThird, W::DiameterOutsideAdvice}},
       // 300 mm is above the advised 291 mm and loses 1.55 m.
       {"above the advice", {100, 50, 300, 200, 90}, {}, {W::DiameterOutsideAdvice}},
       {"a stress the steel may not carry",

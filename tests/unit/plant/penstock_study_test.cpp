@@ -33,7 +33,7 @@ PlantInputs plantOf(const StudyCase& c) {
   PlantInputs in;
   in.site.grossHeadM = c.headM;
   in.site.designFlowLps = c.flowLps;
-  in.site.penstock = TurbinePenstockInputs{0, c.lengthM, 90};
+  in.site.penstock = Penstock{0, c.lengthM, 90};
   in.costs.civilWorksEur = 20000;
   in.costs.steelEurPerKg = c.steelEurPerKg;
   in.costs.penstockEurPerM = c.penstockEurPerM;
@@ -79,7 +79,7 @@ TEST(PenstockStudy, EachDiameterIsThePlantWithThatPipeAndItsSteelAsACost) {
       EXPECT_NEAR(row.penstockDiameterMm, diameters[i], 1e-3);
       // The same plant with the pipe's steel and metres paid as other costs.
       PlantInputs priced = in;
-      priced.site.penstock->penstockDiameterMm = row.penstockDiameterMm;
+      priced.site.penstock->diameterMm = row.penstockDiameterMm;
       const Single wallMm = wallThicknessTotalMm(wallThicknessMm(row.penstockDiameterMm, c.headM));
       const double steelKg = steelKgOf(row.penstockDiameterMm, wallMm, c.lengthM);
       const double pipeEur =
@@ -125,7 +125,8 @@ TEST(PenstockStudy, TheDiametersRunInTenMillimetreStepsToTheHighestOnce) {
 
 TEST(PenstockStudy, ARefusedTurbineIsARowOfItsOwnAndMarksNothing) {
   // Under 2 m of head every turbine is refused: the study is its rows of refusals.
-  StudyCase low{"low head", 2, 100, 20, 3, 0, false};
+  // A 5 m pipe: even the narrowest loses less than the 2 m.
+  StudyCase low{"low head", 2, 100, 5, 3, 0, false};
   PenstockStudyOutcome outcome =
       studyPenstockDiameters(plantOf(low), record(kRiver, "river.csv"), EnergyOptions{});
   ASSERT_TRUE(std::holds_alternative<PenstockStudy>(outcome));
@@ -134,8 +135,8 @@ TEST(PenstockStudy, ARefusedTurbineIsARowOfItsOwnAndMarksNothing) {
   for (const PenstockStudyRow& row : study.rows) {
     const auto* refusal = std::get_if<PlantRefusal>(&row.plant);
     ASSERT_TRUE(refusal);
-    ASSERT_TRUE(std::holds_alternative<TurbineResult>(*refusal));
-    EXPECT_EQ(std::get<TurbineResult>(*refusal).refusal, TurbineRefusal::HeadTooLow);
+    ASSERT_TRUE(std::holds_alternative<TurbineOutcome>(*refusal));
+    EXPECT_EQ(std::get<TurbineOutcome>(*refusal).refusal, TurbineRefusal::HeadTooLow);
   }
   EXPECT_FALSE(study.lowestLcoeDiameterMm);
   EXPECT_FALSE(study.highestNpvDiameterMm);
