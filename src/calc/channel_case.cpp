@@ -65,17 +65,18 @@ ChannelShape channelShapeOf(CaseInputs& inputs) {
 }
 
 std::vector<InputField> channelInputFields() {
-  return {{.key = "channelStricklerK", .bounds = kLiningStricklerK},
-          {.key = "channelFlowLps", .bounds = kChannelFlowLps},
-          {.key = "channelLengthM", .bounds = kChannelLengthM},
-          {.key = "waterDepthM", .bounds = kWaterDepthM},
-          {.key = "bottomWidthM", .bounds = kBottomWidthM},
-          {.key = "topWidthM", .bounds = kTopWidthM},
-          {.key = "channelShape",
-           .kind = FieldKind::Code,
-           .required = false,
-           .codes = {{kSymmetric, "both sides sloping alike"},
-                     {kOneSideVertical, "one side vertical"}}}};
+  return {
+      {.key = "channelStricklerK", .bounds = kLiningStricklerK, .unit = "m^(1/3)/s"},
+      {.key = "channelFlowLps", .bounds = kChannelFlowLps, .unit = "l/s"},
+      {.key = "channelLengthM", .bounds = kChannelLengthM, .unit = "m"},
+      {.key = "waterDepthM", .bounds = kWaterDepthM, .unit = "m"},
+      {.key = "bottomWidthM", .bounds = kBottomWidthM, .unit = "m"},
+      {.key = "topWidthM", .bounds = kTopWidthM, .unit = "m"},
+      {.key = "channelShape",
+       .kind = FieldKind::Code,
+       .required = false,
+       .codes = {{kSymmetric, "both sides sloping alike"}, {kOneSideVertical, "one side vertical"}},
+       .defaultText = kSymmetric}};
 }
 
 namespace {

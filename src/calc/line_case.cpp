@@ -66,16 +66,19 @@ std::vector<std::string> lineColumns() {
 
 std::vector<InputField> lineInputFields() {
   return {{.key = "phaseCount", .accepts = phaseCountAccepted, .acceptedValues = "1 or 3"},
-          {.key = "loadPowerKw", .bounds = kLoadPowerKw},
+          {.key = "loadPowerKw", .bounds = kLoadPowerKw, .unit = "kW"},
           {.key = "powerFactor", .bounds = kPowerFactor},
-          {.key = "lineVoltageV", .bounds = kLineVoltageV},
-          {.key = "lineLengthM", .bounds = kLineLengthM},
-          {.key = "conductorSpacingM", .bounds = kConductorSpacingM},
+          {.key = "lineVoltageV", .bounds = kLineVoltageV, .unit = "V"},
+          {.key = "lineLengthM", .bounds = kLineLengthM, .unit = "m"},
+          {.key = "conductorSpacingM", .bounds = kConductorSpacingM, .unit = "m"},
           {.key = "conductorCode",
            .kind = FieldKind::Code,
            .codes = {{"0", "aluminium"}, {"1", "copper"}}},
-          {.key = "allowedDropPercent", .bounds = kAllowedDropPercent},
-          {.key = "conductorSectionMm2", .required = false, .bounds = kConductorSectionMm2}};
+          {.key = "allowedDropPercent", .bounds = kAllowedDropPercent, .unit = "%"},
+          {.key = "conductorSectionMm2",
+           .required = false,
+           .bounds = kConductorSectionMm2,
+           .unit = "mm²"}};
 }
 
 namespace {

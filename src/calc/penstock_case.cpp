@@ -103,12 +103,14 @@ std::vector<InputField> surgeInputFields(std::string_view group) {
            .required = false,
            .accepts = notNegative,
            .acceptedValues = "0 or more",
-           .group = group},
+           .group = group,
+           .unit = "s"},
           {.key = kAllowableStress,
            .required = false,
            .accepts = aboveZero,
            .acceptedValues = "above 0",
-           .group = group}};
+           .group = group,
+           .unit = "MPa"}};
 }
 
 SurgeOptions surgeOptionsOf(const CaseInputs& inputs) {
@@ -156,11 +158,12 @@ std::vector<std::string> warningColumns() {
 }
 
 Calculation penstockCalculation() {
-  std::vector<InputField> inputs = {{.key = "designFlowLps", .bounds = kPenstockFlowLps},
-                                    {.key = "grossHeadM", .bounds = kPenstockGrossHeadM},
-                                    {.key = "penstockDiameterMm"},
-                                    {.key = "penstockLengthM", .bounds = kPenstockLengthM},
-                                    {.key = "penstockStricklerK", .bounds = kPipeStricklerK}};
+  std::vector<InputField> inputs = {
+      {.key = "designFlowLps", .bounds = kPenstockFlowLps, .unit = "l/s"},
+      {.key = "grossHeadM", .bounds = kPenstockGrossHeadM, .unit = "m"},
+      {.key = "penstockDiameterMm", .unit = "mm"},
+      {.key = "penstockLengthM", .bounds = kPenstockLengthM, .unit = "m"},
+      {.key = "penstockStricklerK", .bounds = kPipeStricklerK, .unit = "m^(1/3)/s"}};
   for (InputField& f : surgeInputFields()) inputs.push_back(std::move(f));
   std::vector<std::string> columns = penstockColumns();
   for (std::string& c : warningColumns()) columns.push_back(std::move(c));

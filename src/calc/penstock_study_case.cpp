@@ -118,7 +118,8 @@ std::vector<InputField> studyFields() {
       fields.push_back({.key = kSteelPrice,
                         .accepts = aboveZero,
                         .acceptedValues = "above 0",
-                        .group = fields.back().group});
+                        .group = fields.back().group,
+                        .unit = "EUR/kg"});
   }
   return fields;
 }

@@ -23,6 +23,13 @@ constexpr std::string_view kCostKeys[] = {"civilWorksEur", "electricalEur",   "i
                                           "otherEur",      "channelEurPerM",  "penstockEurPerM",
                                           "lineEurPerM",   "annualOmPercent", "annualOmEur"};
 
+// A cost's unit: a sum, a price per metre of its part or a share of the capital.
+std::string_view costUnit(std::string_view key) {
+  if (key.ends_with("EurPerM")) return "EUR/m";
+  if (key.ends_with("Percent")) return "%";
+  return "EUR";
+}
+
 // The part's fields in its object, none required on its own.
 std::vector<InputField> partFields(std::vector<InputField> fields, std::string_view group,
                                    std::string_view givenByPlant) {
@@ -31,6 +38,8 @@ std::vector<InputField> partFields(std::vector<InputField> fields, std::string_v
     if (f.key == givenByPlant) continue;
     f.group = group;
     f.required = false;
+    // A part given takes its defaults when it is read: one filled in alone would give it.
+    f.defaultText = {};
     part.push_back(std::move(f));
   }
   return part;
@@ -119,7 +128,9 @@ std::vector<InputField> plantCostFields() {
                       .required = false,
                       .bounds = Bounds{0, kLargestCostEur},
                       .group = kCosts,
-                      .decimal = true});
+                      .decimal = true,
+                      .unit = costUnit(key),
+                      .defaultText = "0"});
   return fields;
 }
 
@@ -128,12 +139,14 @@ std::vector<InputField> plantFinanceFields() {
            .required = false,
            .bounds = Bounds{kLowestDiscountRatePercent, kHighestDiscountRatePercent},
            .group = kFinance,
-           .decimal = true},
+           .decimal = true,
+           .unit = "%"},
           {.key = "lifetimeYears",
            .kind = FieldKind::WholeNumber,
            .required = false,
            .bounds = Bounds{kShortestLifetimeYears, kLongestLifetimeYears},
-           .group = kFinance}};
+           .group = kFinance,
+           .unit = "years"}};
 }
 
 std::vector<InputField> plantPartFields() {

@@ -200,7 +200,7 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
        {"--load-power-kw=1e6", "--line-length-m=1e6", "--conductor-spacing-m=1e4",
         "--conductor-section-mm2=0.01"},
        "dropBeyondVoltage",
-       "A = 0.01 mm\xC2\xB2 drops 8.950005e+12 V, the line voltage of 400 V or more: choose a "
+       "A = 0.01 mm\xC2\xB2 drops 8950005104640 V, the line voltage of 400 V or more: choose a "
        "larger section (recommended: 6314771968 mm\xC2\xB2)"},
       {line,
        {"--load-power-kw=0.001", "--line-length-m=1", "--conductor-spacing-m=0.3"},
@@ -358,8 +358,9 @@ TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
     EXPECT_NE(at, header.end()) << name;
     return static_cast<std::size_t>(at - header.begin());
   };
-  EXPECT_EQ(header[0], "case");
-  EXPECT_EQ(header[1], "grossHeadM");
+  EXPECT_EQ(header[0], "id");
+  EXPECT_EQ(header[1], "case");
+  EXPECT_EQ(header[2], "grossHeadM");
   std::vector<std::string> undivided = cells(lines[1]), divided = cells(lines[2]),
                            refused = cells(lines[3]);
   for (const auto& row : {undivided, divided, refused}) EXPECT_EQ(row.size(), header.size());

@@ -3,6 +3,7 @@
 // design at the lowest LCOE with the study's page last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -91,8 +92,15 @@ TEST(PenstockStudyCommand, InCsvEachDiameterIsARowOfItsOwn) {
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 1u + 1u + 27u);  // the header, the case, the diameters
-  EXPECT_EQ(lines[1].rfind("1,case,", 0), 0u);
-  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("1,diameter,", 0), 0u);
+  const std::vector<std::string> header = cellsOf(lines[0]);
+  const auto column = [&](const char* name) {
+    return std::find(header.begin(), header.end(), name) - header.begin();
+  };
+  const auto rowWord = [&](std::size_t line) {
+    return cellsOf(lines[line]).at(static_cast<std::size_t>(column("row")));
+  };
+  EXPECT_EQ(rowWord(1), "case");
+  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(rowWord(i), "diameter");
 }
 
 TEST(PenstockStudyCommand, TheSheetIsTheDesignOfTheLowestLcoeWithTheStudysPageLast) {
