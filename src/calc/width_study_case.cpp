@@ -124,7 +124,7 @@ std::vector<CsvRowList> studyRows() {
 Calculation widthStudyCalculation() {
   return {
       .name = "width-study",
-      .summary = "the design and annual energy of one site at every runner width",
+      .summary = "the plant of one site at every runner width: its design, energy and costs",
       .inputs = studyFields(),
       .resultColumns = studyColumns(),
       .run = runWidthStudy,

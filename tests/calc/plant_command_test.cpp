@@ -387,6 +387,14 @@ TEST(PlantCommand, FiguresWithoutTheirInputsAreNullAndNamedAsMissing) {
   }
 }
 
+// A 20 m, 100 l/s plant over one day, with these members.
+CalcRun runSmallSite(const std::string& members) {
+  return runCalc({"plant", "--input=-"},
+                 {.files = {{"river.csv", "date,flowLps\n2021-01-01,100\n"}},
+                  .standardInput = caseLine(
+                      std::string(R"("grossHeadM": 20, "designFlowLps": 100, )") + members)});
+}
+
 TEST(PlantCommand, InputsItCannotTakeAreErrorsNamingTheirField) {
   struct Case {
     const char* members;
@@ -403,11 +411,7 @@ TEST(PlantCommand, InputsItCannotTakeAreErrorsNamingTheirField) {
       {R"("channel": {"channelStricklerK": 60})", "channelLengthM"},
   };
   for (const Case& c : cases) {
-    CalcRun run = runCalc(
-        {"plant", "--input=-"},
-        {.files = {{"river.csv", "date,flowLps\n2021-01-01,100\n"}},
-         .standardInput =
-             caseLine(std::string(R"("grossHeadM": 20, "designFlowLps": 100, )") + c.members)});
+    CalcRun run = runSmallSite(c.members);
     EXPECT_EQ(run.exitStatus, 4) << c.members;
     json record = json::parse(run.out);
     EXPECT_EQ(record["error"]["field"], c.field) << run.out;
@@ -434,11 +438,7 @@ TEST(PlantCommand, APartThatRefusesRefusesThePlantWithItsOwnRefusal) {
        "spacingWithinRadius"},
   };
   for (const Case& c : cases) {
-    CalcRun run = runCalc(
-        {"plant", "--input=-"},
-        {.files = {{"river.csv", "date,flowLps\n2021-01-01,100\n"}},
-         .standardInput =
-             caseLine(std::string(R"("grossHeadM": 20, "designFlowLps": 100, )") + c.members)});
+    CalcRun run = runSmallSite(c.members);
     json record = json::parse(run.out);
     EXPECT_EQ(record["refusal"]["code"], c.code) << run.out;
   }
