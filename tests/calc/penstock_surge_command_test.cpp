@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/calc_run.hpp"
+#include "support/river_record.hpp"
 
 namespace hydro::test {
 namespace {
@@ -64,6 +65,20 @@ TEST(PenstockSurgeCommand, TheSurgeAndItsWarningsStandInThePenstocksRecord) {
                 "La conduite forcée perd plus du tiers", 0),
             0u);
   EXPECT_EQ(record["inputs"]["penstock"]["gateClosingTimeS"], 2);
+}
+
+TEST(PenstockSurgeCommand, APlantListsItsPenstocksWarningsAndItsSurge) {
+  // 260 mm under 30 m loses more than 10 m; a 4 s closing puts 36 MPa on the 3.1 mm wall.
+  CalcRun run =
+      runCalc({"plant", "--gross-head-m=30", "--design-flow-lps=200", "--penstock-diameter-mm=260",
+               "--penstock-length-m=300", "--penstock-strickler-k=90", "--gate-closing-time-s=4",
+               "--allowable-stress-mpa=20", "--flow-record=river.csv"},
+              {.files = {{"river.csv", riverRecord()}}});
+  const Json results = recordOf(run)["results"];
+  EXPECT_EQ(codesOf(results["warnings"]),
+            (std::vector<std::string>{"penstockLosesOneThird", "surgeStressAboveAllowable"}));
+  EXPECT_EQ(results["penstock"]["surge"]["stressHolds"], false);
+  EXPECT_GT(results["penstock"]["surge"]["shortestClosingTimeS"].get<double>(), 4);
 }
 
 TEST(PenstockSurgeCommand, ADesignWithoutPenstockHasNoneAndItsSurgeFieldsAskForOne) {
