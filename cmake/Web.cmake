@@ -25,9 +25,10 @@ set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOL
 
 # --- the layers, as in the native build -----------------------------------------------------
 # Exceptions are on: em++ would otherwise turn the printer-error handling into an abort.
-# Link-time optimisation keeps the site within its size budget (bench/web_size.sh).
-add_compile_options(-fexceptions -Os -flto)
-add_link_options(-fexceptions -Os -flto)
+# Link-time optimisation and -Oz keep the site near its size budget (bench/web_size.sh); the
+# studio stays within its speed goals at -Oz (bench/web_studio.mjs).
+add_compile_options(-fexceptions -Oz -flto)
+add_link_options(-fexceptions -Oz -flto)
 include(cmake/DeveloperOptions.cmake)
 # There is no libpng in the browser (libpng is not looked for, so the screen is not written as
 # PNG), and no headless front-end; nor cairo: a report is printed to PDF through the browser's
