@@ -93,6 +93,19 @@ export function recordTable(context, record, prefix, key) {
   return table;
 }
 
+// A record inside a record with all it holds: its figures, then each record and list in it.
+export function recordBlock(context, record, prefix, key) {
+  const block = document.createDocumentFragment();
+  block.append(recordTable(context, record, prefix, key));
+  for (const [inner, value] of Object.entries(record)) {
+    if (isScalar(value)) continue;
+    const path = pathJoin(prefix, inner);
+    block.append(Array.isArray(value) ? listTable(context, value, path, labelOf(context.words, inner)) :
+                                        recordBlock(context, value, path, inner));
+  }
+  return block;
+}
+
 // A list or a record inside a list's row: its figures behind a disclosure.
 function nestedCell(context, value, path, caption) {
   const cell = element('td', {class: 'nested'});

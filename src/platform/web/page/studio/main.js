@@ -4,7 +4,7 @@
 import {barChart, lineChart, roundTicks} from './charts.js';
 import {comparisonOf} from './compare.js';
 import {openCore} from './core.js';
-import {element, figureCell, labelOf, listDetails, listTable, recordTable, scalarTable, shown, shownNumber, titleOf, unitOf} from './figures.js';
+import {element, figureCell, labelOf, listDetails, listTable, recordBlock, recordTable, scalarTable, shown, shownNumber, titleOf, unitOf} from './figures.js';
 import {ENERGY_OPTIONS, formValues, fragmentOf, restoreFragment, typedTexts, valuesOf} from './inputs.js';
 import {valueAt} from './record_path.js';
 import {sampleRecord} from './sample_record.js';
@@ -403,14 +403,29 @@ function studio(core) {
     change({settle: true});
   }
 
+  // What a design's record holds besides the figures the section lays out itself (the
+  // penstock's own figures and the warnings, with a penstock).
+  const DESIGN_PARTS = new Set([...DESIGN_FIGURES, ...INTERNAL_FIGURES, 'operatingPoint', 'ratedPoint',
+                                'partLoadRows']);
+
   function designSection(calculation, record, extras) {
     const ctx = context();
     const made = sectionOf(calculation);
     const results = record.results;
-    made.append(scalarTable(ctx, results, '', DESIGN_FIGURES));
+    const others = Object.keys(results).filter((key) => !DESIGN_PARTS.has(key));
+    const otherFigures = others.filter((key) => results[key] === null || typeof results[key] !== 'object');
+    made.append(scalarTable(ctx, results, '', [...DESIGN_FIGURES, ...otherFigures]));
     if (results.operatingPoint) made.append(recordTable(ctx, results.operatingPoint, 'operatingPoint', 'operatingPoint'));
     if (Array.isArray(results.partLoadRows)) {
       made.append(listTable(ctx, results.partLoadRows, 'partLoadRows', labelOf(ctx.words, 'partLoadRows')));
+    }
+    for (const key of others.filter((k) => !otherFigures.includes(k))) {
+      const value = results[key];
+      if (Array.isArray(value)) {
+        if (value.length) made.append(listTable(ctx, value, key, labelOf(ctx.words, key)));
+      } else {
+        made.append(recordBlock(ctx, value, key, key));
+      }
     }
     made.append(drawingsOf(extras.drawings));
     made.append(partLoadChart(record, extras.efficiency));
