@@ -1,7 +1,7 @@
 // A calculation as the command offers it: its name, its input fields, the columns of its
 // results and the adapter that runs the core on one case. Adding a calculation is one adapter
 // file, one line of calculations.cpp and the text format's labels of its new keys
-// (figure_labels.cpp).
+// (src/texts/figure_words.cpp).
 #pragma once
 
 #include <optional>
@@ -49,6 +49,9 @@ struct Calculation {
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).
   std::vector<CsvRowList> csvRows = {};
+  // The figures a refusal carries beside its code and message, as CSV columns of their own
+  // ("refusal.largestDesignFlowLps").
+  std::vector<std::string_view> refusalFigures = {};
 };
 
 // Every calculation, in the order of the main menu.

@@ -1,5 +1,6 @@
 #include "calc/case_runner.hpp"
 
+#include "calc/field_faults.hpp"
 #include "platform/base/fault.hpp"
 
 namespace hydro::calc {
@@ -8,7 +9,7 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
                    const TextSlots& texts) {
   CaseRecord record;
   record.caseNumber = caseNumber;
-  auto checked = checkInputs(calculation.inputs, rawCase);
+  auto checked = checkInputs(calculation.inputs, rawCase, texts);
   if (auto* error = std::get_if<CaseError>(&checked)) {
     record.error = std::move(*error);
     return record;
@@ -19,8 +20,7 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
     if (outcome.error) {
       record.error = std::move(outcome.error);
       if (rawCase.line > 0)
-        record.error->message =
-            "line " + std::to_string(rawCase.line) + ": " + record.error->message;
+        record.error->message = onLine(rawCase.line, record.error->message, texts.language());
       return record;
     }
     record.inputs = inputs.echo();
@@ -31,8 +31,10 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
     // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
     record = CaseRecord{};
     record.caseNumber = caseNumber;
-    std::string message = "the calculation stopped: " + fault.describe();
-    if (rawCase.line > 0) message = "line " + std::to_string(rawCase.line) + ": " + message;
+    static const InEachLanguage kStopped{
+        "le calcul s'est arrêté : ", "the calculation stopped: ", "el cálculo se detuvo: "};
+    std::string message = kStopped.in(texts.language()) + fault.describe();
+    if (rawCase.line > 0) message = onLine(rawCase.line, message, texts.language());
     record.error = CaseError{std::nullopt, message};
   }
   return record;

@@ -1,9 +1,9 @@
 // The penstock sizing: the flow, the head and the pipe.
 #include "calc/adapters.hpp"
 #include "calc/result_fields.hpp"
-#include "calc/shortest_number.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/penstock_calculation.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -21,26 +21,26 @@ const ResultField<PenstockResult> kResults[] = {
     {"wallThicknessTotalMm", &PenstockResult::wallThicknessTotalMm},
 };
 
-// Why the diameter is refused, in the command's own words (English: the text file has no line
-// for the diameters the check accepts, only the two it advises): the diameter, the range this
-// flow accepts and the advised diameters.
-std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
-  return "D = " + shortestText(diameterMm) + " mm is not within " +
-         shortestText(r.lowestDiameterMm) + " to " + std::to_string(r.highestDiameterMm) +
-         " mm, the inner diameters this flow accepts (advised: " +
-         shortestText(r.minAdvisedDiameterMm) + " to " + shortestText(r.maxAdvisedDiameterMm) +
-         " mm)";
+// Why the diameter is refused (the text file has no line for the diameters the check accepts,
+// only the two it advises): the diameter, the range this flow accepts and the advised diameters.
+std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r, Language language) {
+  return refusalWords(RefusalWords::DiameterOutOfRange, language,
+                      {{"value", figureText(diameterMm)},
+                       {"low", figureText(r.lowestDiameterMm)},
+                       {"high", figureText(store(double(r.highestDiameterMm)))},
+                       {"advisedLow", figureText(r.minAdvisedDiameterMm)},
+                       {"advisedHigh", figureText(r.maxAdvisedDiameterMm)}});
 }
 
-CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&) {
+CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockResult r =
       computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"), diameterMm,
                        inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal =
-        Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)),
+                              diameterRefusalMessage(diameterMm, r, texts.language())};
     return outcome;
   }
   outcome.results = resultRecord<PenstockResult>(r, kResults);

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/figure_labels.hpp"
 #include "calc/json_record.hpp"
 #include "calc/shortest_number.hpp"
+#include "texts/figure_words.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -73,6 +73,7 @@ class JsonWriter : public RecordWriter {
   std::string format(const CaseRecord& record) const override { return jsonRecord(record) + "\n"; }
 };
 
+const char* const kRefusalPrefix = "refusal.";
 const char* const kRefusalCode = "refusal.code";
 const char* const kRefusalMessage = "refusal.message";
 const char* const kErrorField = "error.field";
@@ -93,8 +94,10 @@ class CsvWriter : public RecordWriter {
         columns_.push_back(c);
       }
     }
-    for (const char* c : {kRefusalCode, kRefusalMessage, kErrorField, kErrorMessage})
-      columns_.emplace_back(c);
+    for (const char* c : {kRefusalCode, kRefusalMessage}) columns_.emplace_back(c);
+    for (std::string_view c : calculation.refusalFigures)
+      columns_.push_back(std::string(kRefusalPrefix) + std::string(c));
+    for (const char* c : {kErrorField, kErrorMessage}) columns_.emplace_back(c);
     for (std::size_t i = 0; i < columns_.size(); ++i) place_[columns_[i]] = i;
   }
 
@@ -120,6 +123,7 @@ class CsvWriter : public RecordWriter {
     if (record.refusal) {
       cells.emplace_back(kRefusalCode, record.refusal->code);
       cells.emplace_back(kRefusalMessage, record.refusal->message);
+      flatten(record.refusal->figures, Nesting::Prefixed, kRefusalPrefix, cells);
     }
     if (record.error) {
       cells.emplace_back(kErrorField, record.error->field.value_or(""));
@@ -219,8 +223,13 @@ class TextWriter : public RecordWriter {
       out += labels_.heading(FigurePlace::Results) + ":\n";
       appendFigures(out, *record.results, FigurePlace::Results, "  ");
     }
-    if (record.refusal) out += record.refusal->message + " (" + record.refusal->code + ")\n";
-    if (record.error) out += "error: " + record.error->message + "\n";
+    // The code of a refusal is for programs: a person reads its message.
+    if (record.refusal) {
+      out += labels_.label("refusal", FigurePlace::Results) + ": " + record.refusal->message + "\n";
+      appendFigures(out, record.refusal->figures, FigurePlace::Results, "  ");
+    }
+    if (record.error)
+      out += labels_.label("error", FigurePlace::Results) + ": " + record.error->message + "\n";
     return out + "\n";
   }
 
@@ -285,7 +294,7 @@ class TextWriter : public RecordWriter {
     }
   }
 
-  FigureLabels labels_;
+  FigureWords labels_;
 };
 
 }  // namespace

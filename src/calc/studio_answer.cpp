@@ -57,7 +57,8 @@ struct BuiltRange {
 const BuiltRange kTurbineRanges[] = {
     {"grossHeadM", kLowestHeadM, kHighestHeadM},
     {"designFlowLps", std::nullopt, kHighestFlowLps},
-    {"runnerWidthCm", kLowestWidthCm, kHighestWidthCm},
+    // Below the usual width a runner is refused however the head and flow are.
+    {"runnerWidthCm", kLowestUsualWidthCm, kHighestWidthCm},
 };
 
 void addBuiltRange(nlohmann::json& entry, const std::string& calculation, std::string_view key) {

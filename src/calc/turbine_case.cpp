@@ -1,6 +1,7 @@
 // The cross-flow turbine design: the site's head and flow, the runner width, the
 // divided-runner answer and the penstock in use.
 #include "calc/adapters.hpp"
+#include "calc/field_faults.hpp"
 #include "calc/result_fields.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "turbine/turbine_calculation.hpp"
@@ -9,6 +10,7 @@ namespace hydro::calc {
 namespace {
 
 constexpr std::string_view kPenstock = "penstock";
+constexpr std::string_view kLargestFlow = "largestDesignFlowLps";
 constexpr std::string_view kPenstockKeys[] = {"penstockDiameterMm", "penstockLengthM",
                                               "penstockStricklerK"};
 
@@ -108,9 +110,8 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   if (anyPenstock) {
     for (std::string_view key : kPenstockKeys) {
       if (!inputs.has(key))
-        return CaseError{std::string(key), std::string(key) +
-                                               " is missing: a penstock needs its "
-                                               "diameter, length and Strickler coefficient"};
+        return CaseError{std::string(key),
+                         fieldProblemText(key, {FieldFault::PenstockIncomplete}, inputs.words())};
     }
     in.penstock =
         TurbinePenstockInputs{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
@@ -139,6 +140,19 @@ std::vector<InputField> turbineInputFields() {
 
 namespace {
 
+// A refusal says which limit the design reached, and what would pass: the widths this head and
+// flow take where a typed width is at fault, else the largest design flow the head takes.
+void addWhatWouldPass(Refusal& refusal, const TurbineResult& r, const TurbineInputs& in,
+                      Language language) {
+  const RefusalAdvice advice =
+      adviseRefusal(r.refusal, r.reachedLimit, in, r.proposedWidthCm, language);
+  refusal.figures.set(kLargestFlow, advice.largestDesignFlowLps
+                                        ? RecordValue::number(*advice.largestDesignFlowLps)
+                                        : RecordValue::null());
+  if (advice.widthLine) refusal.message = *advice.widthLine;
+  for (const std::string& sentence : advice.sentences) refusal.message += " " + sentence;
+}
+
 CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   auto read = turbineInputsOf(inputs);
   CaseOutcome outcome;
@@ -151,7 +165,10 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   if (!in.runnerWidthCm && r.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
   outcome.refusal = refusalOf(r.refusal, texts);
-  if (outcome.refusal) return outcome;
+  if (outcome.refusal) {
+    addWhatWouldPass(*outcome.refusal, r, in, texts.language());
+    return outcome;
+  }
   outcome.results = turbineResults(r);
   outcome.sheet = DesignSheetCase{in, r, std::nullopt};
   return outcome;
@@ -166,6 +183,7 @@ Calculation turbineCalculation() {
       .inputs = turbineInputFields(),
       .resultColumns = turbineColumns(),
       .run = runTurbine,
+      .refusalFigures = {kLargestFlow},
   };
 }
 

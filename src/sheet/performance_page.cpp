@@ -6,12 +6,12 @@
 
 #include "platform/base/cp437.hpp"
 #include "platform/base/numbers.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
 
 namespace hydro {
 namespace {
 
-using namespace sheet;
+using namespace words;
 
 const double kGravityMps2 = k(9.81);
 constexpr double kLitresPerM3 = 1000;

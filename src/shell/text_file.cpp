@@ -23,6 +23,7 @@ void loadTexts(const DataFiles& files, Settings& settings, TextSlots& texts) {
       if (slot != static_cast<int>(Text::DiscardedLine)) texts.set(slot, std::move(line));
     }
   } while (settings.blockCounter < settings.blockLimit);
+  texts.setLanguage(languageOf(settings));
 }
 
 }  // namespace hydro

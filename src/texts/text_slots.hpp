@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "texts/language.hpp"
 #include "texts/text_ids.hpp"
 
 namespace hydro {
@@ -18,7 +19,13 @@ class TextSlots {
     slots_.at(static_cast<std::size_t>(slot)) = std::move(text);
   }
 
+  // The language of the block the texts were loaded from, which the words outside the text
+  // file follow.
+  Language language() const { return language_; }
+  void setLanguage(Language language) { language_ = language; }
+
  private:
+  Language language_ = Language::French;
   std::array<std::string, kTextSlotCount + 1> slots_{};  // index 0 unused
 };
 

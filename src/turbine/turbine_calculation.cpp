@@ -25,6 +25,7 @@ TurbineResult resultOf(const TurbineDesign& d, const HydraulicValues& penstock,
                        const TurbineSettings& settings, TurbineRefusal refusal, bool tableBuilt) {
   TurbineResult r;
   r.refusal = refusal;
+  r.reachedLimit = reachedLimit(refusal, d);
   r.proposedWidthCm = d.proposedWidthCm;
   r.runnerWidthCm = d.runnerWidthCm;
   r.minFlowDivisor = d.minFlowDivisor;

@@ -9,6 +9,7 @@
 
 #include "hydraulics/net_head.hpp"
 #include "platform/base/numbers.hpp"
+#include "turbine/reached_limit.hpp"
 #include "turbine/turbine_design.hpp"
 #include "turbine/turbine_refusal.hpp"
 #include "turbine/turbine_settings.hpp"
@@ -40,6 +41,8 @@ struct NumberedPartLoadRow {
 
 struct TurbineResult {
   TurbineRefusal refusal = TurbineRefusal::None;
+  // For a refusal at an upper limit: which one, and the design's figure that passed it.
+  std::optional<ReachedLimit> reachedLimit;
   // The values below are those the design reached; a refused design leaves the rest at 0.
   Integer proposedWidthCm = 0;
   Integer runnerWidthCm = 0;  // after the adjustment of wide runners

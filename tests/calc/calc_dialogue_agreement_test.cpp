@@ -264,7 +264,9 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
     if (!record.contains("refusal")) continue;
     const std::string message = record["refusal"]["message"].get<std::string>();
     if (std::string(c.subject.calculation) == "turbine") {
-      // The first of the design's messages the run shows is the refusal's.
+      // The first of the design's messages the run shows begins the refusal's, and the rows
+      // below it say the rest: the limit reached and what would pass. A typed width that no
+      // runner of the head and flow has is said in the core's own words, and asked again.
       std::optional<std::string> first;
       for (const Wait& w : r.waits) {
         for (Text message : kTurbineMessages)
@@ -272,7 +274,18 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
             first = slot(static_cast<int>(message), l);
         if (first) break;
       }
-      EXPECT_EQ(first.value_or("no message"), message);
+      std::string rest = message;
+      if (first && message.rfind(*first, 0) == 0) rest = message.substr(first->size());
+      for (std::size_t from = 0; from < rest.size();) {
+        std::size_t end = rest.find(". ", from);
+        end = end == std::string::npos ? rest.size() : end + 1;
+        const std::string sentence = rest.substr(from, end - from);
+        const std::size_t start = sentence.find_first_not_of(' ');
+        if (start != std::string::npos) {
+          EXPECT_TRUE(r.anyShows(sentence.substr(start))) << "not shown: [" << sentence << "]";
+        }
+        from = end;
+      }
       EXPECT_FALSE(r.anyShows(slot(92, l))) << "a refused design reached the result screen";
     } else if (const AskedAgain* again =
                    askedAgainFor(record["refusal"]["code"].get<std::string>())) {

@@ -1,5 +1,6 @@
-// The words of the performance page in the three languages (UTF-8). The page is paper only, so
-// they are fixed lines that follow the run's language rather than lines of the text file.
+// The named words of the figures in the three languages (UTF-8): the performance page's titles,
+// axes and rows, the units that differ between the languages, the month names. Paper and the
+// other faces say them the same way; the text file has no line for them.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 #include "texts/language.hpp"
 
-namespace hydro::sheet {
+namespace hydro::words {
 
 // The blank-separated words of a list such as the months, one by one (without a string stream,
 // which the browser edition keeps out of what it links).
@@ -75,7 +76,7 @@ inline constexpr InEachLanguage kDowntimeRow{"Indisponibilité", "Downtime", "In
 inline constexpr InEachLanguage kAnnualEnergyRow{"Énergie annuelle moyenne", "Mean annual energy",
                                                  "Energía anual media"};
 inline constexpr InEachLanguage kCapacityFactorRow{"Facteur de charge", "Capacity factor",
-                                                   "Factor de planta"};
+                                                   "Factor de capacidad"};
 inline constexpr InEachLanguage kFullLoadHoursRow{"Heures à pleine charge", "Full-load hours",
                                                   "Horas a plena carga"};
 inline constexpr InEachLanguage kRunningRow{"Temps de marche", "Running time", "Tiempo en marcha"};
@@ -89,5 +90,6 @@ inline constexpr InEachLanguage kPricePerKwhRow{"Prix de la turbine par kWh annu
                                                 "Turbine price per annual kWh",
                                                 "Precio de la turbina por kWh anual"};
 inline constexpr InEachLanguage kYears{"ans", "years", "años"};
+inline constexpr InEachLanguage kRevolutionsPerMinute{"tr/min", "rpm", "rpm"};
 
-}  // namespace hydro::sheet
+}  // namespace hydro::words

@@ -1,12 +1,11 @@
-#include "calc/figure_labels.hpp"
+#include "texts/figure_words.hpp"
 
-#include <algorithm>
 #include <variant>
 
-#include "calc/calc_texts.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
+#include "texts/message_text.hpp"
 
-namespace hydro::calc {
+namespace hydro {
 namespace {
 
 using W = InEachLanguage;
@@ -111,9 +110,10 @@ const LabelEntry kLabels[] = {
     {"turbineFlowLps", Text::TurbineFlowLabel, "l/s"},
     {"ratedFlowLps", W{"Débit nominal", "Rated flow", "Caudal nominal"}, "l/s"},
     {"minFlowLps", Text::SmallestFlowLabel, "l/s"},
-    {"runnerSpeedRpm", W{"Vitesse de la roue", "Runner speed", "Velocidad del rodete"}, "rpm"},
-    {"ratedSpeedRpm", Text::RatedSpeedLabel, "rpm"},
-    {"runawaySpeedRpm", Text::RunawaySpeedLabel, "rpm"},
+    {"runnerSpeedRpm", W{"Vitesse de la roue", "Runner speed", "Velocidad del rodete"},
+     words::kRevolutionsPerMinute},
+    {"ratedSpeedRpm", Text::RatedSpeedLabel, words::kRevolutionsPerMinute},
+    {"runawaySpeedRpm", Text::RunawaySpeedLabel, words::kRevolutionsPerMinute},
     {"kwPerRpm", W{"10 × kW par tr/min", "10 × kW per rpm", "10 × kW por rpm"}},
     {"minShaftDiameterMm",
      W{"Diamètre minimal de l'arbre", "Smallest shaft diameter", "Diámetro mínimo del eje"}, "mm"},
@@ -131,9 +131,9 @@ const LabelEntry kLabels[] = {
     {"operatingPoint", W{"Point de fonctionnement", "Operating point", "Punto de funcionamiento"}},
     {"ratedPoint", W{"Point nominal", "Rated point", "Punto nominal"}},
     {"flowLps", W{"Débit", "Flow", "Caudal"}, "l/s"},
-    {"partLoadRows", sheet::kPartLoadTitle},
+    {"partLoadRows", words::kPartLoadTitle},
     {"shaftKw", W{"Puissance à l'arbre", "Shaft power", "Potencia en el eje"}, "kW"},
-    {"electricKw", sheet::kElectricPowerAxis},
+    {"electricKw", words::kElectricPowerAxis},
     {"turbinePrice", Text::TurbinePriceLabel, Text::CurrencyName},
     {"turbinePriceEur", Text::EuroPriceLabel, "EUR"},
     {"rotorPrice", W{"Prix d'un rotor", "Rotor price", "Precio de un rotor"}, Text::CurrencyName},
@@ -190,20 +190,20 @@ const LabelEntry kLabels[] = {
      "V"},
     {"lineLossesW", Text::PowerLostLabel, "W"},
     // The energy: the record and the options.
-    {"flowRecord", sheet::kRecordRow},
+    {"flowRecord", words::kRecordRow},
     {"flowRecordName", W{"Nom du relevé", "Name of the record", "Nombre del registro"}},
     {"flowRecordText",
      W{"Relevé de débits (texte)", "Flow record (text)", "Registro de caudales (texto)"}},
-    {"residualFlowLps", sheet::kResidualFlow, "l/s"},
-    {"downtimePercent", sheet::kDowntimeRow, "%"},
+    {"residualFlowLps", words::kResidualFlow, "l/s"},
+    {"downtimePercent", words::kDowntimeRow, "%"},
     {"electricityPriceEurPerKwh",
      W{"Prix de l'électricité", "Electricity price", "Precio de la electricidad"}, "EUR/kWh"},
     // The energy figures.
-    {"meanAnnualEnergyKwh", sheet::kAnnualEnergyRow, "kWh"},
-    {"capacityFactor", sheet::kCapacityFactorRow},
-    {"fullLoadHours", sheet::kFullLoadHoursRow, "h"},
-    {"runningSharePercent", sheet::kRunningRow, "%"},
-    {"turbinedVolumeSharePercent", sheet::kVolumeRow, "%"},
+    {"meanAnnualEnergyKwh", words::kAnnualEnergyRow, "kWh"},
+    {"capacityFactor", words::kCapacityFactorRow},
+    {"fullLoadHours", words::kFullLoadHoursRow, "h"},
+    {"runningSharePercent", words::kRunningRow, "%"},
+    {"turbinedVolumeSharePercent", words::kVolumeRow, "%"},
     {"q30Lps",
      W{"Débit dépassé 30 % du temps", "Flow exceeded 30 % of the time",
        "Caudal superado el 30 % del tiempo"},
@@ -216,14 +216,14 @@ const LabelEntry kLabels[] = {
      W{"Débit dépassé 95 % du temps", "Flow exceeded 95 % of the time",
        "Caudal superado el 95 % del tiempo"},
      "l/s"},
-    {"eurPerAnnualKwh", sheet::kPricePerKwhRow, "EUR/kWh"},
-    {"yearlyRevenueEur", sheet::kRevenueRow, "EUR"},
-    {"simplePaybackYears", sheet::kPaybackRow, sheet::kYears},
-    {"yearlyEnergyKwh", sheet::kTableTitle},
+    {"eurPerAnnualKwh", words::kPricePerKwhRow, "EUR/kWh"},
+    {"yearlyRevenueEur", words::kRevenueRow, "EUR"},
+    {"simplePaybackYears", words::kPaybackRow, words::kYears},
+    {"yearlyEnergyKwh", words::kTableTitle},
     {"year", W{"Année", "Year", "Año"}},
-    {"energyKwh", sheet::kEnergyAxis},
+    {"energyKwh", words::kEnergyAxis},
     {"coverage", W{"Couverture", "Coverage", "Cobertura"}},
-    {"monthlyMeanEnergyKwh", sheet::kMonthlyTitle, "kWh", Place::Any, &sheet::kMonths},
+    {"monthlyMeanEnergyKwh", words::kMonthlyTitle, "kWh", Place::Any, &words::kMonths},
     // What the record was, and the charts' figures.
     {"record", W{"Relevé lu", "Record as read", "Registro leído"}},
     {"name", W{"Nom", "Name", "Nombre"}},
@@ -232,8 +232,8 @@ const LabelEntry kLabels[] = {
     {"lastDay", W{"Dernier jour", "Last day", "Último día"}},
     {"daysPresent", W{"Jours avec un débit", "Days with a flow", "Días con caudal"}},
     {"daysInSpan", W{"Jours de la période", "Days in the period", "Días del periodo"}},
-    {"points", sheet::kPointsRow},
-    {"workingRange", sheet::kWorkingRange},
+    {"points", words::kPointsRow},
+    {"workingRange", words::kWorkingRange},
     {"standStillRiverFlowLps",
      W{"Débit de la rivière sous lequel la turbine s'arrête",
        "River flow below which the turbine stands still",
@@ -244,9 +244,9 @@ const LabelEntry kLabels[] = {
        "Caudal del río a plena carga"},
      "l/s"},
     {"powerCurve", W{"Courbe de puissance", "Power curve", "Curva de potencia"}},
-    {"riverFlowLps", sheet::kRiverFlowAxis},
-    {"durationCurve", sheet::kDurationTitle},
-    {"exceedancePercent", sheet::kExceedanceAxis},
+    {"riverFlowLps", words::kRiverFlowAxis},
+    {"durationCurve", words::kDurationTitle},
+    {"exceedancePercent", words::kExceedanceAxis},
     // The width study.
     {"lowestPricePerKwhWidthCm",
      W{"Largeur du plus bas prix par kWh annuel", "Width of the lowest price per annual kWh",
@@ -264,9 +264,32 @@ const LabelEntry kLabels[] = {
     {"lowestPricePerKwh", W{"Plus bas prix par kWh annuel", "Lowest price per annual kWh",
                             "Menor precio por kWh anual"}},
     {"mostEnergy", W{"Plus grande énergie", "Most energy", "Mayor energía"}},
+    {"row", W{"Ligne", "Row", "Fila"}},
     {"refusal", W{"Refus", "Refusal", "Rechazo"}},
+    {"largestDesignFlowLps",
+     W{"Plus grand débit de dimensionnement que cette chute accepte",
+       "Largest design flow this head accepts", "Mayor caudal de diseño que admite este salto"},
+     "l/s"},
+    {"error", W{"Erreur", "Error", "Error"}},
     {"code", W{"Code", "Code", "Código"}},
     {"message", W{"Message", "Message", "Mensaje"}},
+};
+
+// The words of the values of a code field, as a person reads them.
+struct CodeEntry {
+  std::string_view key;
+  std::string_view code;
+  InEachLanguage words;
+};
+
+const CodeEntry kCodes[] = {
+    {"conductorCode", "0", W{"aluminium", "aluminium", "aluminio"}},
+    {"conductorCode", "1", W{"cuivre", "copper", "cobre"}},
+    {"channelShape", "symmetric",
+     W{"symétrique, deux berges en talus", "symmetric, both sides sloping",
+       "simétrica, dos taludes"}},
+    {"channelShape", "oneSideVertical",
+     W{"une berge verticale", "one side vertical", "un lado vertical"}},
 };
 
 constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
@@ -293,41 +316,74 @@ std::string wordsIn(const Words& words, const TextSlots& texts, Language languag
   return std::get<InEachLanguage>(words).in(language);
 }
 
+FigurePlace ownPlace(Place place) {
+  return place == Place::Inputs ? FigurePlace::Inputs : FigurePlace::Results;
+}
+
 }  // namespace
 
-std::string FigureLabels::label(std::string_view key, FigurePlace place) const {
+std::optional<std::string> FigureWords::name(std::string_view key, FigurePlace place) const {
   const LabelEntry* entry = entryOf(key, place);
-  if (!entry) return std::string(key);
-  std::string label = wordsIn(entry->words, texts_, language_);
-  std::string unit = wordsIn(entry->unit, texts_, language_);
-  return unit.empty() ? label : label + " (" + unit + ")";
+  if (!entry) return std::nullopt;
+  return wordsIn(entry->words, texts_, language_);
 }
 
-std::vector<std::string> FigureLabels::itemNames(std::string_view key) const {
+std::string FigureWords::unit(std::string_view key, FigurePlace place) const {
+  const LabelEntry* entry = entryOf(key, place);
+  return entry ? wordsIn(entry->unit, texts_, language_) : std::string();
+}
+
+std::string FigureWords::label(std::string_view key, FigurePlace place) const {
+  std::optional<std::string> label = name(key, place);
+  if (!label) return std::string(key);
+  std::string unitText = unit(key, place);
+  return unitText.empty() ? *label : *label + " (" + unitText + ")";
+}
+
+std::vector<std::string> FigureWords::itemNames(std::string_view key) const {
   const LabelEntry* entry = entryOf(key, FigurePlace::Results);
   if (!entry || !entry->items) return {};
-  return sheet::wordsOf(entry->items->in(language_));
+  return words::wordsOf(entry->items->in(language_));
 }
 
-std::string FigureLabels::heading(FigurePlace place) const {
+std::vector<FigureWord> FigureWords::all() const {
+  std::vector<FigureWord> all;
+  for (const LabelEntry& e : kLabels) {
+    FigureWord word{std::string(e.key),
+                    std::nullopt,
+                    wordsIn(e.words, texts_, language_),
+                    wordsIn(e.unit, texts_, language_),
+                    {}};
+    if (e.place != Place::Any) word.place = ownPlace(e.place);
+    if (e.items) word.items = words::wordsOf(e.items->in(language_));
+    all.push_back(std::move(word));
+  }
+  return all;
+}
+
+std::string FigureWords::codeWord(std::string_view key, std::string_view code) const {
+  for (const CodeEntry& e : kCodes)
+    if (e.key == key && e.code == code) return e.words.in(language_);
+  return std::string(code);
+}
+
+std::vector<FigureWords::CodeWord> FigureWords::codeWords() const {
+  std::vector<CodeWord> all;
+  for (const CodeEntry& e : kCodes)
+    all.push_back({std::string(e.key), std::string(e.code), e.words.in(language_)});
+  return all;
+}
+
+std::string FigureWords::heading(FigurePlace place) const {
   return (place == FigurePlace::Inputs ? kInputsHeading : kResultsHeading).in(language_);
 }
 
-std::string FigureLabels::yesNo(bool value) const {
+std::string FigureWords::yesNo(bool value) const {
   return (value ? kYes : kNo).in(language_);
 }
 
-std::string FigureLabels::noValue() const {
+std::string FigureWords::noValue() const {
   return kNoValue.in(language_);
 }
 
-std::string labelOf(const TextSlots& texts, Text slot) {
-  std::string label = messageText(texts, slot);
-  const std::string_view invertedQuestionMark = "\xC2\xBF";
-  if (label.rfind(invertedQuestionMark, 0) == 0) label.erase(0, invertedQuestionMark.size());
-  while (!label.empty() && (label.back() == ':' || label.back() == '=' || label.back() == ' '))
-    label.pop_back();
-  return label;
-}
-
-}  // namespace hydro::calc
+}  // namespace hydro

@@ -1,0 +1,146 @@
+#include "turbine/reached_limit.hpp"
+
+#include <cmath>
+
+#include "texts/refusal_words.hpp"
+#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_limits.hpp"
+
+namespace hydro {
+namespace {
+
+// The step of the search for a passing flow: narrower bands of passing flows than this are not
+// looked for.
+constexpr double kCoarseFlowStepLps = 20;
+
+RefusalWords wordsOf(TurbineRefusal refusal) {
+  switch (refusal) {
+    case TurbineRefusal::FlowTooHigh:
+      return RefusalWords::FlowAboveLimit;
+    case TurbineRefusal::PowerTooHigh:
+      return RefusalWords::PowerAboveLimit;
+    case TurbineRefusal::RunnerTooWide:
+      return RefusalWords::WidthAboveLimit;
+    case TurbineRefusal::ShaftTooThick:
+      return RefusalWords::ShaftAtLimit;
+    default:
+      break;
+  }
+  return RefusalWords::IndexAboveLimit;
+}
+
+// The refusals a typed width can cause, at either end of the widths the head and flow take.
+bool widthAtFault(TurbineRefusal refusal) {
+  switch (refusal) {
+    case TurbineRefusal::RunnerUnder3Cm:
+    case TurbineRefusal::RunnerUnder6Cm:
+    case TurbineRefusal::RunnerTooWide:
+    case TurbineRefusal::WidthHeadIndexTooHigh:
+    case TurbineRefusal::WidthHeadIndexAboveLimit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Figures rangeFigures(const WidthRangeCm& widths) {
+  return {{"low", figureText(store(double(widths.lowCm)))},
+          {"high", figureText(store(double(widths.highCm)))}};
+}
+
+std::string limitWords(const ReachedLimit& limit, Language language) {
+  return refusalWords(
+             wordsOf(limit.refusal), language,
+             {{"value", figureText(limit.figure)}, {"limit", figureText(store(limit.limit))}}) +
+         ".";
+}
+
+}  // namespace
+
+std::optional<ReachedLimit> reachedLimit(TurbineRefusal refusal, const TurbineDesign& design) {
+  switch (refusal) {
+    case TurbineRefusal::FlowTooHigh:
+      return ReachedLimit{refusal, design.designFlowLps, kHighestFlowLps};
+    case TurbineRefusal::PowerTooHigh:
+      return ReachedLimit{refusal, design.powerKw, kHighestPowerKw};
+    case TurbineRefusal::RunnerTooWide:
+      return ReachedLimit{refusal, store(double(design.runnerWidthCm)), kHighestWidthCm};
+    case TurbineRefusal::ShaftTooThick:
+      return ReachedLimit{refusal, design.minShaftDiameterMm, kShaftLimitMm};
+    case TurbineRefusal::WidthHeadIndexTooHigh:
+      return ReachedLimit{refusal, design.widthHeadIndex, kHighestBuiltWidthHeadIndex};
+    case TurbineRefusal::WidthHeadIndexAboveLimit:
+      return ReachedLimit{refusal, design.widthHeadIndex, kHighestWidthHeadIndex};
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<Single> largestDesignFlowLps(const TurbineInputs& inputs) {
+  TurbineInputs site = inputs;
+  site.runnerWidthCm.reset();
+  auto passes = [&](double flowLps) {
+    site.designFlowLps = store(flowLps);
+    return designTurbine(site).refusal == TurbineRefusal::None;
+  };
+  // From the highest flow down in coarse steps to the first that passes (a penstock's loss can
+  // refuse a large flow for too little power, so refusals alone do not tell the side), then
+  // halving between it and the step above, which is refused.
+  double passing = kHighestFlowLps;
+  while (passing > 0 && !passes(passing)) passing -= kCoarseFlowStepLps;
+  if (passing <= 0) return std::nullopt;
+  double refused = std::min(passing + kCoarseFlowStepLps, kHighestFlowLps + 1);
+  while (refused - passing > 1) {
+    const double middle = std::floor((passing + refused) / 2);
+    (passes(middle) ? passing : refused) = middle;
+  }
+  return store(passing);
+}
+
+std::optional<WidthRangeCm> acceptedWidthsCm(const TurbineInputs& inputs) {
+  std::optional<WidthRangeCm> range;
+  TurbineInputs site = inputs;
+  for (int width = 1; width <= static_cast<int>(kHighestWidthCm); ++width) {
+    site.runnerWidthCm = static_cast<Integer>(width);
+    if (designTurbine(site).refusal != TurbineRefusal::None) continue;
+    if (!range) range = WidthRangeCm{*site.runnerWidthCm, 0};
+    range->highCm = *site.runnerWidthCm;
+  }
+  return range;
+}
+
+RefusalAdvice adviseRefusal(TurbineRefusal refusal, const std::optional<ReachedLimit>& limit,
+                            const TurbineInputs& inputs, Integer proposedWidthCm,
+                            Language language) {
+  RefusalAdvice advice;
+  advice.largestDesignFlowLps = largestDesignFlowLps(inputs);
+  const bool widthTyped =
+      inputs.runnerWidthCm && proposedWidthCm != 0 && *inputs.runnerWidthCm != proposedWidthCm;
+  if (widthTyped && widthAtFault(refusal)) {
+    const std::optional<WidthRangeCm> widths = acceptedWidthsCm(inputs);
+    if (!widths) return advice;
+    std::string range = refusalWords(RefusalWords::WidthRange, language, rangeFigures(*widths));
+    if (limit)
+      advice.sentences = {limitWords(*limit, language), std::move(range)};
+    else
+      advice.widthLine = std::move(range);
+    return advice;
+  }
+  if (!limit) return advice;
+  advice.sentences.push_back(limitWords(*limit, language));
+  if (advice.largestDesignFlowLps)
+    advice.sentences.push_back(refusalWords(RefusalWords::LargestFlow, language,
+                                            {{"flow", figureText(*advice.largestDesignFlowLps)}}));
+  else
+    advice.sentences.push_back(refusalWords(RefusalWords::NoFlowPasses, language, {}));
+  return advice;
+}
+
+std::string widthsAcceptedWords(const TurbineInputs& inputs, Language language) {
+  const std::optional<WidthRangeCm> widths = acceptedWidthsCm(inputs);
+  if (!widths) return {};
+  return refusalWords(RefusalWords::WidthsAccepted, language, rangeFigures(*widths));
+}
+
+}  // namespace hydro
