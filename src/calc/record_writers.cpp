@@ -234,15 +234,28 @@ class TextWriter : public RecordWriter {
   }
 
  private:
-  // A value for a person: yes or no, and a word for no value, in the run's language.
-  std::string valueText(const RecordValue& value) const {
-    if (value.kind() == RecordValue::Kind::Null) return labels_.noValue();
-    if (value.kind() == RecordValue::Kind::Boolean) return labels_.yesNo(value.asBoolean());
-    return scalarText(value);
+  // A value for a person, in the run's language: yes or no, a word for no value, a code by
+  // its words, a figure rounded as the screens and the sheet round it.
+  std::string valueText(std::string_view key, const RecordValue& value) const {
+    switch (value.kind()) {
+      case RecordValue::Kind::Null:
+        return labels_.noValue();
+      case RecordValue::Kind::Boolean:
+        return labels_.yesNo(value.asBoolean());
+      case RecordValue::Kind::Text:
+        return labels_.codeWord(key, value.asText());
+      case RecordValue::Kind::Number:
+        return labels_.shownNumber(key, value.asNumber());
+      case RecordValue::Kind::Decimal:
+        return labels_.shownNumber(key, value.asDecimal());
+      default:
+        return scalarText(value);
+    }
   }
 
   // The object's figures a line each, under their labels; an object's below its label, a
-  // list's items after it. `skipped` is the member that numbers the object as a list item.
+  // list's items after it. `skipped` is a member left out: the one that numbers the object as a
+  // list item, or a refusal's code.
   void appendFigures(std::string& out, const RecordValue& object, FigurePlace place,
                      const std::string& indent, std::string_view skipped = {}) const {
     for (const RecordValue::Member& m : object.members()) {
@@ -250,11 +263,12 @@ class TextWriter : public RecordWriter {
       const std::string label = labels_.label(m.key, place);
       if (m.value.kind() == RecordValue::Kind::Object) {
         out += indent + label + ":\n";
-        appendFigures(out, m.value, place, indent + "  ");
+        // As at the top of a record, a refusal is read by its message, its code left out.
+        appendFigures(out, m.value, place, indent + "  ", m.key == "refusal" ? "code" : "");
       } else if (m.value.kind() == RecordValue::Kind::List) {
         appendList(out, m.key, label, m.value, place, indent);
       } else {
-        out += indent + label + ": " + valueText(m.value) + "\n";
+        out += indent + label + ": " + valueText(m.key, m.value) + "\n";
       }
     }
   }
@@ -270,7 +284,7 @@ class TextWriter : public RecordWriter {
       const std::vector<std::string> names = labels_.itemNames(key);
       for (std::size_t i = 0; i < items.size(); ++i)
         out += indent + "  " + (i < names.size() ? names[i] : std::to_string(i + 1)) + ": " +
-               valueText(items[i]) + "\n";
+               valueText(key, items[i]) + "\n";
       return;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -287,7 +301,7 @@ class TextWriter : public RecordWriter {
       const char* separator = " ";
       for (const RecordValue::Member& part : item.members()) {
         if (part.key == numberKey) continue;
-        out += separator + labels_.label(part.key, place) + " " + valueText(part.value);
+        out += separator + labels_.label(part.key, place) + " " + valueText(part.key, part.value);
         separator = ", ";
       }
       out += "\n";

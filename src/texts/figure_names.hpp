@@ -83,6 +83,15 @@ inline constexpr InEachLanguage kRunningRow{"Temps de marche", "Running time", "
 inline constexpr InEachLanguage kVolumeRow{"Part du volume de la rivière turbinée",
                                            "Share of the river's volume turbined",
                                            "Parte del volumen del río turbinada"};
+inline constexpr InEachLanguage kQ30Row{"Débit dépassé 30 % du temps",
+                                        "Flow exceeded 30 % of the time",
+                                        "Caudal superado el 30 % del tiempo"};
+inline constexpr InEachLanguage kQ50Row{"Débit dépassé 50 % du temps",
+                                        "Flow exceeded 50 % of the time",
+                                        "Caudal superado el 50 % del tiempo"};
+inline constexpr InEachLanguage kQ95Row{"Débit dépassé 95 % du temps",
+                                        "Flow exceeded 95 % of the time",
+                                        "Caudal superado el 95 % del tiempo"};
 inline constexpr InEachLanguage kRevenueRow{"Recette annuelle", "Yearly revenue", "Ingreso anual"};
 inline constexpr InEachLanguage kPaybackRow{"Temps de retour simple", "Simple payback",
                                             "Retorno simple"};
@@ -90,6 +99,12 @@ inline constexpr InEachLanguage kPricePerKwhRow{"Prix de la turbine par kWh annu
                                                 "Turbine price per annual kWh",
                                                 "Precio de la turbina por kWh anual"};
 inline constexpr InEachLanguage kYears{"ans", "years", "años"};
+
+// The decimals a person reads a figure with where the sheet or a screen rounds it so.
+inline constexpr int kEnergyDecimals = 0;       // kWh, hours and euros a year
+inline constexpr int kShareDecimals = 1;        // percentages, flows of the record, years
+inline constexpr int kPricePerKwhDecimals = 4;  // EUR/kWh
+inline constexpr int kVelocityDecimals = 2;     // the channel's velocities, m/s
 inline constexpr InEachLanguage kRevolutionsPerMinute{"tr/min", "rpm", "rpm"};
 
 }  // namespace hydro::words

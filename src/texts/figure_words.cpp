@@ -1,14 +1,18 @@
 #include "texts/figure_words.hpp"
 
+#include <cstdio>
 #include <variant>
 
 #include "texts/figure_names.hpp"
 #include "texts/message_text.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro {
 namespace {
 
 using W = InEachLanguage;
+
+constexpr double kPercentOfShare = 100;
 
 // A label's words or unit: the same in every language, a line of the text file, or words in
 // each language.
@@ -200,29 +204,20 @@ const LabelEntry kLabels[] = {
      W{"Prix de l'électricité", "Electricity price", "Precio de la electricidad"}, "EUR/kWh"},
     // The energy figures.
     {"meanAnnualEnergyKwh", words::kAnnualEnergyRow, "kWh"},
-    {"capacityFactor", words::kCapacityFactorRow},
+    {"capacityFactor", words::kCapacityFactorRow, "%"},
     {"fullLoadHours", words::kFullLoadHoursRow, "h"},
     {"runningSharePercent", words::kRunningRow, "%"},
     {"turbinedVolumeSharePercent", words::kVolumeRow, "%"},
-    {"q30Lps",
-     W{"Débit dépassé 30 % du temps", "Flow exceeded 30 % of the time",
-       "Caudal superado el 30 % del tiempo"},
-     "l/s"},
-    {"q50Lps",
-     W{"Débit dépassé 50 % du temps", "Flow exceeded 50 % of the time",
-       "Caudal superado el 50 % del tiempo"},
-     "l/s"},
-    {"q95Lps",
-     W{"Débit dépassé 95 % du temps", "Flow exceeded 95 % of the time",
-       "Caudal superado el 95 % del tiempo"},
-     "l/s"},
+    {"q30Lps", words::kQ30Row, "l/s"},
+    {"q50Lps", words::kQ50Row, "l/s"},
+    {"q95Lps", words::kQ95Row, "l/s"},
     {"eurPerAnnualKwh", words::kPricePerKwhRow, "EUR/kWh"},
     {"yearlyRevenueEur", words::kRevenueRow, "EUR"},
     {"simplePaybackYears", words::kPaybackRow, words::kYears},
     {"yearlyEnergyKwh", words::kTableTitle},
     {"year", W{"Année", "Year", "Año"}},
     {"energyKwh", words::kEnergyAxis},
-    {"coverage", W{"Couverture", "Coverage", "Cobertura"}},
+    {"coverage", W{"Couverture", "Coverage", "Cobertura"}, "%"},
     {"monthlyMeanEnergyKwh", words::kMonthlyTitle, "kWh", Place::Any, &words::kMonths},
     // What the record was, and the charts' figures.
     {"record", W{"Relevé lu", "Record as read", "Registro leído"}},
@@ -275,6 +270,41 @@ const LabelEntry kLabels[] = {
     {"message", W{"Message", "Message", "Mensaje"}},
 };
 
+// How a person reads a figure that the sheet or a screen rounds: its decimals, and a share of 1
+// shown as a percentage.
+struct ShownEntry {
+  std::string_view key;
+  int decimals;
+  bool share = false;
+};
+
+const ShownEntry kShown[] = {
+    {"velocityLimitMps", words::kVelocityDecimals},
+    {"residualFlowLps", words::kShareDecimals},
+    {"downtimePercent", words::kShareDecimals},
+    {"meanAnnualEnergyKwh", words::kEnergyDecimals},
+    {"capacityFactor", words::kShareDecimals, true},
+    {"fullLoadHours", words::kEnergyDecimals},
+    {"runningSharePercent", words::kShareDecimals},
+    {"turbinedVolumeSharePercent", words::kShareDecimals},
+    {"q30Lps", words::kShareDecimals},
+    {"q50Lps", words::kShareDecimals},
+    {"q95Lps", words::kShareDecimals},
+    {"yearlyRevenueEur", words::kEnergyDecimals},
+    {"simplePaybackYears", words::kShareDecimals},
+    {"eurPerAnnualKwh", words::kPricePerKwhDecimals},
+    {"energyKwh", words::kEnergyDecimals},
+    {"monthlyMeanEnergyKwh", words::kEnergyDecimals},
+    {"lowestPricePerKwh", words::kPricePerKwhDecimals},
+    {"coverage", words::kShareDecimals, true},
+};
+
+const ShownEntry* shownOf(std::string_view key) {
+  for (const ShownEntry& e : kShown)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
 // The words of the values of a code field, as a person reads them.
 struct CodeEntry {
   std::string_view key;
@@ -290,6 +320,14 @@ const CodeEntry kCodes[] = {
        "simétrica, dos taludes"}},
     {"channelShape", "oneSideVertical",
      W{"une berge verticale", "one side vertical", "un lado vertical"}},
+    {"format", "daily-csv",
+     W{"débits journaliers, CSV", "daily flows, CSV", "caudales diarios, CSV"}},
+    {"format", "duration-csv",
+     W{"débits classés, CSV", "flow-duration table, CSV", "caudales clasificados, CSV"}},
+    {"format", "usgs-rdb",
+     W{"débits journaliers, RDB", "daily flows, RDB", "caudales diarios, RDB"}},
+    {"format", "grdc-day",
+     W{"débits journaliers, GRDC", "daily flows, GRDC", "caudales diarios, GRDC"}},
 };
 
 constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
@@ -349,16 +387,28 @@ std::vector<std::string> FigureWords::itemNames(std::string_view key) const {
 std::vector<FigureWord> FigureWords::all() const {
   std::vector<FigureWord> all;
   for (const LabelEntry& e : kLabels) {
-    FigureWord word{std::string(e.key),
-                    std::nullopt,
-                    wordsIn(e.words, texts_, language_),
-                    wordsIn(e.unit, texts_, language_),
-                    {}};
+    FigureWord word;
+    word.key = e.key;
+    word.label = wordsIn(e.words, texts_, language_);
+    word.unit = wordsIn(e.unit, texts_, language_);
     if (e.place != Place::Any) word.place = ownPlace(e.place);
     if (e.items) word.items = words::wordsOf(e.items->in(language_));
+    if (const ShownEntry* shown = shownOf(e.key)) {
+      word.decimals = shown->decimals;
+      word.share = shown->share;
+    }
     all.push_back(std::move(word));
   }
   return all;
+}
+
+std::string FigureWords::shownNumber(std::string_view key, double value) const {
+  const ShownEntry* shown = shownOf(key);
+  if (!shown) return figureText(store(value));
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", shown->decimals,
+                shown->share ? value * kPercentOfShare : value);
+  return text;
 }
 
 std::string FigureWords::codeWord(std::string_view key, std::string_view code) const {

@@ -27,6 +27,10 @@ struct FigureWord {
   std::string unit;   // empty for a figure without one
   // The names of the items of a list of plain values (the months), in order; or none.
   std::vector<std::string> items;
+  // How a person reads the value: with these decimals (else as the screens print a number),
+  // and a share of 1 as a percentage.
+  std::optional<int> decimals;
+  bool share = false;
 };
 
 class FigureWords {
@@ -41,6 +45,9 @@ class FigureWords {
   std::string unit(std::string_view key, FigurePlace place) const;
   // The names of the items of a list of plain values (the months), or none.
   std::vector<std::string> itemNames(std::string_view key) const;
+  // A figure of the key as a person reads it: rounded as the screens or the sheet round it,
+  // a share as a percentage.
+  std::string shownNumber(std::string_view key, double value) const;
 
   // The words of a code field's value ("0" of the conductor: "aluminium"); the code itself
   // for a value without words.
