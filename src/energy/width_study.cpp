@@ -40,9 +40,9 @@ WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& recor
     WidthStudyEntry entry;
     entry.widthCm = static_cast<Integer>(width);
     inputs.runnerWidthCm = entry.widthCm;
-    entry.design = designTurbine(inputs);
-    if (entry.design.refusal == TurbineRefusal::None) {
-      EnergyTurbine turbine = energyTurbineOf(entry.design);
+    entry.outcome = designTurbine(inputs);
+    if (entry.outcome.design) {
+      EnergyTurbine turbine = energyTurbineOf(*entry.outcome.design);
       entry.ratedPowerKw = turbine.ratedElectricKw;
       EnergyOutcome outcome = computeEnergy(turbine, profile, options);
       // The options were checked above, and an accepted design has its table.

@@ -22,11 +22,7 @@ void checkPenstockDiameter(const PenstockInputs& inputs, PenstockResult& result)
 }
 
 void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result) {
-  HydraulicValues pipe;
-  pipe.penstockStatus = PenstockStatus::InUse;
-  pipe.penstockDiameterMm = inputs.penstockDiameterMm;
-  pipe.penstockLengthM = inputs.penstockLengthM;
-  pipe.penstockStricklerK = inputs.penstockStricklerK;
+  const Penstock pipe{inputs.penstockDiameterMm, inputs.penstockLengthM, inputs.penstockStricklerK};
   const OperatingPoint point = operatingPointAt(pipe, inputs.grossHeadM, inputs.designFlowLps);
   result.frictionLossM = point.frictionLossM;
   result.netHeadM = point.netHeadM;

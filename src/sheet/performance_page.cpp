@@ -31,9 +31,8 @@ std::string withUnit(double value, int decimals, const char* unit) {
   return fixed(value, decimals) + " " + unit;
 }
 
-LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language language) {
-  std::vector<PartLoadRow> byFlow;
-  for (const NumberedPartLoadRow& row : rows) byFlow.push_back(row.values);
+LineChart partLoadChart(const std::vector<PartLoadRow>& rows, Language language) {
+  std::vector<PartLoadRow> byFlow = rows;
   std::sort(byFlow.begin(), byFlow.end(),
             [](const PartLoadRow& a, const PartLoadRow& b) { return a.flowLps < b.flowLps; });
   ChartSeries power{word(kElectricPowerSeries, language),
@@ -59,7 +58,7 @@ LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language l
   return chart;
 }
 
-LineChart durationChart(const SheetEnergy& energy, Language language) {
+LineChart durationChart(const DesignEnergy& energy, Language language) {
   const EnergyCharts& charts = energy.result.charts;
   ChartSeries river{
       word(kRiverFlowSeries, language), {}, LineStyle::Solid, MarkStyle::None, ChartSide::Left};
@@ -88,7 +87,7 @@ BarChart monthlyChart(const MonthlyEnergy& months, Language language) {
   return chart;
 }
 
-ValueTable energyTable(const SheetEnergy& energy, Language language) {
+ValueTable energyTable(const DesignEnergy& energy, Language language) {
   const EnergyFigures& f = energy.result.figures;
   const RecordSummary& record = energy.result.record;
   ValueTable table;
@@ -127,9 +126,9 @@ double waterToWireEfficiencyPercent(const PartLoadRow& row) {
   return hydraulicKw > 0 ? double(row.electricKw) / hydraulicKw * kPercent : 0;
 }
 
-ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
-                          const std::optional<SheetEnergy>& energy, Language language) {
-  ChartPage page{word(kPageTitle, language), {partLoadChart(rows, language)}};
+ChartPage performancePage(const TurbineDesign& design, const std::optional<DesignEnergy>& energy,
+                          Language language) {
+  ChartPage page{word(kPageTitle, language), {partLoadChart(design.partLoadRows, language)}};
   if (!energy) return page;
   page.items.push_back(durationChart(*energy, language));
   if (energy->result.figures.monthlyMeanEnergyKwh)

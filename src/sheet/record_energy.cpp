@@ -9,8 +9,6 @@
 #include "platform/files/input_limits.hpp"
 #include "platform/files/whole_file.hpp"
 #include "sheet/performance_page.hpp"
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
@@ -22,13 +20,6 @@ std::optional<double> numberOf(const std::string& text) {
   double value = std::strtod(text.c_str(), &end);
   if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-std::vector<NumberedPartLoadRow> tableRows(const TurbineDesign& design) {
-  std::vector<NumberedPartLoadRow> rows;
-  for (int n : partLoadRowsFor(design.minFlowDivisor))
-    rows.push_back({n, design.rows.at(static_cast<std::size_t>(n))});
-  return rows;
 }
 
 }  // namespace
@@ -88,15 +79,13 @@ std::optional<std::string> readSheetRecord(const SheetOptions& options,
   return std::nullopt;
 }
 
-std::vector<ChartPage> performancePages(const TurbineDesign& design,
-                                        const TurbineSettings& settings, const SheetRecord& record,
+std::vector<ChartPage> performancePages(const TurbineDesign& design, const SheetRecord& record,
                                         Language language) {
-  std::optional<SheetEnergy> energy;
-  EnergyOutcome outcome =
-      computeEnergy(energyTurbineOf(design, settings), record.record, record.options);
+  std::optional<DesignEnergy> energy;
+  EnergyOutcome outcome = computeEnergy(energyTurbineOf(design), record.record, record.options);
   if (const auto* figures = std::get_if<EnergyResult>(&outcome))
-    energy = SheetEnergy{*figures, record.options};
-  return {performancePage(tableRows(design), energy, language)};
+    energy = DesignEnergy{*figures, record.options};
+  return {performancePage(design, energy, language)};
 }
 
 }  // namespace hydro

@@ -11,7 +11,6 @@
 #include "platform/printer/chart.hpp"
 #include "texts/language.hpp"
 #include "turbine/turbine_design.hpp"
-#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
@@ -37,10 +36,8 @@ std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, Shee
 std::optional<std::string> readSheetRecord(const SheetOptions& options,
                                            std::optional<SheetRecord>& record);
 
-// The performance page of the design (its part-load table at the end of the dialogue) over
-// the record.
-std::vector<ChartPage> performancePages(const TurbineDesign& design,
-                                        const TurbineSettings& settings, const SheetRecord& record,
+// The performance page of the design over the record.
+std::vector<ChartPage> performancePages(const TurbineDesign& design, const SheetRecord& record,
                                         Language language);
 
 }  // namespace hydro

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "texts/refusal_words.hpp"
+#include "turbine/detail/limit_reached.hpp"
 #include "turbine/turbine_calculation.hpp"
 #include "turbine/turbine_limits.hpp"
 
@@ -57,7 +58,7 @@ std::string limitWords(const ReachedLimit& limit, Language language) {
 
 }  // namespace
 
-std::optional<ReachedLimit> reachedLimit(TurbineRefusal refusal, const TurbineDesign& design) {
+std::optional<ReachedLimit> reachedLimit(TurbineRefusal refusal, const DesignWork& design) {
   switch (refusal) {
     case TurbineRefusal::FlowTooHigh:
       return ReachedLimit{refusal, design.designFlowLps, kHighestFlowLps};

@@ -14,18 +14,6 @@
 
 namespace hydro {
 
-struct TurbineInputs;
-
-struct ReachedLimit {
-  TurbineRefusal refusal = TurbineRefusal::None;
-  Single figure = 0;  // the design's figure that passed the limit
-  double limit = 0;
-};
-
-// The limit a refusal reached in the design's working record; none for a refusal that is no
-// upper limit (a low head, a narrow runner).
-std::optional<ReachedLimit> reachedLimit(TurbineRefusal refusal, const TurbineDesign& design);
-
 // The largest whole design flow in l/s that the head accepts with the inputs' penstock and
 // divided-runner answer and the proposed width, found by halving the flows between the largest
 // that passes in steps of 20 l/s from the highest the turbine takes and the step above; none

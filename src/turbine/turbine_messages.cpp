@@ -3,6 +3,7 @@
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
 #include "platform/console/answers.hpp"
+#include "turbine/detail/limit_reached.hpp"
 #include "turbine/reached_limit.hpp"
 #include "turbine/turbine_calculation.hpp"
 
@@ -67,20 +68,16 @@ void printWords(Console& console, const std::string& utf8) {
 }  // namespace
 
 TurbineInputs siteOf(const TurbineContext& context) {
-  const TurbineDesign& design = context.turbine;
-  TurbineInputs site{design.enteredHeadM, design.designFlowLps, design.runnerWidthCm, false, {}};
-  const HydraulicValues& v = context.hydraulics.shared;
-  if (v.penstockStatus == PenstockStatus::InUse)
-    site.penstock =
-        TurbinePenstockInputs{v.penstockDiameterMm, v.penstockLengthM, v.penstockStricklerK};
-  return site;
+  const DesignWork& work = context.work();
+  return {work.enteredHeadM, work.designFlowLps, work.runnerWidthCm, false,
+          penstockInUse(context.hydraulics.shared)};
 }
 
 std::optional<std::string> typedWidthRefused(TurbineRefusal refusal,
                                              const TurbineContext& context) {
   if (context.settings.expertMode == 1) return std::nullopt;
-  return adviseRefusal(refusal, reachedLimit(refusal, context.turbine), siteOf(context),
-                       context.turbine.proposedWidthCm, context.language)
+  return adviseRefusal(refusal, reachedLimit(refusal, context.work()), siteOf(context),
+                       context.work().proposedWidthCm, context.language)
       .widthLine;
 }
 
@@ -90,10 +87,10 @@ TurbineNext showTurbineMessage(TurbineRefusal refusal, TurbineContext& context, 
   const MessageRule rule = ruleFor(message);
   console.printLine(context.texts[message]);
   // The rows below say which limit was reached and what would pass.
-  if (std::optional<ReachedLimit> limit = reachedLimit(refusal, context.turbine);
+  if (std::optional<ReachedLimit> limit = reachedLimit(refusal, context.work());
       limit && context.settings.expertMode != 1) {
     const RefusalAdvice advice = adviseRefusal(refusal, limit, siteOf(context),
-                                               context.turbine.proposedWidthCm, context.language);
+                                               context.work().proposedWidthCm, context.language);
     for (const std::string& sentence : advice.sentences) printWords(console, sentence);
   }
   if (rule.pauses) console.pause(3);

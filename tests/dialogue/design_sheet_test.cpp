@@ -42,7 +42,7 @@ DialogueResult runWithRecord(const std::string& keys, std::vector<std::string> a
 // The mean annual energy of head 20 m, flow 100 l/s, width 9 over the record, as the energy
 // figures give it.
 double smallDesignEnergyKwh() {
-  TurbineResult design = designTurbine({20, 100, Integer(9), false, std::nullopt});
+  TurbineDesign design = *designTurbine({20, 100, Integer(9), false, std::nullopt}).design;
   FlowRecord record = std::get<FlowRecord>(readFlowRecord(dailyRecord(), "river.csv"));
   EnergyOutcome outcome = computeEnergy(energyTurbineOf(design), record, {30, 0, std::nullopt});
   return std::get<EnergyResult>(outcome).figures.meanAnnualEnergyKwh;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "pictures/picture_limits.hpp"
-#include "shell/text_checksum.hpp"
 #include "support/dialogue.hpp"
 #include "support/scratch_files.hpp"
+#include "texts/text_checksum.hpp"
 
 namespace hydro::test {
 namespace {

@@ -26,7 +26,7 @@ TurbineRefusal refusalAt(TurbineInputs in, Single flowLps) {
 
 TEST(ReachedLimit, TheLargestDesignFlowPassesAndOneLitreMoreDoesNot) {
   TurbineInputs withPenstock = site(20, 100);
-  withPenstock.penstock = TurbinePenstockInputs{300, 1900, 90};
+  withPenstock.penstock = Penstock{300, 1900, 90};
   TurbineInputs divided = site(30, 100);
   divided.dividedRunner = true;
   divided.runnerWidthCm = 20;  // a typed width is no part of what the head accepts
@@ -62,7 +62,7 @@ TEST(ReachedLimit, NoLargestFlowWhereNoFlowPasses) {
   EXPECT_EQ(largestDesignFlowLps(site(76, 100)), std::nullopt);
   // A penstock so thin that it loses the head before a flow gives 3 kW.
   TurbineInputs thin = site(5, 100);
-  thin.penstock = TurbinePenstockInputs{60, 1900, 60};
+  thin.penstock = Penstock{60, 1900, 60};
   EXPECT_EQ(largestDesignFlowLps(thin), std::nullopt);
 }
 
@@ -99,7 +99,7 @@ TEST(ReachedLimit, EachUpperLimitWithTheFigureThatPassedIt) {
       {wide, TurbineRefusal::RunnerTooWide, 100, 99},
   };
   for (const Case& c : cases) {
-    const TurbineResult r = designTurbine(c.in);
+    const TurbineOutcome r = designTurbine(c.in);
     ASSERT_EQ(r.refusal, c.refusal);
     ASSERT_TRUE(r.reachedLimit);
     EXPECT_FLOAT_EQ(r.reachedLimit->figure, c.figure);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console/console.hpp"
+#include "turbine/detail/design_work.hpp"
 #include "turbine/turbine_calculation.hpp"
 #include "turbine/turbine_context.hpp"
 #include "turbine/turbine_refusal.hpp"
