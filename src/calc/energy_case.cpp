@@ -21,7 +21,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   if (!design) return outcome;
   EnergyOutcome energy = computeEnergy(energyTurbineOf(*design), energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
-    outcome.error = CaseError{std::nullopt, refusal->reason};
+    outcome.refusal = energyRefusal(*refusal, texts);
     return outcome;
   }
   const EnergyResult& result = std::get<EnergyResult>(energy);

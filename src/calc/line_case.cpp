@@ -34,11 +34,17 @@ const ResultField<LineResult> kResults[] = {
 };
 
 // Why the conductor is refused (the text file has only the questions the dialogue asks again):
-// the section, or the spacing beside the radius.
+// the section, the drop beside the voltage, or the spacing beside the radius.
 std::string lineRefusalMessage(const LineInputs& in, const LineResult& r, Language language) {
   if (r.refusal == LineRefusal::SectionNotPositive)
     return refusalWords(RefusalWords::SectionNotPositive, language,
                         {{"value", figureText(r.conductorSectionMm2)}});
+  if (r.refusal == LineRefusal::DropBeyondVoltage)
+    return refusalWords(RefusalWords::DropBeyondVoltage, language,
+                        {{"value", figureText(r.conductorSectionMm2)},
+                         {"drop", figureText(r.voltageDropV)},
+                         {"voltage", figureText(in.lineVoltageV)},
+                         {"recommended", figureText(r.shownRecommendedSectionMm2)}});
   return refusalWords(
       RefusalWords::SpacingWithinRadius, language,
       {{"value", figureText(in.conductorSpacingM)}, {"radius", figureText(r.conductorRadiusM)}});

@@ -32,6 +32,12 @@ std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r, L
                        {"advisedHigh", figureText(r.maxAdvisedDiameterMm)}});
 }
 
+// A pipe that eats the head, with the loss against the head, as the penstock screen says it.
+std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, Language language) {
+  return refusalWords(RefusalWords::PenstockLosesHead, language,
+                      {{"loss", figureText(r.frictionLossM)}, {"head", figureText(grossHeadM)}});
+}
+
 CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockResult r =
@@ -39,8 +45,11 @@ CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
                        inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)),
-                              diameterRefusalMessage(diameterMm, r, texts.language())};
+    const std::string message =
+        r.refusal == PenstockRefusal::NoNetHead
+            ? noNetHeadMessage(inputs.number("grossHeadM"), r, texts.language())
+            : diameterRefusalMessage(diameterMm, r, texts.language());
+    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)), message};
     return outcome;
   }
   outcome.results = resultRecord<PenstockResult>(r, kResults);

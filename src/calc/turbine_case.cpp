@@ -77,7 +77,7 @@ void addWhatWouldPass(Refusal& refusal, const TurbineOutcome& made, const Turbin
   refusal.figures.set(kLargestFlow, advice.largestDesignFlowLps
                                         ? RecordValue::number(*advice.largestDesignFlowLps)
                                         : RecordValue::null());
-  if (advice.widthLine) refusal.message = *advice.widthLine;
+  if (advice.line) refusal.message = *advice.line;
   for (const std::string& sentence : advice.sentences) refusal.message += " " + sentence;
 }
 

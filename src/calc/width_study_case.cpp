@@ -42,7 +42,7 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   const EnergyOptions& options = energyCase.options;
   WidthStudyOutcome study = studyWidths(energyCase.site, energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&study)) {
-    outcome.error = CaseError{std::nullopt, refusal->reason};
+    outcome.refusal = energyRefusal(*refusal, texts);
     return outcome;
   }
   const WidthStudy& result = std::get<WidthStudy>(study);

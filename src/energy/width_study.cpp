@@ -29,9 +29,8 @@ void markWidths(WidthStudy& study) {
 
 WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& record,
                               const EnergyOptions& options) {
-  if (std::optional<std::string> reason = checkEnergyOptions(options))
-    return EnergyRefusal{*reason};
-  if (std::optional<std::string> reason = recordProblem(record)) return EnergyRefusal{*reason};
+  if (std::optional<EnergyRefusal> refusal = checkEnergyOptions(options)) return *refusal;
+  if (std::optional<EnergyRefusal> refusal = recordProblem(record)) return *refusal;
   const RecordProfile profile = profileOf(record);
   WidthStudy study;
   study.record = profile.summary;

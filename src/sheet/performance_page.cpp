@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/base/cp437.hpp"
 #include "platform/base/numbers.hpp"
@@ -30,6 +31,32 @@ std::string fixed(double value, int decimals) {
 std::string withUnit(double value, int decimals, const char* unit) {
   return fixed(value, decimals) + " " + unit;
 }
+
+// The characters of a UTF-8 text (its bytes that do not continue a character).
+std::size_t characterCount(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string shownRecordName(std::string_view name) {
+  if (characterCount(name) <= kLongestShownRecordName) return std::string(name);
+  std::size_t slash = name.find_last_of('/');
+  std::string_view fileName = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  if (characterCount(fileName) <= kLongestShownRecordName) return std::string(fileName);
+  // A file name too long alone keeps its start, cut between characters.
+  std::string shown;
+  std::size_t kept = 0;
+  for (char c : fileName) {
+    bool starts = (c & 0xC0) != 0x80;
+    if (starts && ++kept > kLongestShownRecordName - 3) break;
+    shown += c;
+  }
+  return shown + "...";
+}
+
+namespace {
 
 LineChart partLoadChart(const std::vector<PartLoadRow>& rows, Language language) {
   std::vector<PartLoadRow> byFlow = rows;
@@ -95,7 +122,7 @@ ValueTable energyTable(const DesignEnergy& energy, Language language) {
   auto row = [&](const InEachLanguage& label, const std::string& value) {
     table.rows.push_back({word(label, language), utf8ToCp437(value)});
   };
-  row(kRecordRow, record.name);
+  row(kRecordRow, shownRecordName(record.name));
   if (record.daily && record.firstDay && record.lastDay)
     row(kPeriodRow, isoDate(*record.firstDay) + " - " + isoDate(*record.lastDay) + " (" +
                         std::to_string(record.daysPresent) + ")");

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "energy/designed_turbine.hpp"
@@ -17,6 +19,12 @@ namespace hydro {
 // A row's water-to-wire efficiency in percent: electric kW / (9.81 x flow m3/s x net head m),
 // from the row's stored values; 0 for a row without flow or head.
 double waterToWireEfficiencyPercent(const PartLoadRow& row);
+
+// The record's name as the energy table shows it: whole when it fits the value column
+// (kLongestShownRecordName characters), else its file name alone, cut short with "..." when
+// even that is too long.
+inline constexpr std::size_t kLongestShownRecordName = 40;
+std::string shownRecordName(std::string_view name);
 
 ChartPage performancePage(const TurbineDesign& design, const std::optional<DesignEnergy>& energy,
                           Language language);

@@ -31,6 +31,15 @@ W wordsOf(RefusalWords words) {
           "wider",
           "conductores separados {value} m quedan dentro de su propio radio, {radius} m: "
           "sepárelos más"};
+    case RefusalWords::DropBeyondVoltage:
+      return {
+          "A = {value} mm² fait chuter la tension de {drop} V, la tension de ligne de "
+          "{voltage} V ou plus : choisissez une section plus grande (conseillée : "
+          "{recommended} mm²)",
+          "A = {value} mm² drops {drop} V, the line voltage of {voltage} V or more: choose a "
+          "larger section (recommended: {recommended} mm²)",
+          "A = {value} mm² hace caer {drop} V, la tensión de línea de {voltage} V o más: "
+          "elija una sección mayor (recomendada: {recommended} mm²)"};
     case RefusalWords::FlowAboveLimit:
       return {"Débit {value} l/s, au-delà des {limit} l/s admis",
               "Flow {value} l/s, beyond the {limit} l/s allowed",

@@ -18,6 +18,7 @@ enum class RefusalWords {
   DiameterOutOfRange,   // {value} {low} {high} {advisedLow} {advisedHigh}
   SectionNotPositive,   // {value}
   SpacingWithinRadius,  // {value} {radius}
+  DropBeyondVoltage,    // {value} {drop} {voltage} {recommended}: a section too small to carry
   FlowAboveLimit,       // {value} {limit}
   PowerAboveLimit,      // {value} {limit}
   WidthAboveLimit,      // {value} {limit}

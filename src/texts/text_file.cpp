@@ -25,10 +25,4 @@ void loadTexts(const DataFiles& files, Single& blockCounter, Single blockLimit, 
   texts.setLanguage(languageOfBlockLimit(blockLimit));
 }
 
-Language languageOfBlockLimit(Single blockLimit) {
-  if (blockLimit == kEnglishBlockLimit) return Language::English;
-  if (blockLimit == kSpanishBlockLimit) return Language::Spanish;
-  return Language::French;
-}
-
 }  // namespace hydro

@@ -3,6 +3,7 @@
 
 #include "platform/base/numbers.hpp"
 #include "platform/files/data_files.hpp"
+#include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 
 namespace hydro {
@@ -16,6 +17,13 @@ constexpr Single kFrenchBlockLimit = 11;
 constexpr Single kEnglishBlockLimit = 12;
 constexpr Single kSpanishBlockLimit = 13;
 
+// The language whose block a limit reads last.
+inline Language languageOfBlockLimit(Single blockLimit) {
+  if (blockLimit == kEnglishBlockLimit) return Language::English;
+  if (blockLimit == kSpanishBlockLimit) return Language::Spanish;
+  return Language::French;
+}
+
 // The XOR of every character of every line (line ends not counted); the shipped file's is
 // kExpectedTextChecksum (texts/text_checksum.hpp).
 Integer textFileChecksum(const DataFiles& files);
@@ -23,10 +31,6 @@ Integer textFileChecksum(const DataFiles& files);
 // Reads the blocks in sequence, from the start of the file, until `blockCounter` reaches
 // `blockLimit`; the last block read stays in the slots. Line 62 of each block is read and
 // thrown away.
-// The slots take the language of the block.
 void loadTexts(const DataFiles& files, Single& blockCounter, Single blockLimit, TextSlots& texts);
-
-// The language whose block a limit keeps.
-Language languageOfBlockLimit(Single blockLimit);
 
 }  // namespace hydro

@@ -49,11 +49,17 @@ Figures rangeFigures(const WidthRangeCm& widths) {
           {"high", figureText(store(double(widths.highCm)))}};
 }
 
+std::string largestFlowWords(std::optional<Single> largestFlowLps, Language language) {
+  if (!largestFlowLps) return refusalWords(RefusalWords::NoFlowPasses, language, {});
+  return refusalWords(RefusalWords::LargestFlow, language, {{"flow", figureText(*largestFlowLps)}});
+}
+
 std::string limitWords(const ReachedLimit& limit, Language language) {
-  return refusalWords(
-             wordsOf(limit.refusal), language,
-             {{"value", figureText(limit.figure)}, {"limit", figureText(store(limit.limit))}}) +
-         ".";
+  const std::string value = figureText(limit.figure), bound = figureText(store(limit.limit));
+  if (limit.refusal == TurbineRefusal::NoNetHead)
+    return refusalWords(RefusalWords::PenstockLosesHead, language,
+                        {{"loss", value}, {"head", bound}});
+  return refusalWords(wordsOf(limit.refusal), language, {{"value", value}, {"limit", bound}}) + ".";
 }
 
 }  // namespace
@@ -72,6 +78,8 @@ std::optional<ReachedLimit> reachedLimit(TurbineRefusal refusal, const DesignWor
       return ReachedLimit{refusal, design.widthHeadIndex, kHighestBuiltWidthHeadIndex};
     case TurbineRefusal::WidthHeadIndexAboveLimit:
       return ReachedLimit{refusal, design.widthHeadIndex, kHighestWidthHeadIndex};
+    case TurbineRefusal::NoNetHead:
+      return ReachedLimit{refusal, design.operatingPoint.frictionLossM, design.enteredHeadM};
     default:
       break;
   }
@@ -118,6 +126,13 @@ RefusalAdvice adviseRefusal(TurbineRefusal refusal, const std::optional<ReachedL
   advice.largestDesignFlowLps = largestDesignFlowLps(inputs);
   const bool widthTyped =
       inputs.runnerWidthCm && proposedWidthCm != 0 && *inputs.runnerWidthCm != proposedWidthCm;
+  // The dialogue's line for a penstock that takes the whole head asks the way out: the record
+  // says the loss instead.
+  if (refusal == TurbineRefusal::NoNetHead && limit) {
+    advice.line = limitWords(*limit, language);
+    advice.sentences.push_back(largestFlowWords(advice.largestDesignFlowLps, language));
+    return advice;
+  }
   if (widthTyped && widthAtFault(refusal)) {
     const std::optional<WidthRangeCm> widths = acceptedWidthsCm(inputs);
     if (!widths) return advice;
@@ -125,16 +140,12 @@ RefusalAdvice adviseRefusal(TurbineRefusal refusal, const std::optional<ReachedL
     if (limit)
       advice.sentences = {limitWords(*limit, language), std::move(range)};
     else
-      advice.widthLine = std::move(range);
+      advice.line = std::move(range);
     return advice;
   }
   if (!limit) return advice;
-  advice.sentences.push_back(limitWords(*limit, language));
-  if (advice.largestDesignFlowLps)
-    advice.sentences.push_back(refusalWords(RefusalWords::LargestFlow, language,
-                                            {{"flow", figureText(*advice.largestDesignFlowLps)}}));
-  else
-    advice.sentences.push_back(refusalWords(RefusalWords::NoFlowPasses, language, {}));
+  advice.sentences = {limitWords(*limit, language),
+                      largestFlowWords(advice.largestDesignFlowLps, language)};
   return advice;
 }
 

@@ -32,9 +32,10 @@ std::optional<WidthRangeCm> acceptedWidthsCm(const TurbineInputs& inputs);
 // What a refused design says beyond its line, in the language (UTF-8), and the figure a batch
 // caps its flows with.
 struct RefusalAdvice {
-  // The words in place of the line where a typed width is at fault, not the flow the line
-  // blames: "Runner width outside the range: type a width from 6 to 52 cm."
-  std::optional<std::string> widthLine;
+  // The words in place of the line: where a typed width is at fault, not the flow the line
+  // blames ("Runner width outside the range: type a width from 6 to 52 cm."); for a penstock
+  // that takes the whole head, its loss, where the dialogue's line asks the way out.
+  std::optional<std::string> line;
   // After the line: the limit reached with its figure ("Flow 700 l/s, beyond the 660 l/s
   // allowed."), then what would pass ("This head accepts at most 512 l/s.").
   std::vector<std::string> sentences;

@@ -51,18 +51,24 @@ void showErrorPicture(TurbineContext& context, Console& console) {
   console.clear();
 }
 
-// The penstock in use leaves no head: its message offers to go on without it, or Q to leave.
+void printWords(Console& console, const std::string& utf8) {
+  console.printLine(utf8ToCp437(utf8));
+}
+
+// The penstock in use leaves no head: the rows say its loss and what the head would take, then
+// the message offers to go on without it, or Q to leave.
 TurbineNext leaveThePenstock(TurbineContext& context, Console& console) {
+  const RefusalAdvice advice = adviseRefusal(
+      TurbineRefusal::NoNetHead, reachedLimit(TurbineRefusal::NoNetHead, context.work()),
+      siteOf(context), context.work().proposedWidthCm, context.language);
+  if (advice.line) printWords(console, *advice.line);
+  for (const std::string& sentence : advice.sentences) printWords(console, sentence);
   console.printLine(context.texts[Text::PenstockLossMessage]);
   if (isQuit(console.readLine())) return TurbineNext::MainMenu;
   HydraulicValues& penstock = context.hydraulics.shared;
   penstock.penstockStatus = PenstockStatus::NoLosses;
   penstock.netHeadM = penstock.grossHeadM;
   return TurbineNext::FlowPrompt;
-}
-
-void printWords(Console& console, const std::string& utf8) {
-  console.printLine(utf8ToCp437(utf8));
 }
 
 }  // namespace
@@ -75,10 +81,10 @@ TurbineInputs siteOf(const TurbineContext& context) {
 
 std::optional<std::string> typedWidthRefused(TurbineRefusal refusal,
                                              const TurbineContext& context) {
-  if (context.settings.expertMode == 1) return std::nullopt;
+  if (context.settings.expertMode == 1 || refusal == TurbineRefusal::NoNetHead) return std::nullopt;
   return adviseRefusal(refusal, reachedLimit(refusal, context.work()), siteOf(context),
                        context.work().proposedWidthCm, context.language)
-      .widthLine;
+      .line;
 }
 
 TurbineNext showTurbineMessage(TurbineRefusal refusal, TurbineContext& context, Console& console) {

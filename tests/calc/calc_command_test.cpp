@@ -164,6 +164,9 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
   const std::vector<std::string> penstock = {"penstock", "--design-flow-lps=100",
                                              "--gross-head-m=50", "--penstock-length-m=200",
                                              "--penstock-strickler-k=90"};
+  const std::vector<std::string> longPipe = {"penstock", "--design-flow-lps=650",
+                                             "--gross-head-m=1", "--penstock-length-m=1900",
+                                             "--penstock-strickler-k=60"};
   struct Case {
     const std::vector<std::string>& calculation;
     std::vector<std::string> args;
@@ -193,10 +196,27 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
        "spacingWithinRadius",
        "conductors 0.001 m apart stand within their own radius, 1.567012E-03 m: space them "
        "wider"},
+      // A chosen section that would drop more than the line's voltage serves no load: its
+      // losses (1e28 W here) describe no line.
+      {line,
+       {"--load-power-kw=1e6", "--line-length-m=1e6", "--conductor-spacing-m=1e4",
+        "--conductor-section-mm2=0.01"},
+       "dropBeyondVoltage",
+       "A = 0.01 mm\xC2\xB2 drops 8.950005E+12 V, the line voltage of 400 V or more: choose a "
+       "larger section (recommended: 6.314772E+09 mm\xC2\xB2)"},
       {line,
        {"--load-power-kw=0.001", "--line-length-m=1", "--conductor-spacing-m=0.3"},
        "sectionNotPositive",
        "A = 0 mm\xC2\xB2 is no conductor section: give a section above 0"},
+      // A pipe that loses the whole head is refused as the turbine refuses it, with the loss.
+      {penstock,
+       {"--penstock-diameter-mm=151.7", "--language=en"},
+       "noNetHead",
+       "The penstock loses 58.94 m of the 50 m head: none is left for a turbine."},
+      {longPipe,
+       {"--penstock-diameter-mm=646", "--language=es"},
+       "noNetHead",
+       "La tubería pierde 23.56 m de 1 m de salto: no queda salto para turbinar."},
       {penstock,
        {"--penstock-diameter-mm=335.1", "--language=fr"},
        "diameterOutOfRange",

@@ -27,6 +27,7 @@ const std::vector<InputField> kFields = {
      .codes = {{"0", "aluminium"}, {"1", "copper"}}},
     {.key = "phases", .required = false, .accepts = isOneOrThree, .acceptedValues = "1 or 3"},
     {.key = "pipeMm", .required = false, .group = "pipe"},
+    {.key = "priceEur", .required = false, .bounds = Bounds{0, 100}, .decimal = true},
 };
 
 // Keys without a label of their own: a message names them as they are.
@@ -69,6 +70,11 @@ TEST(InputFields, AcceptedValuesAreStoredAsTheDialogueStoresThem) {
   EXPECT_EQ(echoOf(textCase(
                 {{"headM", " +75 "}, {"spanCm", "10.5"}, {"divided", "false"}, {"pipeMm", "1e2"}})),
             R"({"headM":75,"spanCm":10,"divided":false,"pipe":{"pipeMm":100}})");
+  // A decimal field keeps the double typed; a negative zero is a zero in every number field.
+  EXPECT_EQ(echoOf(jsonCase(R"({"headM": 3, "priceEur": 0.1})")), R"({"headM":3,"priceEur":0.1})");
+  EXPECT_EQ(echoOf(textCase({{"headM", "3"}, {"priceEur", "-0"}})), R"({"headM":3,"priceEur":0})");
+  EXPECT_EQ(echoOf(textCase({{"headM", "3"}, {"phases", "1"}, {"spanCm", "-0"}})),
+            R"({"headM":3,"spanCm":0,"phases":1})");
   // An empty cell or a null leaves an optional field to its default.
   EXPECT_EQ(echoOf(textCase({{"headM", "3"}, {"spanCm", ""}})), R"({"headM":3})");
   EXPECT_EQ(echoOf(jsonCase(R"({"headM": 3, "spanCm": null})")), R"({"headM":3})");
@@ -93,6 +99,9 @@ TEST(InputFields, EachKindOfBadValueNamesItsFieldAndWhy) {
        "headM: \"20\" is a text, not a number"},
       {"not a number", textCase({{"headM", "20m"}}), "headM", "headM: \"20m\" is not a number"},
       {"a decimal comma", textCase({{"headM", "2,5"}}), "headM", "headM: \"2,5\" is not a number"},
+      {"hexadecimal", textCase({{"headM", "0x10"}}), "headM", "headM: \"0x10\" is not a number"},
+      {"a decimal beyond its range", textCase({{"headM", "3"}, {"priceEur", "1e39"}}), "priceEur",
+       "priceEur: 1e+39 is not within 0 to 100"},
       {"NaN", textCase({{"headM", "nan"}}), "headM", "headM: \"nan\" is not a finite number"},
       {"infinite", textCase({{"headM", "-inf"}}), "headM",
        "headM: \"-inf\" is not a finite number"},

@@ -21,7 +21,7 @@ TurbineInputs site(Single headM, Single flowLps) {
 WidthStudy study(const TurbineInputs& inputs, const FlowRecord& flows, EnergyOptions options = {}) {
   WidthStudyOutcome outcome = studyWidths(inputs, flows, options);
   if (const auto* refusal = std::get_if<EnergyRefusal>(&outcome)) {
-    ADD_FAILURE() << refusal->reason;
+    ADD_FAILURE() << refusalCode(*refusal);
     return {};
   }
   return std::get<WidthStudy>(outcome);
@@ -172,7 +172,7 @@ TEST(WidthStudy, ARiverTooSmallForEveryWidthMarksNothing) {
 TEST(WidthStudy, BadOptionsRefuseTheWholeStudy) {
   WidthStudyOutcome outcome = studyWidths(site(20, 100), record(kAlwaysFull), {0, 120, {}});
   ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome));
-  EXPECT_EQ(std::get<EnergyRefusal>(outcome).reason, "downtimePercent must be from 0 to 100");
+  EXPECT_EQ(std::get<EnergyRefusal>(outcome), EnergyRefusal::DowntimeOutOfRange);
 }
 
 }  // namespace

@@ -83,5 +83,37 @@ TEST(PerformancePage, WithARecordAddsTheDurationCurveTheMonthsAndTheTable) {
   EXPECT_TRUE(energyRow);
 }
 
+TEST(PerformancePage, ARecordPathTooLongForTheTableIsShownByItsFileName) {
+  const std::string folders = "/home/someone/projects/river-studies/2024/upper-valley/";
+  const std::string longName(60, 'q');
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"river.csv", "river.csv"},
+      {"data/river.csv", "data/river.csv"},
+      // Exactly the room of the column stays whole.
+      {std::string(kLongestShownRecordName, 'r'), std::string(kLongestShownRecordName, 'r')},
+      {folders + "river.csv", "river.csv"},
+      // A file name too long alone is cut, between characters, and says so.
+      {folders + longName, std::string(kLongestShownRecordName - 3, 'q') + "..."},
+      {folders +
+           "d\xC3\xA9"
+           "bits-" +
+           longName,
+       "d\xC3\xA9"
+       "bits-" +
+           std::string(kLongestShownRecordName - 3 - 7, 'q') + "..."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shownRecordName(c.name), c.shown) << c.name;
+
+  DesignEnergy energy;
+  energy.result.record.name = folders + "river.csv";
+  ChartPage page = performancePage(smallDesign(), energy, Language::English);
+  const auto& table = std::get<ValueTable>(page.items.back());
+  EXPECT_EQ(table.rows.at(0).second, "river.csv");
+}
+
 }  // namespace
 }  // namespace hydro
