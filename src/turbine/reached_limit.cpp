@@ -10,9 +10,25 @@
 namespace hydro {
 namespace {
 
-// The step of the search for a passing flow: narrower bands of passing flows than this are not
-// looked for.
+// The step of the search for a passing flow where the refusals do not tell the side: narrower
+// bands of passing flows than this are not looked for.
 constexpr double kCoarseFlowStepLps = 20;
+
+// The refusals of a flow too large for the head: a larger flow is refused too.
+bool tooLarge(TurbineRefusal refusal) {
+  switch (refusal) {
+    case TurbineRefusal::PowerTooHigh:
+    case TurbineRefusal::FlowTooHigh:
+    case TurbineRefusal::RunnerTooWide:
+    case TurbineRefusal::WidthHeadIndexTooHigh:
+    case TurbineRefusal::WidthHeadIndexAboveLimit:
+    case TurbineRefusal::ShaftTooThick:
+    case TurbineRefusal::NoNetHead:
+      return true;
+    default:
+      return false;
+  }
+}
 
 RefusalWords wordsOf(TurbineRefusal refusal) {
   switch (refusal) {
@@ -89,20 +105,32 @@ std::optional<ReachedLimit> reachedLimit(TurbineRefusal refusal, const DesignWor
 std::optional<Single> largestDesignFlowLps(const TurbineInputs& inputs) {
   TurbineInputs site = inputs;
   site.runnerWidthCm.reset();
-  auto passes = [&](double flowLps) {
+  auto refusalAt = [&](double flowLps) {
     site.designFlowLps = store(flowLps);
-    return designTurbine(site).refusal == TurbineRefusal::None;
+    return designTurbine(site).refusal;
   };
-  // From the highest flow down in coarse steps to the first that passes (a penstock's loss can
-  // refuse a large flow for too little power, so refusals alone do not tell the side), then
-  // halving between it and the step above, which is refused.
-  double passing = kHighestFlowLps;
-  while (passing > 0 && !passes(passing)) passing -= kCoarseFlowStepLps;
-  if (passing <= 0) return std::nullopt;
-  double refused = std::min(passing + kCoarseFlowStepLps, kHighestFlowLps + 1);
+  // Halving between none and one above the highest flow the turbine takes, on whether a flow
+  // is too large for the head.
+  double passing = 0;
+  double refused = kHighestFlowLps + 1;
   while (refused - passing > 1) {
     const double middle = std::floor((passing + refused) / 2);
-    (passes(middle) ? passing : refused) = middle;
+    const TurbineRefusal refusal = refusalAt(middle);
+    if (refusal == TurbineRefusal::HeadTooHigh || refusal == TurbineRefusal::HeadTooLow)
+      return std::nullopt;
+    (tooLarge(refusal) ? refused : passing) = middle;
+  }
+  if (passing >= 1 && refusalAt(passing) == TurbineRefusal::None) return store(passing);
+  // A penstock's loss can refuse a large flow for too little power, so that refusals alone do
+  // not tell the side: from the highest flow down in coarse steps to the first that passes,
+  // then halving between it and the step above, which is refused.
+  passing = kHighestFlowLps;
+  while (passing > 0 && refusalAt(passing) != TurbineRefusal::None) passing -= kCoarseFlowStepLps;
+  if (passing <= 0) return std::nullopt;
+  refused = std::min(passing + kCoarseFlowStepLps, kHighestFlowLps + 1);
+  while (refused - passing > 1) {
+    const double middle = std::floor((passing + refused) / 2);
+    (refusalAt(middle) == TurbineRefusal::None ? passing : refused) = middle;
   }
   return store(passing);
 }

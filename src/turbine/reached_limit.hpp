@@ -15,9 +15,9 @@
 namespace hydro {
 
 // The largest whole design flow in l/s that the head accepts with the inputs' penstock and
-// divided-runner answer and the proposed width, found by halving the flows between the largest
-// that passes in steps of 20 l/s from the highest the turbine takes and the step above; none
-// when no flow passes.
+// divided-runner answer and the proposed width, found by halving on whether a flow is too large
+// for the head (and where a penstock's loss blurs that, from the highest flow down in steps of
+// 20 l/s, then halving); none when no flow passes.
 std::optional<Single> largestDesignFlowLps(const TurbineInputs& inputs);
 
 struct WidthRangeCm {
