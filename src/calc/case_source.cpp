@@ -147,21 +147,17 @@ class CsvSource : public CaseSource {
 
   bool next(RawCase& rawCase) override {
     if (headerFault_) return false;
-    if (!header_) {
-      CsvRecord header;
-      if (!reader_.next(header)) return false;
-      if (!header.fault.empty()) {
-        // Without its header no row can be read: one case says so, and the batch ends.
-        rawCase = RawCase{};
-        rawCase.line = header.firstLine;
-        rawCase.fault = onLine(header.firstLine, "the header cannot be read: " + header.fault);
-        headerFault_ = true;
-        return true;
-      }
-      if (!header.cells.empty() && header.cells[0].rfind(kByteOrderMark, 0) == 0)
-        header.cells[0].erase(0, kByteOrderMark.size());
-      header_ = std::move(header.cells);
+    readHeader();
+    if (!headerRead_.fault.empty()) {
+      // Without its header no row can be read: one case says so, and the batch ends.
+      rawCase = RawCase{};
+      rawCase.line = headerRead_.firstLine;
+      rawCase.fault =
+          onLine(headerRead_.firstLine, "the header cannot be read: " + headerRead_.fault);
+      headerFault_ = true;
+      return true;
     }
+    if (!header_) return false;
     if (!reader_.next(row_)) return false;
     rawCase = RawCase{};
     rawCase.line = row_.firstLine;
@@ -177,8 +173,25 @@ class CsvSource : public CaseSource {
     return true;
   }
 
+  std::optional<std::vector<std::string>> columns() override {
+    readHeader();
+    return header_;
+  }
+
  private:
+  void readHeader() {
+    if (headerTried_) return;
+    headerTried_ = true;
+    if (!reader_.next(headerRead_) || !headerRead_.fault.empty()) return;
+    std::vector<std::string>& cells = headerRead_.cells;
+    if (!cells.empty() && cells[0].rfind(kByteOrderMark, 0) == 0)
+      cells[0].erase(0, kByteOrderMark.size());
+    header_ = std::move(cells);
+  }
+
   CsvReader reader_;
+  bool headerTried_ = false;
+  CsvRecord headerRead_;
   std::optional<std::vector<std::string>> header_;
   bool headerFault_ = false;
   CsvRecord row_;

@@ -173,6 +173,9 @@ class Checker {
     std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
     if (!error) error = findMissing();
     if (error) return *error;
+    for (const InputField& f : fields_)
+      if (!f.defaultText.empty() && !inputs_.has(f.key))
+        setFromText(f, f.defaultText, inputs_, words_);
     return std::move(inputs_);
   }
 

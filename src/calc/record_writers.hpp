@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/calculation.hpp"
+#include "calc/case_runner.hpp"
 #include "calc/record_value.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
@@ -24,9 +25,11 @@ class RecordWriter {
   virtual std::string format(const CaseRecord& record) const = 0;
 };
 
-// `texts` must outlive the writer; they and the language give the text format's labels.
+// `texts` must outlive the writer; they and the language give the text format's labels. The
+// kept names are the batch's columns carried through (CSV columns after the case's own).
 std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculation& calculation,
-                                           const TextSlots& texts, Language language);
+                                           const TextSlots& texts, Language language,
+                                           const KeptNames& kept = {});
 
 // A scalar value as a CSV cell or a text line shows it.
 std::string scalarText(const RecordValue& value);

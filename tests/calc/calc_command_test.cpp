@@ -357,8 +357,9 @@ TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
     EXPECT_NE(at, header.end()) << name;
     return static_cast<std::size_t>(at - header.begin());
   };
-  EXPECT_EQ(header[0], "case");
-  EXPECT_EQ(header[1], "grossHeadM");
+  EXPECT_EQ(header[0], "id");
+  EXPECT_EQ(header[1], "case");
+  EXPECT_EQ(header[2], "grossHeadM");
   std::vector<std::string> undivided = cells(lines[1]), divided = cells(lines[2]),
                            refused = cells(lines[3]);
   for (const auto& row : {undivided, divided, refused}) EXPECT_EQ(row.size(), header.size());
