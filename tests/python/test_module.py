@@ -215,3 +215,23 @@ def test_a_refusal_is_in_the_language_asked():
         hydrodesign.turbine(gross_head_m=80, design_flow_lps=100, language="de")
     with pytest.raises(TypeError):
         hydrodesign.turbine(20, 100)
+
+
+@pytest.mark.parametrize("language,error,refusal", [
+    ("fr", "Chute brute H (m) : « 20,5 » est un texte, pas un nombre",
+     "Débit 700 l/s, au-delà des 660 l/s admis. Cette chute accepte au plus 617 l/s."),
+    ("en", 'Gross head H (m): "20,5" is a text, not a number',
+     "Flow 700 l/s, beyond the 660 l/s allowed. This head accepts at most 617 l/s."),
+    ("es", "Salto bruto H (m): «20,5» es un texto, no un número",
+     "Caudal 700 l/s, más de los 660 l/s admitidos. Este salto admite como máximo 617 l/s."),
+])
+def test_errors_and_refusals_are_said_in_the_language_asked(language, error, refusal):
+    with pytest.raises(ValueError) as raised:
+        hydrodesign.turbine(gross_head_m="20,5", design_flow_lps=100, language=language)
+    assert str(raised.value) == error and raised.value.field == "grossHeadM"
+    refused = hydrodesign.turbine(gross_head_m=20, design_flow_lps=700, language=language)["refusal"]
+    assert refused["code"] == "flowTooHigh" and refused["message"].endswith(refusal)
+    assert refused["largestDesignFlowLps"] == 617
+    frame = hydrodesign.turbine(gross_head_m=[20, 20], design_flow_lps=[100, 700], language=language)
+    assert frame["refusal.largestDesignFlowLps"].iloc[1] == 617
+    assert frame["refusal.message"].iloc[1].endswith(refusal)
