@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "calc/calculation.hpp"
+#include "electrical/line_calculation.hpp"
+#include "hydraulics/channel_calculation.hpp"
+#include "hydraulics/penstock_calculation.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro::calc {
@@ -20,6 +23,8 @@ Calculation turbineCalculation();
 Calculation lineCalculation();
 Calculation energyCalculation();
 Calculation widthStudyCalculation();
+Calculation plantCalculation();
+Calculation penstockStudyCalculation();
 
 // A refusal of the core as written: its code and its message in the case's language.
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
@@ -32,6 +37,18 @@ std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
   if (!message) return std::nullopt;
   return refusalOf(refusalCode(refusal), *message, texts);
 }
+
+// The surge's optional fields (in the object `group` of a JSON case), and their values.
+std::vector<InputField> surgeInputFields(std::string_view group = {});
+SurgeOptions surgeOptionsOf(const CaseInputs& inputs);
+// A penstock's figures with its surge, and their columns under `prefix` ("penstock.").
+RecordValue penstockResults(const PenstockResult& result);
+std::vector<std::string> penstockColumns(std::string_view prefix = {});
+// A warning as written, {code, text}; the penstock's, each in the case's language; and their
+// columns.
+RecordValue warningRecord(std::string_view code, std::string_view text);
+RecordValue warningsRecord(const std::vector<PenstockWarning>& warnings, Language language);
+std::vector<std::string> warningColumns();
 
 // The turbine's fields, results and columns, which the energy calculations build on.
 std::vector<InputField> turbineInputFields();
@@ -48,5 +65,26 @@ std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInput
                                           const TextSlots& texts, CaseOutcome& outcome);
 RecordValue turbineResults(const TurbineDesign& design);
 std::vector<std::string> turbineColumns();
+// The site's penstock (none without one), and its figures and warnings added to a design's
+// results under `penstock` and `warnings` (what the sheet shows of them returned), with their
+// columns.
+std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site);
+std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
+                                             const CaseInputs& inputs, const TextSlots& texts);
+std::vector<std::string> sitePenstockColumns();
+
+// The parts' fields, results, columns and refusals, which the plant builds on.
+std::vector<InputField> channelInputFields();
+ChannelShape channelShapeOf(CaseInputs& inputs);  // the default shape filled in
+RecordValue channelResults(const ChannelResult& result);
+std::vector<std::string> channelColumns();
+Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& result,
+                       const TextSlots& texts);
+Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& result,
+                        const TextSlots& texts);
+std::vector<InputField> lineInputFields();
+RecordValue lineResults(const LineInputs& in, const LineResult& result);
+std::vector<std::string> lineColumns();
+Refusal lineRefusal(const LineInputs& in, const LineResult& result, Language language);
 
 }  // namespace hydro::calc

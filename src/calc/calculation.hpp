@@ -24,6 +24,8 @@ struct CaseOutcome {
   std::optional<CaseError> error;
   // A designed turbine, for its sheet (--pdf).
   std::optional<DesignedTurbine> designed{};
+  // The pages its sheet adds: the plant's, the penstock's, a penstock study's.
+  SheetPages sheetPages{};
 };
 
 // A list of the results that CSV writes as rows of their own after the case's row, each row
@@ -50,6 +52,8 @@ struct Calculation {
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).
   std::vector<CsvRowList> csvRows = {};
+  // Whether its cases design a turbine, whose sheet --pdf makes.
+  bool makesSheet = false;
   // The figures a refusal carries beside its code and message, as CSV columns of their own
   // ("refusal.largestDesignFlowLps").
   std::vector<std::string_view> refusalFigures = {};

@@ -11,6 +11,7 @@
 
 #include "energy/designed_turbine.hpp"
 #include "platform/base/numbers.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 
@@ -103,6 +104,7 @@ struct CaseRecord {
   std::optional<CaseError> error;
   // A designed turbine, for its sheet (--pdf).
   std::optional<DesignedTurbine> designed{};
+  SheetPages sheetPages{};  // the pages its sheet adds after the performance page
 
   bool computed() const { return results.has_value(); }
 };

@@ -246,13 +246,13 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
       {"no calculation",
        {},
        2,
-       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine, line, energy or "
-       "width-study"},
+       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine, line, energy, "
+       "width-study, plant or penstock-study"},
       {"an unknown calculation",
        {"dam"},
        2,
        "hydrodesign: calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
-       "energy or width-study)"},
+       "energy, width-study, plant or penstock-study)"},
       {"an unknown option",
        {"weir", "--crest=1"},
        2,
