@@ -4,18 +4,20 @@
 #include <optional>
 #include <vector>
 
+#include "calc/adapters.hpp"
 #include "calc/calc_json.hpp"
 #include "calc/calc_options.hpp"
 #include "calc/calculation.hpp"
 #include "calc/energy_inputs.hpp"
-#include "calc/figure_labels.hpp"
 #include "calc/json_record.hpp"
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
 #include "platform/printer/svg_drawing.hpp"
 #include "sheet/design_sheet.hpp"
 #include "sheet/performance_page.hpp"
+#include "texts/figure_words.hpp"
 #include "turbine/design_drawings.hpp"
+#include "turbine/reached_limit.hpp"
 #include "turbine/turbine_limits.hpp"
 
 namespace hydro::calc {
@@ -71,7 +73,8 @@ struct BuiltRange {
 const BuiltRange kTurbineRanges[] = {
     {"grossHeadM", kLowestHeadM, kHighestHeadM},
     {"designFlowLps", std::nullopt, kHighestFlowLps},
-    {"runnerWidthCm", kLowestWidthCm, kHighestWidthCm},
+    // Below the usual width a runner is refused however the head and flow are.
+    {"runnerWidthCm", kLowestUsualWidthCm, kHighestWidthCm},
 };
 
 void addBuiltRange(nlohmann::json& entry, std::string_view calculation, std::string_view key) {
@@ -83,7 +86,27 @@ void addBuiltRange(nlohmann::json& entry, std::string_view calculation, std::str
   }
 }
 
-std::string fieldsOf(const nlohmann::json& named) {
+// The widths a turbine case's head and flow accept, where its inputs can be read, in place of
+// the range the runner is built for.
+void addAcceptedWidths(nlohmann::json& entry, const Calculation& calculation,
+                       const nlohmann::json& inputs) {
+  // Inputs that cannot be read leave the built range: their words are not wanted.
+  static const TextSlots kNoWords;
+  RawCase site;
+  site.object = inputs;
+  auto checked = checkInputs(calculation.inputs, site, kNoWords);
+  auto* read = std::get_if<CaseInputs>(&checked);
+  if (!read) return;
+  auto turbine = turbineInputsOf(*read);
+  if (auto* in = std::get_if<TurbineInputs>(&turbine)) {
+    if (std::optional<WidthRangeCm> widths = acceptedWidthsCm(*in)) {
+      entry["low"] = widths->lowCm;
+      entry["high"] = widths->highCm;
+    }
+  }
+}
+
+std::string fieldsOf(const nlohmann::json& named, const nlohmann::json* inputs) {
   const Calculation* calculation =
       named.is_string() ? calculationNamed(named.get<std::string>()) : nullptr;
   if (!calculation) return errorRecord(std::string(kFieldsKey), "fields must name a calculation");
@@ -96,6 +119,8 @@ std::string fieldsOf(const nlohmann::json& named) {
       entry["high"] = field.bounds->high;
     }
     addBuiltRange(entry, calculation->name, field.key);
+    if (inputs && calculation->name == kTurbine && field.key == "runnerWidthCm")
+      addAcceptedWidths(entry, *calculation, *inputs);
     if (!field.acceptedValues.empty()) entry["accepted"] = field.acceptedValues;
     if (!field.group.empty()) entry["group"] = field.group;
     fields.push_back(entry);
@@ -107,19 +132,33 @@ std::optional<Language> languageOf(const nlohmann::json& named) {
   return named.is_string() ? languageNamed(named.get<std::string>()) : std::nullopt;
 }
 
-// The figure words of every result and input in the language, as the text format labels them.
+// The figure words of every result and input in the language, from the one vocabulary: a key's
+// words where it stands, and its unit apart.
 std::string labelsOf(const nlohmann::json& named, CalcTexts& texts) {
   std::optional<Language> language = languageOf(named);
   if (!language)
     return errorRecord(std::string(kLabelsKey), "labels must be \"en\", \"fr\" or \"es\"");
-  FigureLabels labels(texts.slots(*language), *language);
-  nlohmann::json words;
-  for (auto [place, name] :
-       {std::pair{FigurePlace::Inputs, "inputs"}, std::pair{FigurePlace::Results, "results"}}) {
-    nlohmann::json& here = words[name] = nlohmann::json::object();
-    for (const FigureLabels::Words& w : labels.every(place)) here[w.key] = {w.words, w.unit};
+  FigureWords vocabulary(texts.slots(*language), *language);
+  nlohmann::json words = {{"inputs", nlohmann::json::object()},
+                          {"results", nlohmann::json::object()}};
+  for (const FigureWord& w : vocabulary.all()) {
+    std::string label = w.label, unit = w.unit;
+    // Words that carry their unit ("Flow Q (l/s)") give it apart.
+    std::size_t open = label.rfind(" (");
+    if (unit.empty() && open != std::string::npos && label.back() == ')') {
+      unit = label.substr(open + 2, label.size() - open - 3);
+      label.erase(open);
+    }
+    for (auto [place, name] :
+         {std::pair{FigurePlace::Inputs, "inputs"}, std::pair{FigurePlace::Results, "results"}}) {
+      // Words of a place of their own come before the words for any place.
+      if (w.place && *w.place != place) continue;
+      if (!w.place && words[name].contains(w.key)) continue;
+      words[name][w.key] = {label, unit};
+    }
   }
-  return nlohmann::json{{kLabelsKey, words}, {"months", labels.itemNames("monthlyMeanEnergyKwh")}}
+  return nlohmann::json{{kLabelsKey, words},
+                        {"months", vocabulary.itemNames("monthlyMeanEnergyKwh")}}
       .dump();
 }
 
@@ -170,7 +209,11 @@ std::string StudioCore::answer(std::string_view requestJson) {
     repeatedInCase = *repeated;
   }
   try {
-    if (auto fields = request.find(kFieldsKey); fields != request.end()) return fieldsOf(*fields);
+    if (auto fields = request.find(kFieldsKey); fields != request.end()) {
+      // With a turbine case's inputs beside it, the widths its head and flow accept.
+      auto inputs = request.find("inputs");
+      return fieldsOf(*fields, inputs != request.end() && inputs->is_object() ? &*inputs : nullptr);
+    }
     if (auto labels = request.find(kLabelsKey); labels != request.end())
       return labelsOf(*labels, texts_);
     if (auto record = request.find(kRecordKey); record != request.end() && record->is_object())

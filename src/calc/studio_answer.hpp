@@ -17,7 +17,10 @@
 //   {"fields": "turbine"}
 //     The calculation's input fields with their kinds and the ranges the dialogue accepts (for
 //     the turbine's head, flow and width, the range the design is built for):
-//     {"fields": [{"key", "kind", "required", "low", "high", "accepted", "group"}...]}.
+//     {"fields": [{"key", "kind", "required", "low", "high", "accepted", "group"}...]}. With
+//     the turbine's inputs beside it, {"fields": "turbine", "inputs": {...}}, the width's range
+//     is the widths that head and flow accept (the built range where the inputs cannot be read
+//     or none passes).
 //   {"labels": "fr"}
 //     The figure words in the language: {"labels": {"inputs": {key: [words, unit]}, "results":
 //     {...}}, "months": [...]}.
