@@ -38,7 +38,7 @@ async function openStudio(browser, url) {
 }
 
 // Each keystroke timed from its keydown to the end of the update it causes, layout included.
-async function keystrokeMs(page) {
+async function keystrokeMs(page, field = 'runnerWidthCm') {
   await page.evaluate(() => {
     if (window.keystrokeTimes) {
       window.keystrokeTimes = [];
@@ -55,7 +55,7 @@ async function keystrokeMs(page) {
     });
   });
   // Between a typed runner width and the proposed one: two designs, each shown in full.
-  await page.focus('input[name="runnerWidthCm"]');
+  await page.focus(`input[name="${field}"]`);
   for (let i = 0; i < KEYSTROKES; ++i) await page.keyboard.press(i % 2 ? 'Backspace' : '8');
   return page.evaluate(() => window.keystrokeTimes);
 }
@@ -147,6 +147,11 @@ const withRecord = await keystrokeMs(page);
 console.log(`studio keystroke to results with a ${RECORD_YEARS}-year daily record: median ` +
             `${median(withRecord).toFixed(2)} ms, slowest ${Math.max(...withRecord).toFixed(2)} ms over ` +
             `${withRecord.length} keystrokes (goal 30 ms)`);
+// A residual flow typed: the energy asked again at each keystroke, the width study once the
+// design settles.
+const residual = await keystrokeMs(page, 'residualFlowLps');
+console.log(`studio keystroke in the residual flow with a ${RECORD_YEARS}-year daily record (the energy anew, ` +
+            `the width study once the design settles): median ${median(residual).toFixed(2)} ms, slowest ${Math.max(...residual).toFixed(2)} ms`);
 for (const [name, text] of [['long.csv', dailyRecord(200)], ['large_grdc.txt', largeGrdcRecord()]]) {
   console.log(`studio record of ${(text.length / 1e6).toFixed(1)} MB (${name}) from its drop to the figures: ` +
               `${(await dropMs(page, name, text)).toFixed(0)} ms`);

@@ -690,6 +690,25 @@ describe('an engineer\'s instrument', () => {
     await page.close();
   });
 
+  test('the width study follows once the design settles, the energy at each keystroke', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    const text = dailyRecord(2);
+    await dropRecord(page, 'river.csv', text);
+    await page.click('input[name="residualFlowLps"]');
+    await page.keyboard.type('5');
+    const withResidual = {...inputs, residualFlowLps: 5, flowRecordName: 'river.csv', flowRecordText: text};
+    const [energy] = nativeCalc('energy', [withResidual]);
+    const [study] = nativeCalc('width-study', [withResidual]);
+    assertFiguresMatch(await shownFigures(page, 'energy'), energy, 'typed', Object.keys(
+        nativeCalc('turbine', [inputs])[0].results));
+    assert.equal(await isStale(page, 'width-study'), true);
+    await page.waitForFunction(() => !document.querySelector('section[data-record="width-study"]').classList
+        .contains('stale'), {timeout: 2000});
+    assertFiguresMatch(await shownFigures(page, 'width-study'), study, 'settled', ['record']);
+    await page.close();
+  });
+
   test('a refused record or energy input marks only the energy part, by its field', async () => {
     const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10};
     const page = await openStudio(fragmentOf(inputs));

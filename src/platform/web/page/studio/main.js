@@ -127,7 +127,8 @@ function studio(core) {
   // its last record and is not asked again.
   const lastCases = new Map();  // by calculation: {key, record}
 
-  function ask(values) {
+  // The width study, a hundred designs over the record, waits for the design to settle.
+  function ask(values, withStudy) {
     const names = ['turbine'];
     if (withRecord()) names.push('energy', 'width-study');
     if (PENSTOCK_INPUTS.every((key) => typeof values[key] === 'number')) names.push('penstock');
@@ -135,9 +136,15 @@ function studio(core) {
     const keys = new Map(names.map((name) => [name, JSON.stringify([request.language, request.record ?? null,
                                                                       request.cases[name]])]));
     const kept = {};
+    state.studyPending = false;
     for (const name of names.filter((n) => n !== 'turbine')) {
-      if (lastCases.get(name)?.key !== keys.get(name)) continue;
-      kept[name] = lastCases.get(name).record;
+      if (lastCases.get(name)?.key === keys.get(name)) {
+        kept[name] = lastCases.get(name).record;
+      } else if (name === 'width-study' && !withStudy) {
+        state.studyPending = true;
+      } else {
+        continue;
+      }
       delete request.cases[name];
     }
     try {
@@ -545,7 +552,7 @@ function studio(core) {
   }
 
   function pinnedAnswer(texts) {
-    return ask(valuesOf(texts, state.language));
+    return ask(valuesOf(texts, state.language), true);
   }
 
   // --- exports ----------------------------------------------------------------------------
@@ -591,6 +598,7 @@ function studio(core) {
   function settle() {
     clearTimeout(settleTimer);
     state.quiet = false;
+    if (state.studyPending) update(true);
     const answer = state.answer;
     for (const calculation of CALCULATIONS) {
       const record = answer?.[calculation.name];
@@ -608,7 +616,8 @@ function studio(core) {
     const design = shownNow.turbine;
     if (!('grossHeadM' in values) || !('designFlowLps' in values)) return {text: t().noResults};
     if (!design || design.stale) return {text: t().stale};
-    if (ENERGY_PART.some((name) => shownNow[name]?.stale) || state.recordError) {
+    const refused = (name) => shownNow[name]?.stale && !(name === 'width-study' && state.studyPending);
+    if (ENERGY_PART.some(refused) || state.recordError) {
       return {text: t().energyStale};
     }
     const rated = design.record.results.partLoadRows?.[0]?.electricKw;
@@ -618,10 +627,10 @@ function studio(core) {
             design: true};
   }
 
-  function update() {
+  function update(withStudy = false) {
     const values = formValues(form, state.language);
     const hasSite = 'grossHeadM' in values && 'designFlowLps' in values;
-    state.answer = hasSite ? ask(values) : null;
+    state.answer = hasSite ? ask(values, withStudy) : null;
     const shownNow = shownRecords();
     const {text, design} = statusOf(shownNow, values);
     const stale = shownNow.turbine?.stale || !hasSite;
@@ -645,7 +654,7 @@ function studio(core) {
   function change({settle: now = false} = {}) {
     clearTimeout(settleTimer);
     state.quiet = !now;
-    update();
+    update(now);
     if (now) settle();
     else settleTimer = setTimeout(settle, SETTLE_MS);
   }
@@ -828,7 +837,7 @@ function studio(core) {
     change({settle: true});
   });
   window.addEventListener('resize', () => {
-    if (measureCharts()) update();
+    if (measureCharts()) update(true);
   });
 
   measureCharts();
