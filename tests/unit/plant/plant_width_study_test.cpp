@@ -1,12 +1,14 @@
-#include "energy/width_study.hpp"
+// The width study of a site alone (no channel, line, costs or finance): every width the
+// width prompt takes, its design and energy, and the widths of the lowest price per annual kWh
+// and of the most energy.
+#include "plant/plant_width_study.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
-#include "turbine/detail/design_phases.hpp"
 #include "unit/energy/record_fixture.hpp"
-#include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
 namespace {
@@ -18,79 +20,26 @@ TurbineInputs site(Single headM, Single flowLps) {
   return inputs;
 }
 
+PlantInputs plantAt(const TurbineInputs& site) {
+  PlantInputs plant;
+  plant.site = site;
+  return plant;
+}
+
+// The designs and their energy at every width; a refusal of the whole study fails the test.
 WidthStudy study(const TurbineInputs& inputs, const FlowRecord& flows, EnergyOptions options = {}) {
-  WidthStudyOutcome outcome = studyWidths(inputs, flows, options);
-  if (const auto* refusal = std::get_if<EnergyRefusal>(&outcome)) {
-    ADD_FAILURE() << refusalCode(*refusal);
+  PlantWidthStudyOutcome outcome = studyPlantWidths(plantAt(inputs), flows, options);
+  if (!std::holds_alternative<PlantWidthStudy>(outcome)) {
+    ADD_FAILURE() << "the study is refused";
     return {};
   }
-  return std::get<WidthStudy>(outcome);
+  const PlantWidthStudy& plants = std::get<PlantWidthStudy>(outcome);
+  EXPECT_EQ(plants.plants.size(), plants.widths.widths.size());
+  return plants.widths;
 }
 
 // A river that always carries more than any of these turbines takes.
 const std::string kAlwaysFull = "exceedancePercent,flowLps\n0,1000\n100,1000\n";
-
-TEST(EnergyOfADesign, TheRowsOfAnUndividedRunnerGiveThePowerAtTheirFlows) {
-  TurbineInputs inputs = site(20, 100);
-  inputs.runnerWidthCm = 9;
-  TurbineOutcome made = designTurbine(inputs);
-  ASSERT_TRUE(made.design);
-  const TurbineDesign& design = *made.design;
-  EnergyTurbine turbine = energyTurbineOf(design);
-  // Rows 1 to 5: 95, 71, 47, 38 and 28 l/s.
-  ASSERT_EQ(turbine.rows.size(), 5u);
-  EXPECT_EQ(turbine.turbineFlowLps, 95);
-  EXPECT_EQ(turbine.ratedElectricKw, double(11.44f));
-  EXPECT_EQ(turbine.turbinePriceEur, 5478);
-  for (const PartLoadRow& row : design.partLoadRows)
-    EXPECT_EQ(electricKwAt(turbine, row.flowLps), double(row.electricKw)) << "row " << row.number;
-  EXPECT_EQ(electricKwAt(turbine, 27.9), 0);
-  // Halfway between rows 4 (38 l/s, 4 kW) and 3 (47 l/s, 5.6 kW).
-  EXPECT_NEAR(electricKwAt(turbine, 42.5), 4.8, 1e-6);
-}
-
-TEST(EnergyOfADesign, ADividedRunnerRunsDownToItsRowNine) {
-  TurbineDesign design = *designTurbine(site(5, 300)).design;
-  ASSERT_EQ(design.turbine.minFlowDivisor, 4);
-  EnergyTurbine turbine = energyTurbineOf(design);
-  ASSERT_EQ(turbine.rows.size(), 7u);           // rows 1 to 3 and 6 to 9
-  EXPECT_EQ(turbine.rows.front().flowLps, 44);  // row 9
-  EXPECT_EQ(turbine.turbineFlowLps, 298);
-  EXPECT_EQ(electricKwAt(turbine, 44), double(design.partLoadRows.back().electricKw));
-  EXPECT_EQ(electricKwAt(turbine, 43.9), 0);
-}
-
-TEST(EnergyOfADesign, TheDialoguesDesignRecordGivesTheSameTurbineAsTheCore) {
-  // A divided runner, whose table holds rows 6 to 9 and a halved turbine flow afterwards.
-  SiteInputs dialogueSite;
-  dialogueSite.headM = 5;
-  dialogueSite.flowLps = 300;
-  SizedTurbine sized = sizeTurbine(dialogueSite);
-  ASSERT_EQ(sized.refusal, TurbineRefusal::None);
-  ASSERT_EQ(buildPartLoadTable(sized.design, sized.penstock, sized.settings), TurbineRefusal::None);
-  EnergyTurbine fromRecord =
-      energyTurbineOf(designOf(sized.design, sized.penstock, sized.settings));
-  EnergyTurbine fromCore = energyTurbineOf(*designTurbine(site(5, 300)).design);
-  ASSERT_EQ(fromRecord.rows.size(), fromCore.rows.size());
-  for (std::size_t i = 0; i < fromCore.rows.size(); ++i) {
-    EXPECT_EQ(fromRecord.rows[i].flowLps, fromCore.rows[i].flowLps) << i;
-    EXPECT_EQ(fromRecord.rows[i].electricKw, fromCore.rows[i].electricKw) << i;
-  }
-  EXPECT_EQ(fromRecord.turbineFlowLps, 298);
-  EXPECT_EQ(fromRecord.turbineFlowLps, fromCore.turbineFlowLps);
-  EXPECT_EQ(fromRecord.ratedElectricKw, fromCore.ratedElectricKw);
-  EXPECT_EQ(fromRecord.turbinePriceEur, fromCore.turbinePriceEur);
-}
-
-TEST(EnergyOfADesign, ThePricePerKwhTakesTheReportsEuroPrice) {
-  TurbineInputs inputs = site(20, 100);
-  inputs.runnerWidthCm = 9;
-  FlowRecord flows = record(kAlwaysFull);
-  EnergyResult result = std::get<EnergyResult>(
-      computeEnergy(energyTurbineOf(*designTurbine(inputs).design), flows, {}));
-  EXPECT_EQ(result.figures.meanAnnualEnergyKwh, 100214);  // 11.44 x 8760 = 100214.4
-  EXPECT_EQ(result.figures.eurPerAnnualKwh, 0.0547);      // 5478 / 100214.4
-}
 
 TEST(WidthStudy, EveryWidthIsListedAndTheRefusedOnesSayWhy) {
   WidthStudy result = study(site(20, 100), record(kAlwaysFull));
@@ -170,9 +119,12 @@ TEST(WidthStudy, ARiverTooSmallForEveryWidthMarksNothing) {
 }
 
 TEST(WidthStudy, BadOptionsRefuseTheWholeStudy) {
-  WidthStudyOutcome outcome = studyWidths(site(20, 100), record(kAlwaysFull), {0, 120, {}});
-  ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome));
-  EXPECT_EQ(std::get<EnergyRefusal>(outcome), EnergyRefusal::DowntimeOutOfRange);
+  PlantWidthStudyOutcome outcome =
+      studyPlantWidths(plantAt(site(20, 100)), record(kAlwaysFull), {0, 120, {}});
+  ASSERT_TRUE(std::holds_alternative<PlantRefusal>(outcome));
+  const PlantRefusal& refusal = std::get<PlantRefusal>(outcome);
+  ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(refusal));
+  EXPECT_EQ(std::get<EnergyRefusal>(refusal), EnergyRefusal::DowntimeOutOfRange);
 }
 
 }  // namespace
