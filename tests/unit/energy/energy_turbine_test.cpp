@@ -14,18 +14,11 @@
 namespace hydro::test {
 namespace {
 
-TurbineInputs site(Single headM, Single flowLps) {
-  TurbineInputs inputs;
-  inputs.grossHeadM = headM;
-  inputs.designFlowLps = flowLps;
-  return inputs;
-}
-
 // A river that always carries more than any of these turbines takes.
 const std::string kAlwaysFull = "exceedancePercent,flowLps\n0,1000\n100,1000\n";
 
 TEST(EnergyOfADesign, TheRowsOfAnUndividedRunnerGiveThePowerAtTheirFlows) {
-  TurbineInputs inputs = site(20, 100);
+  TurbineInputs inputs = coreSite(20, 100);
   inputs.runnerWidthCm = 9;
   TurbineOutcome made = designTurbine(inputs);
   ASSERT_TRUE(made.design);
@@ -45,7 +38,7 @@ TEST(EnergyOfADesign, TheRowsOfAnUndividedRunnerGiveThePowerAtTheirFlows) {
 }
 
 TEST(EnergyOfADesign, ADividedRunnerRunsDownToItsRowNine) {
-  TurbineDesign design = *designTurbine(site(5, 300)).design;
+  TurbineDesign design = *designTurbine(coreSite(5, 300)).design;
   ASSERT_EQ(design.turbine.minFlowDivisor, 4);
   const EnergyTurbine turbine(design);
   ASSERT_EQ(turbine.rowsByFlow().size(), 7u);          // rows 1 to 3 and 6 to 9
@@ -68,7 +61,7 @@ TEST(EnergyOfADesign, TheDialoguesDesignRecordGivesTheSameTurbineAsTheCore) {
   ASSERT_EQ(sized.refusal, TurbineRefusal::None);
   ASSERT_EQ(buildPartLoadTable(sized.design, sized.penstock, sized.settings), TurbineRefusal::None);
   const TurbineDesign dialogueDesign = designOf(sized.design, sized.penstock, sized.settings);
-  const TurbineDesign coreDesign = *designTurbine(site(5, 300)).design;
+  const TurbineDesign coreDesign = *designTurbine(coreSite(5, 300)).design;
   const EnergyTurbine fromRecord(dialogueDesign);
   const EnergyTurbine fromCore(coreDesign);
   ASSERT_EQ(fromRecord.rowsByFlow().size(), fromCore.rowsByFlow().size());
@@ -83,7 +76,7 @@ TEST(EnergyOfADesign, TheDialoguesDesignRecordGivesTheSameTurbineAsTheCore) {
 }
 
 TEST(EnergyOfADesign, ThePricePerKwhTakesTheReportsEuroPrice) {
-  TurbineInputs inputs = site(20, 100);
+  TurbineInputs inputs = coreSite(20, 100);
   inputs.runnerWidthCm = 9;
   FlowRecord flows = record(kAlwaysFull);
   const TurbineDesign design = *designTurbine(inputs).design;

@@ -9,16 +9,10 @@
 #include <string>
 
 #include "unit/energy/record_fixture.hpp"
+#include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
 namespace {
-
-TurbineInputs site(Single headM, Single flowLps) {
-  TurbineInputs inputs;
-  inputs.grossHeadM = headM;
-  inputs.designFlowLps = flowLps;
-  return inputs;
-}
 
 PlantInputs plantAt(const TurbineInputs& site) {
   PlantInputs plant;
@@ -42,7 +36,7 @@ WidthStudy study(const TurbineInputs& inputs, const FlowRecord& flows, EnergyOpt
 const std::string kAlwaysFull = "exceedancePercent,flowLps\n0,1000\n100,1000\n";
 
 TEST(WidthStudy, EveryWidthIsListedAndTheRefusedOnesSayWhy) {
-  WidthStudy result = study(site(20, 100), record(kAlwaysFull));
+  WidthStudy result = study(coreSite(20, 100), record(kAlwaysFull));
   ASSERT_EQ(result.widths.size(), 99u);
   for (int width = 1; width <= 99; ++width) {
     const WidthStudyEntry& entry = result.widths[width - 1];
@@ -61,7 +55,7 @@ TEST(WidthStudy, EveryWidthIsListedAndTheRefusedOnesSayWhy) {
 }
 
 TEST(WidthStudy, AtFullLoadAllYearEveryWidthMakesItsRatedPowerAndTheWidestWins) {
-  WidthStudy result = study(site(20, 100), record(kAlwaysFull), {0, 0, 0.15});
+  WidthStudy result = study(coreSite(20, 100), record(kAlwaysFull), {0, 0, 0.15});
   for (const WidthStudyEntry& entry : result.widths) {
     if (!entry.figures) continue;
     const EnergyFigures& f = *entry.figures;
@@ -89,7 +83,7 @@ TEST(WidthStudy, AtFullLoadAllYearEveryWidthMakesItsRatedPowerAndTheWidestWins) 
 
 TEST(WidthStudy, TypedWidthsThatBuildTheSameRunnerTieAndTheNarrowestIsMarked) {
   // At 5 m every width above 66 cm becomes the 99 cm runner.
-  WidthStudy result = study(site(5, 300), record(kAlwaysFull));
+  WidthStudy result = study(coreSite(5, 300), record(kAlwaysFull));
   for (int width = 67; width <= 99; ++width) {
     const WidthStudyEntry& entry = result.widths[width - 1];
     ASSERT_TRUE(entry.figures) << width << " cm";
@@ -100,7 +94,7 @@ TEST(WidthStudy, TypedWidthsThatBuildTheSameRunnerTieAndTheNarrowestIsMarked) {
 }
 
 TEST(WidthStudy, ASiteThatNoWidthCanServeMarksNothing) {
-  WidthStudy result = study(site(2, 100), record(kAlwaysFull));
+  WidthStudy result = study(coreSite(2, 100), record(kAlwaysFull));
   ASSERT_EQ(result.widths.size(), 99u);
   for (const WidthStudyEntry& entry : result.widths) {
     EXPECT_EQ(entry.outcome.refusal, TurbineRefusal::HeadTooLow);
@@ -111,7 +105,7 @@ TEST(WidthStudy, ASiteThatNoWidthCanServeMarksNothing) {
 }
 
 TEST(WidthStudy, ARiverTooSmallForEveryWidthMarksNothing) {
-  WidthStudy result = study(site(20, 100), record("date,flowLps\n2021-01-01,5\n"));
+  WidthStudy result = study(coreSite(20, 100), record("date,flowLps\n2021-01-01,5\n"));
   EXPECT_TRUE(result.widths[8].figures);
   EXPECT_EQ(result.widths[8].figures->meanAnnualEnergyKwh, 0);
   EXPECT_FALSE(result.mostEnergyWidthCm);
@@ -120,7 +114,7 @@ TEST(WidthStudy, ARiverTooSmallForEveryWidthMarksNothing) {
 
 TEST(WidthStudy, BadOptionsRefuseTheWholeStudy) {
   PlantWidthStudyOutcome outcome =
-      studyPlantWidths(plantAt(site(20, 100)), record(kAlwaysFull), {0, 120, {}});
+      studyPlantWidths(plantAt(coreSite(20, 100)), record(kAlwaysFull), {0, 120, {}});
   ASSERT_TRUE(std::holds_alternative<PlantRefusal>(outcome));
   const PlantRefusal& refusal = std::get<PlantRefusal>(outcome);
   ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(refusal));
