@@ -233,8 +233,8 @@ TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
   };
   const std::vector<Case> cases = {
       {withOption(kSmallTurbine, "--format=text"),
-       {"  Mean annual energy (kWh): ", "  Capacity factor: ",
-        "  Annual energy 2021: Energy (kWh) 675, Coverage 0.011\n",
+       {"  Mean annual energy (kWh): ", "  Capacity factor (%): ",
+        "  Annual energy 2021: Energy (kWh) 675, Coverage (%) 1.1\n",
         "  Mean energy by month (kWh):\n    Jan: 5231\n    Feb: no value\n"}},
       {withOption(withOption(kSmallTurbine, "--format=text"), "--language=es"),
        {"  Energ\xC3\xAD"
@@ -243,7 +243,7 @@ TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
         "a media por mes (kWh):\n    ene.: 5231\n    feb.: sin valor\n"}},
       {{"width-study", "--gross-head-m=20", "--design-flow-lps=100", "--flow-record=river.csv",
         "--format=text"},
-       {"  Runner width (cm) 1:\n    Refusal:\n      Code: runnerUnder3Cm\n",
+       {"  Runner width (cm) 1:\n    Refusal:\n      Message: Runner width under 3 cm",
         "  Runner width (cm) 9:\n    Runner width used (cm): 9\n"}},
   };
   for (const Case& c : cases) {
