@@ -92,7 +92,6 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
 }
 
 int runFromCommandLine(int argc, char** argv) {
-  catchEndingSignals();
   Options options;
   SheetOptions sheetOptions;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -163,6 +162,8 @@ int runFromCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   return withLastResort([&] {
+    // Before anything is written: a calc batch's design sheets are temporary files too.
+    catchEndingSignals();
     // The calculations without the dialogue: no front-end is opened.
     if (argc >= 2 && std::string_view(argv[1]) == "calc")
       return calc::runCalcCommand(std::vector<std::string>(argv + 2, argv + argc),

@@ -70,8 +70,11 @@ class InputFile {
   int fd_ = -1;
 };
 
+// Every line the command writes on standard error begins so.
+constexpr const char* kErrorPrefix = "hydrodesign calc: ";
+
 int fail(int status, const std::string& why) {
-  std::cerr << "hydrodesign: " << why << "\n";
+  std::cerr << kErrorPrefix << why << "\n";
   return status;
 }
 
@@ -80,7 +83,7 @@ int fail(int status, const std::string& why) {
 int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& place) {
   CalcOptions options;
   if (auto error = parseCalcOptions(args, options)) {
-    std::cerr << "hydrodesign: calc: " << *error << "\n"
+    std::cerr << kErrorPrefix << *error << "\n"
               << "(hydrodesign calc --help lists the calculations and their options)\n";
     return kExitUnusableOptions;
   }
@@ -92,12 +95,17 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   const Calculation& calculation = *options.calculation;
   if (options.pdfPath && calculation.name != "turbine" && calculation.name != "energy")
     return fail(kExitUnusableOptions,
-                "calc: --pdf makes the design sheet of a turbine: calc turbine or calc energy");
+                "--pdf makes the design sheet of a turbine: calc turbine or calc energy");
 
   InputFile input;
   if (options.inputPath) {
     if (auto reason = input.open(*options.inputPath))
       return fail(kExitUnusableOptions, "--input=" + *options.inputPath + ": " + *reason);
+    if (!inputFormatOf(options))
+      return fail(
+          kExitUnusableOptions,
+          "--input=" + *options.inputPath +
+              ": the format cannot be told from the name; give --input-format=jsonl or csv");
   }
 
   std::string dataFolder =

@@ -1,6 +1,7 @@
 #include "calc/calc_options.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/printer/printer_sink.hpp"
 
@@ -68,7 +69,9 @@ std::optional<Language> languageNamed(std::string_view code) {
 std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args,
                                             CalcOptions& options) {
   std::vector<const std::string*> fieldArguments;
+  const std::string* previous = nullptr;
   for (const std::string& a : args) {
+    const std::string* before = std::exchange(previous, &a);
     if (a == "--help") {
       options.help = true;
     } else if (auto v = valueOf(a, "--input")) {
@@ -106,6 +109,10 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
       if (!options.calculation)
         return "unknown calculation \"" + a + "\" (" + calculationNames() + ")";
     } else {
+      // "--weir-head-m 0.2": the value given apart from its option.
+      if (before && before->rfind("--", 0) == 0 && before->find('=') == std::string::npos &&
+          *before != "--help")
+        return *before + " takes its value after \"=\", with no space: " + *before + "=" + a;
       return "one calculation at a time: \"" + a + "\" is a second one";
     }
   }
@@ -120,9 +127,6 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
   }
   if (options.inputPath && !options.fieldTexts.empty())
     return "a case is given either by its options or by --input, not both";
-  if (options.inputPath && !inputFormatOf(options))
-    return "--input=" + *options.inputPath +
-           ": the format cannot be told from the name; give --input-format=jsonl or csv";
   return std::nullopt;
 }
 

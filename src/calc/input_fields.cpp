@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "calc/shortest_number.hpp"
+#include "platform/base/text_excerpt.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -22,11 +23,16 @@ std::string quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
+// A value a message quotes, as short as an excerpt.
+std::string quotedExcerpt(std::string_view text) {
+  return "\"" + textExcerpt(text) + "\"";
+}
+
 // A number written as text (a CSV cell, an option value): blanks around it are allowed, and a
 // sign; nothing else may follow it. It is read as the dialogue reads a typed number, by strtod.
 std::variant<double, Fault> numberOfText(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return Fault{"is not a number: " + quoted(text)};
+  if (first == std::string_view::npos) return Fault{"is not a number: " + quotedExcerpt(text)};
   std::size_t last = text.find_last_not_of(' ');
   std::string t(text.substr(first, last - first + 1));
   std::string lower = t;
@@ -36,18 +42,21 @@ std::variant<double, Fault> numberOfText(std::string_view text) {
     return std::numeric_limits<double>::quiet_NaN();
   // Only decimal notation: no hexadecimal, no blanks inside.
   if (t.find_first_not_of("0123456789+-.eE") != std::string::npos)
-    return Fault{"is not a number: " + quoted(text)};
+    return Fault{"is not a number: " + quotedExcerpt(text)};
   char* end = nullptr;
   double value = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size()) return Fault{"is not a number: " + quoted(text)};
-  if (!std::isfinite(value)) return Fault{"is out of range: " + quoted(text)};
+  if (end != t.c_str() + t.size()) return Fault{"is not a number: " + quotedExcerpt(text)};
+  if (!std::isfinite(value)) return Fault{"is out of range: " + quotedExcerpt(text)};
   return value;
 }
 
 std::variant<double, Fault> numberOfJson(const nlohmann::json& value) {
   if (value.is_number()) return value.get<double>();
-  if (value.is_string()) return Fault{"is not a number but a text: " + value.dump()};
-  return Fault{"is not a number: " + value.dump()};
+  if (value.is_string()) {
+    nlohmann::json shown = textExcerpt(value.get_ref<const std::string&>());
+    return Fault{"is not a number but a text: " + shown.dump()};
+  }
+  return Fault{"is not a number: " + textExcerpt(value.dump())};
 }
 
 std::string rangeText(const Bounds& bounds) {
@@ -165,16 +174,24 @@ class Checker {
     if (!rawCase_.fault.empty()) return CaseError{std::nullopt, rawCase_.fault};
     if (rawCase_.repeatedKey) return errorOf(*rawCase_.repeatedKey, "is given twice");
     std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
+    if (!error && rawCase_.headerOnly) error = CaseError{std::nullopt, onLine(kNoCaseAfterHeader)};
     if (!error) error = findMissing();
     if (error) return *error;
     return std::move(inputs_);
   }
 
  private:
+  // The field is named in full unless it is a key of the input's own too long to repeat.
   CaseError errorOf(std::string field, const std::string& why) const {
-    std::string message = field + " " + why;
-    if (rawCase_.line > 0) message = "line " + std::to_string(rawCase_.line) + ": " + message;
+    field = textExcerpt(field);
+    std::string message = onLine(field + " " + why);
     return CaseError{std::move(field), std::move(message)};
+  }
+
+  // The message with the line of a file's case before it.
+  std::string onLine(std::string message) const {
+    if (rawCase_.line > 0) message = "line " + std::to_string(rawCase_.line) + ": " + message;
+    return message;
   }
 
   std::optional<CaseError> unknownKey(const std::string& key, std::string_view group) const {

@@ -205,6 +205,46 @@ std::string_view itemNumberKey(const RecordValue& item) {
   return {};
 }
 
+// A text of the input (a record's name, a message quoting a value) on a text line: control
+// characters (C0, DEL and C1) and the backslash are escaped, so that no text can end a line,
+// start a forged one or drive the terminal.
+std::string escapedForText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    unsigned code = byte;
+    // A C1 control in UTF-8: C2 80 to C2 9F.
+    if (byte == 0xC2 && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80)
+      code = static_cast<unsigned char>(text[++i]);
+    else if (byte >= 0x20 && byte != 0x7F && byte != '\\') {
+      out += text[i];
+      continue;
+    }
+    switch (code) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+        out += "\\u00";
+        out += kHexDigits[code >> 4];
+        out += kHexDigits[code & 0xF];
+      }
+    }
+  }
+  return out;
+}
+
 class TextWriter : public RecordWriter {
  public:
   TextWriter(const TextSlots& texts, Language language) : labels_(texts, language) {}
@@ -219,8 +259,9 @@ class TextWriter : public RecordWriter {
       out += labels_.heading(FigurePlace::Results) + ":\n";
       appendFigures(out, *record.results, FigurePlace::Results, "  ");
     }
-    if (record.refusal) out += record.refusal->message + " (" + record.refusal->code + ")\n";
-    if (record.error) out += "error: " + record.error->message + "\n";
+    if (record.refusal)
+      out += escapedForText(record.refusal->message) + " (" + record.refusal->code + ")\n";
+    if (record.error) out += "error: " + escapedForText(record.error->message) + "\n";
     return out + "\n";
   }
 
@@ -229,7 +270,7 @@ class TextWriter : public RecordWriter {
   std::string valueText(const RecordValue& value) const {
     if (value.kind() == RecordValue::Kind::Null) return labels_.noValue();
     if (value.kind() == RecordValue::Kind::Boolean) return labels_.yesNo(value.asBoolean());
-    return scalarText(value);
+    return escapedForText(scalarText(value));
   }
 
   // The object's figures a line each, under their labels; an object's below its label, a

@@ -224,56 +224,69 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
       {"no calculation",
        {},
        2,
-       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine, line, energy or "
+       "hydrodesign calc: name a calculation: weir, channel, penstock, turbine, line, energy or "
        "width-study"},
       {"an unknown calculation",
        {"dam"},
        2,
-       "hydrodesign: calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
+       "hydrodesign calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
        "energy or width-study)"},
       {"an unknown option",
        {"weir", "--crest=1"},
        2,
-       "hydrodesign: calc: unknown option --crest for the weir calculation"},
+       "hydrodesign calc: unknown option --crest for the weir calculation"},
       {"an option without its value",
        {"weir", "--weir-head-m"},
        2,
-       "hydrodesign: calc: --weir-head-m needs a value: --weir-head-m=N"},
+       "hydrodesign calc: --weir-head-m needs a value: --weir-head-m=N"},
       {"an unknown format",
        {"weir", "--format=xml"},
        2,
-       "hydrodesign: calc: unknown output format \"xml\" (json, csv or text)"},
+       "hydrodesign calc: unknown output format \"xml\" (json, csv or text)"},
       {"an unknown language",
        {"weir", "--language=de"},
        2,
-       "hydrodesign: calc: unknown language \"de\" (en, fr or es)"},
+       "hydrodesign calc: unknown language \"de\" (en, fr or es)"},
       {"options and a file",
        {"weir", "--input=a.jsonl", "--weir-head-m=1"},
        2,
-       "hydrodesign: calc: a case is given either by its options or by --input, not both"},
+       "hydrodesign calc: a case is given either by its options or by --input, not both"},
       {"a format not told by the name",
        {"weir", "--input=cases.txt"},
        2,
-       "hydrodesign: calc: --input=cases.txt: the format cannot be told from the name; give "
+       "hydrodesign calc: --input=cases.txt: the format cannot be told from the name; give "
        "--input-format=jsonl or csv"},
       {"a missing file",
        {"weir", "--input=none.csv"},
        2,
-       "hydrodesign: --input=none.csv: No such file or directory"},
+       "hydrodesign calc: --input=none.csv: No such file or directory"},
+      {"a missing file whose name tells no format",
+       {"weir", "--input=/nonexistent"},
+       2,
+       "hydrodesign calc: --input=/nonexistent: No such file or directory"},
+      {"a field's value after a space",
+       {"weir", "--weir-crest-length-m", "2", "--weir-head-m=0.25"},
+       2,
+       "hydrodesign calc: --weir-crest-length-m takes its value after \"=\", with no space: "
+       "--weir-crest-length-m=2"},
+      {"the input after a space",
+       {"weir", "--input", "cases.csv"},
+       2,
+       "hydrodesign calc: --input takes its value after \"=\", with no space: --input=cases.csv"},
       {"a folder",
        {"weir", "--input=folder.csv"},
        2,
-       "hydrodesign: --input=folder.csv: Is a directory"},
+       "hydrodesign calc: --input=folder.csv: Is a directory"},
       {"an invalid case", {"weir", "--weir-head-m=1"}, 4, ""},
       {"no text file",
        {"weir", "--weir-crest-length-m=1", "--weir-head-m=0.1", "--data-dir=nowhere"},
        1,
-       "hydrodesign: File not found (txt.txt)"},
+       "hydrodesign calc: File not found (txt.txt)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The file inside makes the folder.
-    CalcRun run = runCalc(c.args, {.files = {{"folder.csv/.keep", ""}}});
+    CalcRun run = runCalc(c.args, {.files = {{"folder.csv/.keep", ""}, {"cases.txt", ""}}});
     EXPECT_EQ(run.exitStatus, c.status);
     if (c.status == 2) {
       EXPECT_EQ(run.out, "");
@@ -297,7 +310,7 @@ TEST(CalcCommand, AnOutputThatCannotBeWrittenEndsTheRunWithStatusOne) {
     SCOPED_TRACE(args[0]);
     CalcRun run = runCalc(args, {.outputTo = "/dev/full"});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+    EXPECT_EQ(run.err, "hydrodesign calc: standard output: No space left on device\n");
   }
 }
 
@@ -307,7 +320,7 @@ TEST(CalcCommand, AnAlteredTextFileIsRefusedBeforeAnyCase) {
   CalcRun run = runCalc(kSmallTurbine, {.files = {{"txt.txt", altered}}});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "hydrodesign: txt.txt: integrity test failed\n");
+  EXPECT_EQ(run.err, "hydrodesign calc: txt.txt: integrity test failed\n");
 }
 
 TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
