@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/calc_run.hpp"
@@ -135,6 +136,85 @@ TEST(CalcCommand, AnOverlongLineIsSkippedAndAnEndlessOneEndsTheInput) {
     EXPECT_NE(message.find("longer than 1 MiB; nothing after it is read"), std::string::npos)
         << message;
   }
+}
+
+// An input that holds no case is not a batch done: it says so with status 4, and a CSV header
+// is checked even when no row follows it.
+TEST(CalcCommand, AnInputWithoutACaseSaysSoAndAHeaderAloneIsChecked) {
+  struct Case {
+    const char* name;
+    std::string file;  // as cases.csv, or cases.jsonl for a name ending in "(JSON Lines)"
+    int status;
+    std::string firstRecord;
+  };
+  const std::string kNoCase =
+      R"({"case":1,"error":{"field":null,"message":"the input holds no case"}})";
+  const std::vector<Case> cases = {
+      {"an empty file", "", 4, kNoCase},
+      {"blank lines (JSON Lines)", "\n \r\n\n", 4, kNoCase},
+      {"only blank lines", "\r\n\r\r\n", 4, kNoCase},
+      {"a header of the calculation's keys", "\xEF\xBB\xBFweirCrestLengthM,weirHeadM\r\n", 4,
+       R"({"case":1,"error":{"field":null,"message":"line 1: the input holds no case, only its header"}})"},
+      {"a header of unknown keys", "bogus,nonsense\n", 4,
+       R"({"case":1,"error":{"field":"bogus","message":"line 1: bogus is not a key of this calculation"}})"},
+      {"a header with a key twice", "\nweirHeadM,weirHeadM", 4,
+       R"({"case":1,"error":{"field":"weirHeadM","message":"line 2: weirHeadM is given twice"}})"},
+      {"bytes with no line end", "\x13\x9d-q", 4,
+       "{\"case\":1,\"error\":{\"field\":\"\\u0013\xEF\xBF\xBD-q\",\"message\":\"line 1: "
+       "\\u0013\xEF\xBF\xBD-q is not a key of this calculation\"}}"},
+      {"CR line ends", "weirCrestLengthM,weirHeadM\r2,0.25\r", 0,
+       R"({"case":1,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool jsonLines = std::string_view(c.name).ends_with("(JSON Lines)");
+    const std::string name = jsonLines ? "cases.jsonl" : "cases.csv";
+    CalcRun run = runCalc({"weir", "--input=" + name}, {.files = {{name, c.file}}});
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(linesOf(run.out), std::vector<std::string>{c.firstRecord});
+  }
+}
+
+// However deep or long a value, its case is an error record of one short message and the batch
+// goes on: a value is quoted in at most an excerpt, and arrays and objects nested deeper than
+// any case needs are refused as they are read.
+TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesOn) {
+  const std::string kGood = R"({"weirCrestLengthM": 2, "weirHeadM": 0.25})";
+  const std::string x(100000, 'x');
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string jsonLines = R"({"weirCrestLengthM": 2, "weirHeadM": )" + deep + "}\n" + kGood +
+                                "\n" + R"({"weirCrestLengthM": 2, "weirHeadM": ")" + x + "\"}\n" +
+                                R"({"weirCrestLengthM": 2, ")" + x + "\": 1}\n" +
+                                R"({"weirCrestLengthM": 2, "weirHeadM": ")" + x + "\n" +
+                                R"({"weirCrestLengthM": 2, "weirHeadM": )" + std::string(31, '[') +
+                                std::string(31, ']') + "}\n";
+  const std::string x40(40, 'x');
+  const std::vector<std::string> expected = {
+      R"({"case":1,"error":{"field":null,"message":"line 1: nested too deep: arrays and objects within each other go 32 levels deep at most"}})",
+      R"({"case":2,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
+      R"({"case":3,"error":{"field":"weirHeadM","message":"line 3: weirHeadM is not a number but a text: \")" +
+          x40 + "\xE2\x80\xA6\\\"\"}}",
+      R"({"case":4,"error":{"field":")" + x40 + "\xE2\x80\xA6\",\"message\":\"line 4: " + x40 +
+          "\xE2\x80\xA6 is not a key of this calculation\"}}",
+      R"({"case":5,"error":{"field":null,"message":"line 5: not JSON: parse error at column 100039: syntax error while parsing value - invalid string: missing closing quote; last read: '\")" +
+          std::string(39, 'x') + "\xE2\x80\xA6'\"}}",
+      // As deep as a value may go: read, and refused for what it is.
+      R"({"case":6,"error":{"field":"weirHeadM","message":"line 6: weirHeadM is not a number: )" +
+          std::string(31, '[') + std::string(9, ']') + "\xE2\x80\xA6\"}}",
+  };
+  CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(linesOf(run.out), expected);
+
+  CalcRun fromCsv =
+      runCalc({"weir", "--input=cases.csv", "--format=csv"},
+              {.files = {{"cases.csv", "weirCrestLengthM,weirHeadM\n2," + x + "\n"}}});
+  EXPECT_EQ(fromCsv.exitStatus, 4);
+  EXPECT_NE(fromCsv.out.find("weirHeadM is not a number: \"\"" + x40 + "\xE2\x80\xA6\"\"\"\n"),
+            std::string::npos)
+      << fromCsv.out.substr(0, 400);
 }
 
 TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
