@@ -194,9 +194,10 @@ std::string calcUsage() {
       "\n"
       "exit status:\n"
       "  0  every case gave results\n"
-      "  1  the output cannot be written, or the text file cannot be read\n"
+      "  1  the output or a design sheet cannot be written, or the text file cannot be read\n"
       "  2  a bad option, or an input file that cannot be opened\n"
-      "  4  a case was refused or could not be read (the other cases are still computed)\n";
+      "  4  a case was refused or could not be read (the other cases are still computed)\n"
+      "  129, 130, 143  a hang-up, an interrupt or a termination signal ended the batch\n";
   return text;
 }
 
