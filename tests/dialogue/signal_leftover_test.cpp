@@ -19,8 +19,7 @@
 
 #include "platform/base/exit_status.hpp"
 #include "support/scratch_files.hpp"
-
-extern char** environ;
+#include "support/spawn_words.hpp"
 
 namespace hydro::test {
 namespace {
@@ -38,14 +37,7 @@ Run start(const std::vector<std::string>& arguments, const std::string& dir,
           const std::string& input) {
   std::vector<std::string> words = {HYDRO_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv, envp;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables = {"TMPDIR=" + dir + "/tmp"};
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "TMPDIR=", 7) != 0) variables.emplace_back(*e);
-  for (std::string& v : variables) envp.push_back(v.data());
-  envp.push_back(nullptr);
+  SpawnWords spawn(words, dir + "/tmp");
 
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
@@ -56,7 +48,7 @@ Run start(const std::vector<std::string>& arguments, const std::string& dir,
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   Run run;
-  int spawned = posix_spawn(&run.pid, HYDRO_BINARY, &actions, nullptr, argv.data(), envp.data());
+  int spawned = posix_spawn(&run.pid, HYDRO_BINARY, &actions, nullptr, spawn.argv(), spawn.envp());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[0]);
   if (spawned != 0) {
