@@ -161,13 +161,16 @@ int runFromCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return withLastResort([&] {
-    // Before anything is written: a calc batch's design sheets are temporary files too.
-    catchEndingSignals();
-    // The calculations without the dialogue: no front-end is opened.
-    if (argc >= 2 && std::string_view(argv[1]) == "calc")
-      return calc::runCalcCommand(std::vector<std::string>(argv + 2, argv + argc),
-                                  {programDirectory(argv[0]), HYDRO_SOURCE_DATA_DIR});
-    return runFromCommandLine(argc, argv);
-  });
+  // The calculations without the dialogue: no front-end is opened.
+  const bool calcCommand = argc >= 2 && std::string_view(argv[1]) == "calc";
+  return withLastResort(
+      [&] {
+        // Before anything is written: a calc batch's design sheets are temporary files too.
+        catchEndingSignals();
+        if (calcCommand)
+          return calc::runCalcCommand(std::vector<std::string>(argv + 2, argv + argc),
+                                      {programDirectory(argv[0]), HYDRO_SOURCE_DATA_DIR});
+        return runFromCommandLine(argc, argv);
+      },
+      calcCommand ? calc::kCalcErrorPrefix : "hydrodesign: ");
 }

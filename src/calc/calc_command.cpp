@@ -70,11 +70,8 @@ class InputFile {
   int fd_ = -1;
 };
 
-// Every line the command writes on standard error begins so.
-constexpr const char* kErrorPrefix = "hydrodesign calc: ";
-
 int fail(int status, const std::string& why) {
-  std::cerr << kErrorPrefix << why << "\n";
+  std::cerr << kCalcErrorPrefix << why << "\n";
   return status;
 }
 
@@ -83,7 +80,7 @@ int fail(int status, const std::string& why) {
 int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& place) {
   CalcOptions options;
   if (auto error = parseCalcOptions(args, options)) {
-    std::cerr << kErrorPrefix << *error << "\n"
+    std::cerr << kCalcErrorPrefix << *error << "\n"
               << "(hydrodesign calc --help lists the calculations and their options)\n";
     return kExitUnusableOptions;
   }
