@@ -39,7 +39,9 @@ std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
   for (const auto& [key, value] : request.items()) {
     bool known = false;
     for (const char* k : kKnownKeys) known = known || key == k;
-    if (!known) return CaseError{textExcerpt(key), textExcerpt(key) + " is not a key of a request"};
+    if (known) continue;
+    std::string shown = textExcerpt(key);
+    return CaseError{shown, shown + " is not a key of a request"};
   }
   Request read;
   auto name = request.find("calculation");

@@ -20,10 +20,6 @@ void noCase(RawCase& rawCase) {
   rawCase.fault = kNoCase;
 }
 
-}  // namespace
-
-namespace {
-
 // Why a text is not JSON, as the JSON reader says it, without its exception's name and the
 // line of a text of one line, and with at most an excerpt of the token it stopped at.
 std::string jsonParseError(const nlohmann::json::exception& error) {

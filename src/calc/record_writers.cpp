@@ -211,13 +211,13 @@ std::string_view itemNumberKey(const RecordValue& item) {
 std::string escapedForText(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    unsigned code = byte;
+    unsigned code = static_cast<unsigned char>(text[i]);
     // A C1 control in UTF-8: C2 80 to C2 9F.
-    if (byte == 0xC2 && i + 1 < text.size() &&
-        (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80)
+    const bool c1 = code == 0xC2 && i + 1 < text.size() &&
+                    (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+    if (c1) {
       code = static_cast<unsigned char>(text[++i]);
-    else if (byte >= 0x20 && byte != 0x7F && byte != '\\') {
+    } else if (code >= 0x20 && code != 0x7F && code != '\\') {
       out += text[i];
       continue;
     }
