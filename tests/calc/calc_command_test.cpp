@@ -194,14 +194,14 @@ TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesO
       R"({"case":1,"error":{"field":null,"message":"line 1: nested too deep: arrays and objects within each other go 32 levels deep at most"}})",
       R"({"case":2,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
       R"({"case":3,"error":{"field":"weirHeadM","message":"line 3: weirHeadM is not a number but a text: \")" +
-          x40 + "\xE2\x80\xA6\\\"\"}}",
-      R"({"case":4,"error":{"field":")" + x40 + "\xE2\x80\xA6\",\"message\":\"line 4: " + x40 +
-          "\xE2\x80\xA6 is not a key of this calculation\"}}",
+          x40 + "...\\\"\"}}",
+      R"({"case":4,"error":{"field":")" + x40 + "...\",\"message\":\"line 4: " + x40 +
+          "... is not a key of this calculation\"}}",
       R"({"case":5,"error":{"field":null,"message":"line 5: not JSON: parse error at column 100039: syntax error while parsing value - invalid string: missing closing quote; last read: '\")" +
-          std::string(39, 'x') + "\xE2\x80\xA6'\"}}",
+          std::string(39, 'x') + "...'\"}}",
       // As deep as a value may go: read, and refused for what it is.
       R"({"case":6,"error":{"field":"weirHeadM","message":"line 6: weirHeadM is not a number: )" +
-          std::string(31, '[') + std::string(9, ']') + "\xE2\x80\xA6\"}}",
+          std::string(31, '[') + std::string(9, ']') + "...\"}}",
   };
   CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
   EXPECT_EQ(run.exitStatus, 4);
@@ -212,7 +212,7 @@ TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesO
       runCalc({"weir", "--input=cases.csv", "--format=csv"},
               {.files = {{"cases.csv", "weirCrestLengthM,weirHeadM\n2," + x + "\n"}}});
   EXPECT_EQ(fromCsv.exitStatus, 4);
-  EXPECT_NE(fromCsv.out.find("weirHeadM is not a number: \"\"" + x40 + "\xE2\x80\xA6\"\"\"\n"),
+  EXPECT_NE(fromCsv.out.find("weirHeadM is not a number: \"\"" + x40 + "...\"\"\"\n"),
             std::string::npos)
       << fromCsv.out.substr(0, 400);
 }

@@ -87,7 +87,7 @@ TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
       {"a calculation's name too long to repeat",
        R"({"calculation": ")" + longName + R"(", "inputs": {}})",
        R"({"case":1,"error":{"field":"calculation","message":"calculation \")" +
-           longName.substr(0, 40) + "\xE2\x80\xA6\\\" is not a calculation\"}}"},
+           longName.substr(0, 40) + "...\\\" is not a calculation\"}}"},
   };
   calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
   for (const std::vector<Case>* table : {&cases, &unrepeatable}) {

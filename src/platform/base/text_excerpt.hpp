@@ -9,10 +9,10 @@
 namespace hydro {
 
 inline constexpr std::size_t kExcerptCharacters = 40;
-inline constexpr std::string_view kExcerptGoesOn = "\xE2\x80\xA6";  // "…"
+inline constexpr std::string_view kExcerptGoesOn = "...";
 
 // The text, or its first kExcerptCharacters characters (never part of a UTF-8 sequence) and
-// "…" when it is longer.
+// "..." when it is longer.
 inline std::string textExcerpt(std::string_view text) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
