@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   site.designFlowLps = 100;
   hydro::TurbineInputs design = site;
   design.runnerWidthCm = 9;
-  const hydro::EnergyTurbine turbine = hydro::energyTurbineOf(hydro::designTurbine(design));
+  const hydro::EnergyTurbine turbine = hydro::energyTurbineOf(*hydro::designTurbine(design).design);
   const hydro::EnergyOptions options{10, 3, 0.15};
 
   const std::string century = dailyRecord(1901, 100);

@@ -64,7 +64,7 @@ add_custom_target(hydro_web_data DEPENDS ${HYDRO_WEB_DATA_DIR}/txt.txt)
 function(hydro_web_program target output_dir data_option)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/src/web_main.cpp ${CMAKE_SOURCE_DIR}/src/web_studio.cpp)
   target_compile_options(${target} PRIVATE ${HYDRO_WARNINGS})
-  hydro_program_view(${target} hydro_calc hydro_web)
+  hydro_program_view(${target} hydro_calc hydro_shell hydro_web)
   target_link_options(${target} PRIVATE ${HYDRO_WEB_LINK_OPTIONS} ${ARGN}
                       "SHELL:${data_option} ${HYDRO_WEB_DATA_DIR}@/data")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hydrodesign SUFFIX .js

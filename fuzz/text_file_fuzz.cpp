@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/base/fault.hpp"
-#include "shell/text_checksum.hpp"
-#include "shell/text_file.hpp"
+#include "texts/text_checksum.hpp"
+#include "texts/text_file.hpp"
 
 namespace {
 
@@ -53,13 +53,11 @@ const std::filesystem::path& scratchDirectory() {
 
 void checkLanguage(const hydro::DataFiles& files, const std::vector<std::string>& lines,
                    int blockLimit) {
-  hydro::Settings settings;
-  settings.blockCounter = 10;
-  settings.blockLimit = static_cast<hydro::Single>(blockLimit);
+  hydro::Single blockCounter = hydro::kBlockCounterStart;
   hydro::TextSlots texts;
   const std::size_t needed = static_cast<std::size_t>(blockLimit - 10) * hydro::kTextSlotCount;
   try {
-    hydro::loadTexts(files, settings, texts);
+    hydro::loadTexts(files, blockCounter, static_cast<hydro::Single>(blockLimit), texts);
   } catch (const hydro::RuntimeFault& fault) {
     if (std::string(fault.what()) != "Input past end of file")
       fail(std::string("fault ") + fault.what());
@@ -67,7 +65,7 @@ void checkLanguage(const hydro::DataFiles& files, const std::vector<std::string>
     return;
   }
   if (lines.size() < needed) fail("loaded a block the file does not hold");
-  if (settings.blockCounter != static_cast<hydro::Single>(blockLimit)) fail("block counter");
+  if (blockCounter != static_cast<hydro::Single>(blockLimit)) fail("block counter");
   const std::size_t first = needed - hydro::kTextSlotCount;
   for (int slot = 1; slot <= hydro::kTextSlotCount; ++slot) {
     const std::string& expected = slot == 62 ? std::string() : lines[first + slot - 1];
@@ -86,13 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const hydro::DataFiles files({scratchDirectory().string()});
   const std::vector<std::string> lines = linesOf(text);
 
-  hydro::Settings settings;
-  const bool shipped = hydro::checkTextFile(files, settings);
+  const hydro::Integer checksum = hydro::textFileChecksum(files);
   int xorOfCharacters = 0;
   for (const std::string& line : lines)
     for (char c : line) xorOfCharacters ^= static_cast<unsigned char>(c);
-  if (settings.textChecksum != xorOfCharacters) fail("the XOR is not that of the characters");
-  if (shipped != (settings.textChecksum == hydro::kExpectedTextChecksum)) fail("integrity answer");
+  if (checksum != xorOfCharacters) fail("the XOR is not that of the characters");
 
   for (int blockLimit : {11, 12, 13}) checkLanguage(files, lines, blockLimit);
   return 0;

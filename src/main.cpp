@@ -128,9 +128,8 @@ int runFromCommandLine(int argc, char** argv) {
   Console console(*frontend, screen);
   auto session = std::make_unique<Session>(services);
   if (record)
-    session->reportChartPages = [&record](const TurbineDesign& design,
-                                          const TurbineSettings& settings, Language language) {
-      return performancePages(design, settings, *record, language);
+    session->reportChartPages = [&record](const TurbineDesign& design, Language language) {
+      return performancePages(design, *record, language);
     };
   try {
     runProgram(*session, console);

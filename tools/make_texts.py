@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the text resource file data/txt.txt, its translator's guide data/TEXTS.md and the
-checksum header src/shell/text_checksum.hpp and the names of the lines src/texts/text_ids.hpp from
+checksum header src/texts/text_checksum.hpp and the names of the lines src/texts/text_ids.hpp from
 the wordings below.
 
 The wordings are kept here in UTF-8; the file is written in code page 437 with CR LF line ends:
@@ -17,7 +17,7 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-CHECKSUM_HEADER_PATH = pathlib.Path("src") / "shell" / "text_checksum.hpp"
+CHECKSUM_HEADER_PATH = pathlib.Path("src") / "texts" / "text_checksum.hpp"
 LANGUAGES = ("fr", "en", "es")
 LANGUAGE_NAMES = {"fr": "French", "en": "English", "es": "Spanish"}
 SLOT_COUNT = 124

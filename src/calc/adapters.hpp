@@ -38,7 +38,11 @@ std::vector<InputField> turbineInputFields();
 // The design's inputs of a checked case, with the default divided-runner answer filled in; an
 // error for a penstock given in part.
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
-RecordValue turbineResults(const TurbineResult& result);
+// The design of a case's inputs, which fills the proposed width in where none was given;
+// without it the outcome holds the refusal.
+std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInputs& inputs,
+                                          const TextSlots& texts, CaseOutcome& outcome);
+RecordValue turbineResults(const TurbineDesign& design);
 std::vector<std::string> turbineColumns();
 
 }  // namespace hydro::calc

@@ -17,6 +17,7 @@
 #include "platform/files/data_folder.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "platform/printer/printer_error.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -136,11 +137,10 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     if (!record.computed()) status = kExitCasesNotComputed;
     if (!output.write(writer->format(record)))
       return fail(kExitFault, "standard output: " + output.error());
-    if (options.pdfPath && record.sheet) {
+    if (options.pdfPath && record.designed) {
       try {
         sendJob({PrinterSink::Kind::File, *options.pdfPath},
-                designSheetJob(*record.sheet, *slots, options.language, files, kSheetPriceListDate),
-                {});
+                designSheetJob(*record.designed, *slots, options.language, files), {});
       } catch (const PrinterError& e) {
         // The system's reason, as for --input, where the sink has one.
         const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();

@@ -99,9 +99,9 @@ std::string calculateJson(std::string_view requestJson, CalcTexts& texts) {
   return jsonRecord(answer(requestJson, texts).record);
 }
 
-RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts) {
+RecordWithDesign calculateJsonWithDesign(std::string_view requestJson, CalcTexts& texts) {
   Answer a = answer(requestJson, texts);
-  RecordWithSheet made{jsonRecord(a.record), std::move(a.record.sheet), a.texts};
+  RecordWithDesign made{jsonRecord(a.record), std::move(a.record.designed), a.texts};
   return made;
 }
 

@@ -10,20 +10,20 @@
 #include <string_view>
 
 #include "calc/calc_texts.hpp"
-#include "sheet/design_sheet.hpp"
+#include "energy/designed_turbine.hpp"
 
 namespace hydro::calc {
 
 std::string calculateJson(std::string_view requestJson, CalcTexts& texts);
 std::string calculateCsv(std::string_view requestJson, CalcTexts& texts);
 
-// The JSON record and, for a designed turbine (turbine and energy), its design sheet with the
-// texts of the request's language, which `texts` keeps.
-struct RecordWithSheet {
+// The JSON record and, for a designed turbine (turbine and energy), the design with the texts
+// of the request's language, which `texts` keeps.
+struct RecordWithDesign {
   std::string json;
-  std::optional<DesignSheetCase> sheet;
+  std::optional<DesignedTurbine> designed;
   const TextSlots* texts = nullptr;
 };
-RecordWithSheet calculateJsonWithSheet(std::string_view requestJson, CalcTexts& texts);
+RecordWithDesign calculateJsonWithDesign(std::string_view requestJson, CalcTexts& texts);
 
 }  // namespace hydro::calc

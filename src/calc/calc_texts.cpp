@@ -2,8 +2,8 @@
 
 #include "platform/base/cp437.hpp"
 #include "platform/base/fault.hpp"
-#include "shell/settings.hpp"
-#include "shell/text_file.hpp"
+#include "texts/text_checksum.hpp"
+#include "texts/text_file.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -26,13 +26,11 @@ const TextSlots& TextFileTexts::slots(Language language) {
   std::optional<TextSlots>& texts = loaded_.at(static_cast<std::size_t>(language));
   if (texts) return *texts;
   try {
-    Settings settings;
-    if (!shipped_) shipped_ = checkTextFile(files_, settings);
+    if (!shipped_) shipped_ = textFileChecksum(files_) == kExpectedTextChecksum;
     if (!*shipped_) throw TextsUnavailable(std::string(kTextFileName) + ": integrity test failed");
-    settings.blockCounter = kBlockCounterStart;
-    settings.blockLimit = blockLimitOf(language);
+    Single blockCounter = kBlockCounterStart;
     TextSlots read;
-    loadTexts(files_, settings, read);
+    loadTexts(files_, blockCounter, blockLimitOf(language), read);
     texts = std::move(read);
   } catch (const RuntimeFault& fault) {
     std::string why = fault.describe();

@@ -22,8 +22,8 @@ struct CaseOutcome {
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
-  // A designed turbine's sheet, for --pdf.
-  std::optional<DesignSheetCase> sheet{};
+  // A designed turbine, for its sheet (--pdf).
+  std::optional<DesignedTurbine> designed{};
 };
 
 // A list of the results that CSV writes as rows of their own after the case's row, each row

@@ -26,7 +26,7 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
     record.inputs = inputs.echo();
     record.results = std::move(outcome.results);
     record.refusal = std::move(outcome.refusal);
-    record.sheet = std::move(outcome.sheet);
+    record.designed = std::move(outcome.designed);
   } catch (const RuntimeFault& fault) {
     // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
     record = CaseRecord{};

@@ -17,24 +17,21 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   const EnergyCase& energyCase = std::get<EnergyCase>(read);
   const TurbineInputs& in = energyCase.site;
   const EnergyOptions& options = energyCase.options;
-  TurbineResult design = designTurbine(in);
-  if (!in.runnerWidthCm && design.proposedWidthCm != 0)
-    inputs.setWhole("runnerWidthCm", design.proposedWidthCm);
-  outcome.refusal = refusalOf(design.refusal, texts);
-  if (outcome.refusal) return outcome;
-  EnergyOutcome energy = computeEnergy(energyTurbineOf(design), energyCase.record, options);
+  std::optional<TurbineDesign> design = designOfCase(in, inputs, texts, outcome);
+  if (!design) return outcome;
+  EnergyOutcome energy = computeEnergy(energyTurbineOf(*design), energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
-    outcome.error = CaseError{std::nullopt, refusal->reason};
+    outcome.refusal = energyRefusal(*refusal, texts);
     return outcome;
   }
   const EnergyResult& result = std::get<EnergyResult>(energy);
-  RecordValue results = turbineResults(design);
+  RecordValue results = turbineResults(*design);
   addEnergyFigures(results, result.figures, result.record.daily,
                    options.electricityPriceEurPerKwh.has_value());
   results.set("record", recordSummary(result.record));
   addEnergyCharts(results, result.charts);
   outcome.results = std::move(results);
-  outcome.sheet = DesignSheetCase{in, design, SheetEnergy{result, options}};
+  outcome.designed = DesignedTurbine{std::move(*design), DesignEnergy{result, options}};
   return outcome;
 }
 

@@ -1,17 +1,10 @@
 #include "calc/energy_inputs.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "calc/adapters.hpp"
 #include "energy/flow_record_reader.hpp"
-#include "platform/files/input_limits.hpp"
-#include "platform/files/whole_file.hpp"
+#include "sheet/record_energy.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -19,41 +12,18 @@ namespace {
 constexpr std::string_view kFlowRecord = "flowRecord";
 constexpr std::string_view kFlowRecordName = "flowRecordName";
 constexpr std::string_view kFlowRecordText = "flowRecordText";
-constexpr std::string_view kResidualFlow = "residualFlowLps";
-constexpr std::string_view kDowntime = "downtimePercent";
-constexpr std::string_view kElectricityPrice = "electricityPriceEurPerKwh";
 // The name of a record given as text without one.
 constexpr std::string_view kUnnamedRecord = "flowRecordText";
-constexpr Bounds kDowntimePercent{0, 100};
 
-bool notNegative(Single value) {
-  return value >= 0;
+// A field of an energy option: its key and range from the one rule of the option.
+InputField optionField(const EnergyOptionRule& rule) {
+  return {.key = rule.key,
+          .required = false,
+          .bounds = Bounds{rule.lowest, rule.highest},
+          .decimal = true};
 }
 
-// The whole file, or the reason it cannot be read (the system's, or that it is not a plain
-// file: a device or a pipe could give no end).
-struct FileText {
-  std::string text;
-  std::string fault;
-};
-
-FileText fileText(const std::string& path) {
-  FileText file;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {{}, std::strerror(errno)};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    file.fault = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a plain file";
-  } else if (std::optional<std::string> text = readToEnd(fd, kFlowRecordLimitBytes, file.fault)) {
-    file.text = std::move(*text);
-  }
-  ::close(fd);
-  return file;
-}
-
-std::variant<FlowRecord, CaseError> readRecord(std::string_view text, std::string_view name,
-                                               std::string_view field) {
-  RecordReading reading = readFlowRecord(text, name);
+std::variant<FlowRecord, CaseError> recordOf(RecordReading reading, std::string_view field) {
   if (auto* refusal = std::get_if<RecordRefusal>(&reading))
     return CaseError{std::string(field), refusal->message()};
   return std::get<FlowRecord>(std::move(reading));
@@ -78,46 +48,41 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
     std::string_view name = inputs.has(kFlowRecordName)
                                 ? std::string_view(inputs.text(kFlowRecordName))
                                 : kUnnamedRecord;
-    return readRecord(inputs.text(kFlowRecordText), name, kFlowRecordText);
+    return recordOf(readFlowRecord(inputs.text(kFlowRecordText), name), kFlowRecordText);
   }
   if (!hasFile)
     return CaseError{std::string(kFlowRecord),
                      "flowRecord is missing: give the record's file (or its content as "
                      "flowRecordText)"};
-  const std::string& path = inputs.text(kFlowRecord);
-  FileText file = fileText(path);
-  if (!file.fault.empty()) return CaseError{std::string(kFlowRecord), path + ": " + file.fault};
-  return readRecord(file.text, path, kFlowRecord);
+  return recordOf(readFlowRecordFile(inputs.text(kFlowRecord)), kFlowRecord);
 }
 
 // The options of the case, with their defaults filled in: no residual flow, no downtime.
 EnergyOptions energyOptionsOf(CaseInputs& inputs) {
-  if (!inputs.has(kResidualFlow)) inputs.setNumber(kResidualFlow, 0);
-  if (!inputs.has(kDowntime)) inputs.setNumber(kDowntime, 0);
+  for (const EnergyOptionRule* rule : {&kResidualFlowRule, &kDowntimeRule})
+    if (!inputs.has(rule->key)) inputs.setDecimal(rule->key, 0);
   EnergyOptions options;
-  options.residualFlowLps = double(inputs.number(kResidualFlow));
-  options.downtimePercent = double(inputs.number(kDowntime));
-  if (inputs.has(kElectricityPrice))
-    options.electricityPriceEurPerKwh = double(inputs.number(kElectricityPrice));
+  options.residualFlowLps = inputs.decimal(kResidualFlowRule.key);
+  options.downtimePercent = inputs.decimal(kDowntimeRule.key);
+  if (inputs.has(kElectricityPriceRule.key))
+    options.electricityPriceEurPerKwh = inputs.decimal(kElectricityPriceRule.key);
   return options;
 }
 
 }  // namespace
+
+Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts) {
+  return {std::string(refusalCode(refusal)), refusalWords(refusal).in(texts.language())};
+}
 
 std::vector<InputField> energyInputFields() {
   return {
       {.key = kFlowRecord, .kind = FieldKind::Text, .required = false, .acceptedValues = "FILE"},
       {.key = kFlowRecordName, .kind = FieldKind::Text, .required = false},
       {.key = kFlowRecordText, .kind = FieldKind::Text, .required = false, .echoed = false},
-      {.key = kResidualFlow,
-       .required = false,
-       .accepts = notNegative,
-       .acceptedValues = "0 or more"},
-      {.key = kDowntime, .required = false, .bounds = kDowntimePercent},
-      {.key = kElectricityPrice,
-       .required = false,
-       .accepts = notNegative,
-       .acceptedValues = "0 or more"}};
+      optionField(kResidualFlowRule),
+      optionField(kDowntimeRule),
+      optionField(kElectricityPriceRule)};
 }
 
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs) {

@@ -26,6 +26,9 @@ struct EnergyCase {
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 
+// The refusal of the energy figures as written: its code and its words in the texts' language.
+Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts);
+
 // flowRecord, flowRecordName, flowRecordText and the three energy options.
 std::vector<InputField> energyInputFields();
 

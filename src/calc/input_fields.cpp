@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "calc/shortest_number.hpp"
+#include "platform/base/decimal_text.hpp"
 #include "platform/base/text_excerpt.hpp"
 
 namespace hydro::calc {
@@ -28,26 +29,22 @@ std::string quotedExcerpt(std::string_view text) {
   return "\"" + textExcerpt(text) + "\"";
 }
 
-// A number written as text (a CSV cell, an option value): blanks around it are allowed, and a
-// sign; nothing else may follow it. It is read as the dialogue reads a typed number, by strtod.
+// A number written as text (a CSV cell, an option value): blanks around it are allowed;
+// inside them, the one decimal reading of every number the program takes.
 std::variant<double, Fault> numberOfText(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return Fault{"is not a number: " + quotedExcerpt(text)};
   std::size_t last = text.find_last_not_of(' ');
-  std::string t(text.substr(first, last - first + 1));
-  std::string lower = t;
+  std::string_view t = text.substr(first, last - first + 1);
+  std::string lower(t);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (!lower.empty() && (lower[0] == '+' || lower[0] == '-')) lower.erase(0, 1);
   if (lower == "nan" || lower == "inf" || lower == "infinity")
     return std::numeric_limits<double>::quiet_NaN();
-  // Only decimal notation: no hexadecimal, no blanks inside.
-  if (t.find_first_not_of("0123456789+-.eE") != std::string::npos)
-    return Fault{"is not a number: " + quotedExcerpt(text)};
-  char* end = nullptr;
-  double value = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size()) return Fault{"is not a number: " + quotedExcerpt(text)};
-  if (!std::isfinite(value)) return Fault{"is out of range: " + quotedExcerpt(text)};
-  return value;
+  std::optional<double> value = readDecimalText(t);
+  if (!value) return Fault{"is not a number: " + quotedExcerpt(text)};
+  if (!std::isfinite(*value)) return Fault{"is out of range: " + quotedExcerpt(text)};
+  return *value;
 }
 
 std::variant<double, Fault> numberOfJson(const nlohmann::json& value) {
@@ -69,8 +66,17 @@ std::string rangeText(const Bounds& bounds) {
 std::optional<Fault> setNumberField(const InputField& field, std::variant<double, Fault> read,
                                     CaseInputs& inputs) {
   if (auto* fault = std::get_if<Fault>(&read)) return *fault;
-  double value = std::get<double>(read);
+  // A negative zero is a zero.
+  double value = std::get<double>(read) + 0.0;
   if (std::isnan(value) || std::isinf(value)) return Fault{"is NaN or infinite"};
+  if (field.decimal) {
+    if (field.bounds && !(value >= field.bounds->low && value <= field.bounds->high))
+      return Fault{"is out of range: " + shortestDecimalText(value) + " is not within " +
+                   shortestDecimalText(field.bounds->low) + " to " +
+                   shortestDecimalText(field.bounds->high)};
+    inputs.setDecimal(field.key, value);
+    return std::nullopt;
+  }
   if (std::fabs(value) > kLargestSingle) return Fault{"is out of range for a single"};
   if (field.kind == FieldKind::WholeNumber) {
     if (!fitsInteger(value)) return Fault{"is out of range for a 16-bit whole number"};
@@ -275,6 +281,9 @@ CaseInputs::Value& CaseInputs::slot(std::string_view key) {
 Single CaseInputs::number(std::string_view key) const {
   return find(key)->number;
 }
+double CaseInputs::decimal(std::string_view key) const {
+  return find(key)->decimal;
+}
 Integer CaseInputs::whole(std::string_view key) const {
   return find(key)->whole;
 }
@@ -290,6 +299,9 @@ const std::string& CaseInputs::text(std::string_view key) const {
 
 void CaseInputs::setNumber(std::string_view key, Single value) {
   slot(key).number = value;
+}
+void CaseInputs::setDecimal(std::string_view key, double value) {
+  slot(key).decimal = value;
 }
 void CaseInputs::setWhole(std::string_view key, Integer value) {
   slot(key).whole = value;
@@ -307,6 +319,7 @@ void CaseInputs::setText(std::string_view key, std::string value) {
 RecordValue fieldValue(const InputField& field, const CaseInputs& inputs) {
   switch (field.kind) {
     case FieldKind::Number:
+      if (field.decimal) return RecordValue::decimal(inputs.decimal(field.key));
       return RecordValue::number(inputs.number(field.key));
     case FieldKind::WholeNumber:
       return RecordValue::whole(inputs.whole(field.key));

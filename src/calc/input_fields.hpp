@@ -39,6 +39,9 @@ struct InputField {
   std::vector<std::pair<std::string_view, std::string_view>> codes = {};
   // False for an input too large to repeat in the record (a whole file's text).
   bool echoed = true;
+  // A number kept as the double typed, not stored as a single (the energy options, which the
+  // energy figures take in double): its bounds are held as doubles too.
+  bool decimal = false;
 };
 
 // A case's checked values, by field; the calculation's adapter fills in the defaults.
@@ -49,6 +52,7 @@ class CaseInputs {
   bool has(std::string_view key) const { return find(key) != nullptr; }
   // The value of a given field (the field must be given).
   Single number(std::string_view key) const;
+  double decimal(std::string_view key) const;
   Integer whole(std::string_view key) const;
   bool yesNo(std::string_view key) const;
   const std::string& code(std::string_view key) const;
@@ -56,6 +60,7 @@ class CaseInputs {
 
   // Sets a field of the calculation.
   void setNumber(std::string_view key, Single value);
+  void setDecimal(std::string_view key, double value);
   void setWhole(std::string_view key, Integer value);
   void setYesNo(std::string_view key, bool value);
   void setCode(std::string_view key, std::string value);
@@ -68,6 +73,7 @@ class CaseInputs {
   struct Value {
     const InputField* field = nullptr;
     Single number = 0;
+    double decimal = 0;
     Integer whole = 0;
     bool yesNo = false;
     std::string code;  // a code, or a text

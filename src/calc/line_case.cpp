@@ -34,11 +34,17 @@ const ResultField<LineResult> kResults[] = {
 };
 
 // Why the conductor is refused, in the command's own words (English: the text file has only
-// the questions the dialogue asks again): the section, or the spacing beside the radius.
+// the questions the dialogue asks again): the section, the drop beside the voltage, or the
+// spacing beside the radius.
 std::string lineRefusalMessage(const LineInputs& in, const LineResult& r) {
   if (r.refusal == LineRefusal::SectionNotPositive)
     return "A = " + shortestText(r.conductorSectionMm2) +
            " mm² is no conductor section: give conductorSectionMm2 above 0";
+  if (r.refusal == LineRefusal::DropBeyondVoltage)
+    return "A = " + shortestText(r.conductorSectionMm2) + " mm² drops " +
+           shortestText(r.voltageDropV) + " V, the line voltage of " +
+           shortestText(in.lineVoltageV) + " V or more: choose a larger section (recommended: " +
+           shortestText(r.shownRecommendedSectionMm2) + " mm²)";
   return "conductors " + shortestText(in.conductorSpacingM) +
          " m apart stand within their own radius, " + shortestText(r.conductorRadiusM) +
          " m: space them wider";

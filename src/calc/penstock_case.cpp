@@ -1,5 +1,6 @@
 // The penstock sizing: the flow, the head and the pipe.
 #include "calc/adapters.hpp"
+#include "calc/calc_texts.hpp"
 #include "calc/result_fields.hpp"
 #include "calc/shortest_number.hpp"
 #include "hydraulics/answer_bounds.hpp"
@@ -32,15 +33,23 @@ std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
          " mm)";
 }
 
-CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots&) {
+// The turbine's message for a pipe that eats the head, with the loss against the head.
+std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, const TextSlots& texts) {
+  return messageText(texts, Text::PenstockLossMessage) + " (hf = " + shortestText(r.frictionLossM) +
+         " m, H = " + shortestText(grossHeadM) + " m)";
+}
+
+CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockResult r =
       computePenstock({inputs.number("designFlowLps"), inputs.number("grossHeadM"), diameterMm,
                        inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    outcome.refusal =
-        Refusal{std::string(refusalCode(r.refusal)), diameterRefusalMessage(diameterMm, r)};
+    const std::string message = r.refusal == PenstockRefusal::NoNetHead
+                                    ? noNetHeadMessage(inputs.number("grossHeadM"), r, texts)
+                                    : diameterRefusalMessage(diameterMm, r);
+    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)), message};
     return outcome;
   }
   outcome.results = resultRecord<PenstockResult>(r, kResults);

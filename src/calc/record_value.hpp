@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "energy/designed_turbine.hpp"
 #include "platform/base/numbers.hpp"
-#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 
@@ -87,8 +87,8 @@ struct CaseRecord {
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;
   std::optional<CaseError> error;
-  // A designed turbine's sheet, for --pdf.
-  std::optional<DesignSheetCase> sheet{};
+  // A designed turbine, for its sheet (--pdf).
+  std::optional<DesignedTurbine> designed{};
 
   bool computed() const { return results.has_value(); }
 };

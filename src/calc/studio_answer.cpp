@@ -11,6 +11,7 @@
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
 #include "platform/printer/svg_drawing.hpp"
+#include "sheet/design_sheet.hpp"
 #include "turbine/design_drawings.hpp"
 #include "turbine/turbine_limits.hpp"
 
@@ -90,10 +91,9 @@ std::string fieldsOf(const std::string& name) {
 }
 
 // The report's lines as the design sheet prints them, before its drawings and charts.
-std::string reportMember(const DesignSheetCase& sheet, const TextSlots& texts) {
+std::string reportMember(const DesignedTurbine& sheet, const TextSlots& texts) {
   nlohmann::json lines = nlohmann::json::array();
-  for (const std::string& line : designSheetLines(sheet, texts, kSheetPriceListDate))
-    lines.push_back(cp437ToUtf8(line));
+  for (const std::string& line : designSheetLines(sheet, texts)) lines.push_back(cp437ToUtf8(line));
   return std::string("\"") + kReportKey + "\":" + lines.dump();
 }
 
@@ -131,20 +131,15 @@ std::string StudioCore::answer(std::string_view requestJson) {
   }
   std::string forwarded = request.dump();
   if (csv) return calculateCsv(forwarded, texts_);
-  std::string answer, report;
-  if (sheet) {
-    RecordWithSheet made = calculateJsonWithSheet(forwarded, texts_);
-    answer = std::move(made.json);
-    if (made.sheet && made.texts) report = reportMember(*made.sheet, *made.texts);
-  } else {
-    answer = calculateJson(forwarded, texts_);
-  }
-  std::string drawn;
-  if (drawings) {
+  if (!sheet && !drawings) return calculateJson(forwarded, texts_);
+  RecordWithDesign made = calculateJsonWithDesign(forwarded, texts_);
+  std::string answer = std::move(made.json), report, drawn;
+  if (sheet && made.designed && made.texts) report = reportMember(*made.designed, *made.texts);
+  if (drawings && made.designed) {
     Language language = Language::English;
     if (auto named = request.find("language"); named != request.end() && named->is_string())
       language = languageNamed(named->get<std::string>()).value_or(Language::English);
-    drawn = drawingsMember(answer, language);
+    drawn = drawingsMember(made.designed->design, language);
   }
   for (const std::string* member : {&drawn, &report}) {
     if (member->empty()) continue;
@@ -154,18 +149,12 @@ std::string StudioCore::answer(std::string_view requestJson) {
   return answer;
 }
 
-// The design's two drawings, as the printed report has them, from its record's figures.
-std::string StudioCore::drawingsMember(std::string_view answerJson, Language language) {
-  nlohmann::json record = nlohmann::json::parse(answerJson, nullptr, false);
-  auto results = record.find("results");
-  if (results == record.end() || !results->is_object()) return {};
-  TurbineDesign design;
-  design.modelName = results->value("modelName", "");
-  design.runnerLengthMm = Integer(results->value("runnerLengthMm", 0));
-  design.compartments = Integer(results->value("compartments", 0));
+// The design's two drawings, as the printed report has them.
+std::string StudioCore::drawingsMember(const TurbineDesign& design, Language language) {
+  const TurbineSizing& turbine = design.turbine;
   // A design's drawings change with few of its figures: the last ones are kept.
-  std::string key = design.modelName + '\n' + std::to_string(design.runnerLengthMm) + '\n' +
-                    std::to_string(design.compartments) + '\n' +
+  std::string key = turbine.modelName + '\n' + std::to_string(turbine.runnerLengthMm) + '\n' +
+                    std::to_string(turbine.compartments) + '\n' +
                     std::to_string(static_cast<int>(language));
   if (key == lastDrawingsKey_) return lastDrawingsMember_;
   if (!picturesLoaded_) {

@@ -19,7 +19,7 @@
 #include "calc/calc_texts.hpp"
 #include "pictures/picture.hpp"
 #include "platform/files/data_files.hpp"
-#include "sheet/design_sheet.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro::calc {
 
@@ -31,7 +31,7 @@ class StudioCore {
   std::string answer(std::string_view requestJson);
 
  private:
-  std::string drawingsMember(std::string_view answerJson, Language language);
+  std::string drawingsMember(const TurbineDesign& design, Language language);
 
   DataFiles files_;
   TextFileTexts texts_;

@@ -16,28 +16,28 @@ bool aboveZero(Single value) {
   return value > 0;
 }
 
-const ResultField<TurbineResult> kSizing[] = {
-    {"modelName", &TurbineResult::modelName},
-    {"proposedWidthCm", &TurbineResult::proposedWidthCm},
-    {"runnerWidthCm", &TurbineResult::runnerWidthCm},
-    {"dividedQuestionAsked", &TurbineResult::dividedQuestionAsked},
-    {"minFlowDivisor", &TurbineResult::minFlowDivisor},
-    {"turbineFlowLps", &TurbineResult::turbineFlowLps},
-    {"ratedFlowLps", &TurbineResult::ratedFlowLps},
-    {"minFlowLps", &TurbineResult::minFlowLps},
-    {"runnerSpeedRpm", &TurbineResult::runnerSpeedRpm},
-    {"ratedSpeedRpm", &TurbineResult::ratedSpeedRpm},
-    {"runawaySpeedRpm", &TurbineResult::runawaySpeedRpm},
-    {"kwPerRpm", &TurbineResult::kwPerRpm},
-    {"minShaftDiameterMm", &TurbineResult::minShaftDiameterMm},
-    {"torqueClass", &TurbineResult::torqueClass},
-    {"compartments", &TurbineResult::compartments},
-    {"runnerLengthMm", &TurbineResult::runnerLengthMm},
-    {"spans", &TurbineResult::spans},
-    {"bladeBending", &TurbineResult::bladeBending},
-    {"rotors", &TurbineResult::rotors},
-    {"spacers", &TurbineResult::spacers},
-    {"gateTorqueNm", &TurbineResult::gateTorqueNm},
+const ResultField<TurbineSizing> kSizing[] = {
+    {"modelName", &TurbineSizing::modelName},
+    {"proposedWidthCm", &TurbineSizing::proposedWidthCm},
+    {"runnerWidthCm", &TurbineSizing::runnerWidthCm},
+    {"dividedQuestionAsked", &TurbineSizing::dividedQuestionAsked},
+    {"minFlowDivisor", &TurbineSizing::minFlowDivisor},
+    {"turbineFlowLps", &TurbineSizing::turbineFlowLps},
+    {"ratedFlowLps", &TurbineSizing::ratedFlowLps},
+    {"minFlowLps", &TurbineSizing::minFlowLps},
+    {"runnerSpeedRpm", &TurbineSizing::runnerSpeedRpm},
+    {"ratedSpeedRpm", &TurbineSizing::ratedSpeedRpm},
+    {"runawaySpeedRpm", &TurbineSizing::runawaySpeedRpm},
+    {"kwPerRpm", &TurbineSizing::kwPerRpm},
+    {"minShaftDiameterMm", &TurbineSizing::minShaftDiameterMm},
+    {"torqueClass", &TurbineSizing::torqueClass},
+    {"compartments", &TurbineSizing::compartments},
+    {"runnerLengthMm", &TurbineSizing::runnerLengthMm},
+    {"spans", &TurbineSizing::spans},
+    {"bladeBending", &TurbineSizing::bladeBending},
+    {"rotors", &TurbineSizing::rotors},
+    {"spacers", &TurbineSizing::spacers},
+    {"gateTorqueNm", &TurbineSizing::gateTorqueNm},
 };
 
 // The result screen's operating point, and the report's.
@@ -59,40 +59,49 @@ const ResultField<PartLoadRow> kPartLoadRow[] = {
 // The table's rows: 1 to 5 undivided, 1 to 3 and 6 to 9 divided.
 constexpr int kPartLoadRowCount = 9;
 
-const ResultField<TurbineResult> kPrice[] = {
-    {"turbinePrice", &TurbineResult::turbinePrice},
-    {"turbinePriceEur", &TurbineResult::turbinePriceEur},
-    {"rotorPrice", &TurbineResult::rotorPrice},
-    {"spareRotorPrice", &TurbineResult::spareRotorPrice},
+const ResultField<TurbinePrice> kPrice[] = {
+    {"turbinePrice", &TurbinePrice::turbinePrice},
+    {"turbinePriceEur", &TurbinePrice::turbinePriceEur},
+    {"rotorPrice", &TurbinePrice::rotorPrice},
+    {"spareRotorPrice", &TurbinePrice::spareRotorPrice},
 };
 
 }  // namespace
 
-RecordValue turbineResults(const TurbineResult& r) {
+std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInputs& inputs,
+                                          const TextSlots& texts, CaseOutcome& outcome) {
+  TurbineOutcome made = designTurbine(design);
+  if (!design.runnerWidthCm && made.proposedWidthCm != 0)
+    inputs.setWhole("runnerWidthCm", made.proposedWidthCm);
+  outcome.refusal = refusalOf(made.refusal, texts);
+  return std::move(made.design);
+}
+
+RecordValue turbineResults(const TurbineDesign& design) {
   RecordValue results = RecordValue::object();
-  addResults<TurbineResult>(results, r, kSizing);
-  results.set(kPoints[0], resultRecord<OperatingPoint>(r.operatingPoint, kPoint));
-  results.set(kPoints[1], resultRecord<OperatingPoint>(r.ratedPoint, kPoint));
+  addResults<TurbineSizing>(results, design.turbine, kSizing);
+  results.set(kPoints[0], resultRecord<OperatingPoint>(design.operatingPoint, kPoint));
+  results.set(kPoints[1], resultRecord<OperatingPoint>(design.ratedPoint, kPoint));
   RecordValue rows = RecordValue::list();
-  for (const NumberedPartLoadRow& row : r.partLoadRows) {
-    RecordValue item = RecordValue::object().set("row", RecordValue::whole(row.row));
-    addResults<PartLoadRow>(item, row.values, kPartLoadRow);
+  for (const PartLoadRow& row : design.partLoadRows) {
+    RecordValue item = RecordValue::object().set("row", RecordValue::whole(row.number));
+    addResults<PartLoadRow>(item, row, kPartLoadRow);
     rows.append(std::move(item));
   }
   results.set(kPartLoadRows, std::move(rows));
-  addResults<TurbineResult>(results, r, kPrice);
+  addResults<TurbinePrice>(results, design.price, kPrice);
   return results;
 }
 
 std::vector<std::string> turbineColumns() {
-  std::vector<std::string> columns = columnsOf<TurbineResult>(kSizing);
+  std::vector<std::string> columns = columnsOf<TurbineSizing>(kSizing);
   for (std::string_view point : kPoints)
     for (const auto& f : kPoint) columns.push_back(std::string(point) + "." + std::string(f.key));
   for (int row = 1; row <= kPartLoadRowCount; ++row)
     for (const auto& f : kPartLoadRow)
       columns.push_back(std::string(kPartLoadRows) + "." + std::to_string(row) + "." +
                         std::string(f.key));
-  appendColumns<TurbineResult>(columns, kPrice);
+  appendColumns<TurbinePrice>(columns, kPrice);
   return columns;
 }
 
@@ -112,9 +121,8 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
                                                " is missing: a penstock needs its "
                                                "diameter, length and Strickler coefficient"};
     }
-    in.penstock =
-        TurbinePenstockInputs{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
-                              inputs.number("penstockStricklerK")};
+    in.penstock = Penstock{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
+                           inputs.number("penstockStricklerK")};
   }
   return in;
 }
@@ -146,14 +154,11 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
     outcome.error = std::move(*error);
     return outcome;
   }
-  const TurbineInputs& in = std::get<TurbineInputs>(read);
-  TurbineResult r = designTurbine(in);
-  if (!in.runnerWidthCm && r.proposedWidthCm != 0)
-    inputs.setWhole("runnerWidthCm", r.proposedWidthCm);
-  outcome.refusal = refusalOf(r.refusal, texts);
-  if (outcome.refusal) return outcome;
-  outcome.results = turbineResults(r);
-  outcome.sheet = DesignSheetCase{in, r, std::nullopt};
+  std::optional<TurbineDesign> design =
+      designOfCase(std::get<TurbineInputs>(read), inputs, texts, outcome);
+  if (!design) return outcome;
+  outcome.results = turbineResults(*design);
+  outcome.designed = DesignedTurbine{std::move(*design), std::nullopt};
   return outcome;
 }
 

@@ -15,16 +15,16 @@ RecordValue optionalWidth(const std::optional<Integer>& width) {
 RecordValue widthRecord(const WidthStudyEntry& entry, bool withPrice, bool daily,
                         const TextSlots& texts) {
   RecordValue width = RecordValue::object().set("widthCm", RecordValue::whole(entry.widthCm));
-  if (std::optional<Refusal> refusal = refusalOf(entry.design.refusal, texts))
+  if (std::optional<Refusal> refusal = refusalOf(entry.outcome.refusal, texts))
     return width.set("refusal", RecordValue::object()
                                     .set("code", RecordValue::text(refusal->code))
                                     .set("message", RecordValue::text(refusal->message)));
-  const TurbineResult& design = entry.design;
-  width.set("runnerWidthCm", RecordValue::whole(design.runnerWidthCm))
-      .set("modelName", RecordValue::text(design.modelName))
+  const TurbineDesign& design = *entry.outcome.design;
+  width.set("runnerWidthCm", RecordValue::whole(design.turbine.runnerWidthCm))
+      .set("modelName", RecordValue::text(design.turbine.modelName))
       .set("ratedPowerKw", RecordValue::number(store(entry.ratedPowerKw)))
-      .set("turbinePrice", RecordValue::number(design.turbinePrice))
-      .set("turbinePriceEur", RecordValue::number(design.turbinePriceEur));
+      .set("turbinePrice", RecordValue::number(design.price.turbinePrice))
+      .set("turbinePriceEur", RecordValue::number(design.price.turbinePriceEur));
   // An accepted design always has its figures: the options and the record were checked first.
   if (entry.figures) addEnergyFigures(width, *entry.figures, daily, withPrice);
   return width.set("lowestPricePerKwh", RecordValue::boolean(entry.lowestPricePerKwh))
@@ -42,7 +42,7 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   const EnergyOptions& options = energyCase.options;
   WidthStudyOutcome study = studyWidths(energyCase.site, energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&study)) {
-    outcome.error = CaseError{std::nullopt, refusal->reason};
+    outcome.refusal = energyRefusal(*refusal, texts);
     return outcome;
   }
   const WidthStudy& result = std::get<WidthStudy>(study);

@@ -77,6 +77,8 @@ LineResult computeLine(const LineInputs& inputs) {
   result.conductorSectionMm2 =
       inputs.conductorSectionMm2.value_or(result.shownRecommendedSectionMm2);
   computeLineConstants(inputs, result);
+  if (result.refusal == LineRefusal::None && !(result.voltageDropV < inputs.lineVoltageV))
+    result.refusal = LineRefusal::DropBeyondVoltage;
   return result;
 }
 
@@ -86,6 +88,8 @@ std::string_view refusalCode(LineRefusal refusal) {
       return "sectionNotPositive";
     case LineRefusal::SpacingWithinRadius:
       return "spacingWithinRadius";
+    case LineRefusal::DropBeyondVoltage:
+      return "dropBeyondVoltage";
     case LineRefusal::None:
       break;
   }
@@ -95,6 +99,7 @@ std::string_view refusalCode(LineRefusal refusal) {
 std::optional<Text> refusalText(LineRefusal refusal) {
   switch (refusal) {
     case LineRefusal::SectionNotPositive:
+    case LineRefusal::DropBeyondVoltage:
       return Text::ChosenSectionQuestion;
     case LineRefusal::SpacingWithinRadius:
       return Text::SpacingQuestion;

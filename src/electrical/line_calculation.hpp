@@ -30,6 +30,7 @@ enum class LineRefusal {
   None,
   SectionNotPositive,   // a chosen section of 0 or below is asked again
   SpacingWithinRadius,  // conductors spaced within their own radius: the spacing is asked again
+  DropBeyondVoltage,    // a chosen section that drops the line voltage or more: no load is served
 };
 
 struct LineResult {

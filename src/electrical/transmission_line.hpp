@@ -9,7 +9,6 @@ namespace hydro {
 
 struct TransmissionLine {
   LineInputs inputs;  // the answers of the visit
-  std::string spacingText;
   LineResult result;  // the conductor section is first the recommended one, then the chosen one
 };
 

@@ -21,38 +21,39 @@
 namespace hydro {
 namespace {
 
-Single askNumber(Console& console, const std::string& question) {
+void askQuestion(Console& console, const std::string& question) {
   console.print(question);
   console.zone();
+}
+
+Single askNumber(Console& console, const std::string& question) {
+  askQuestion(console, question);
   return console.readNumber();
 }
 
 std::string askText(Console& console, const std::string& question) {
-  console.print(question);
-  console.zone();
+  askQuestion(console, question);
   return console.readLine();
 }
 
-// What a zero typed for a quantity does: lead back to the main menu, or be judged like any other
-// answer.
-enum class Zero { LeadsBack, IsAnAnswer };
-
-// A quantity read with `read` until `accepted` takes it, each refused answer read again; the
-// value is kept in `value`. False for a zero where it leads back to the main menu.
+// A quantity read with `read` until `accepted` takes it, each refused answer read again, into
+// `value` (0 after a zero). False for a zero where it leads back to the main menu.
 bool readUntilAccepted(const std::function<Single()>& read,
                        const std::function<bool(Single)>& accepted, Single& value,
-                       Zero zero = Zero::LeadsBack) {
-  for (;;) {
-    value = read();
-    if (value == 0 && zero == Zero::LeadsBack) return false;
-    if (accepted(value)) return true;
-  }
+                       ZeroAnswer zero = ZeroAnswer::LeadsBack) {
+  std::optional<Single> answer = askUntilAccepted(
+      [&] {
+        return NumberAnswer{false, read()};
+      },
+      accepted, zero);
+  value = answer.value_or(0);
+  return answer.has_value();
 }
 
 // The same with the question printed before each answer.
-bool askUntilAccepted(Console& console, const std::string& question,
-                      const std::function<bool(Single)>& accepted, Single& value,
-                      Zero zero = Zero::LeadsBack) {
+bool askNumberUntilAccepted(Console& console, const std::string& question,
+                            const std::function<bool(Single)>& accepted, Single& value,
+                            ZeroAnswer zero = ZeroAnswer::LeadsBack) {
   return readUntilAccepted([&] { return askNumber(console, question); }, accepted, value, zero);
 }
 
@@ -63,15 +64,11 @@ std::function<bool(Single)> within(Bounds bounds) {
 // The spacing, converted for three conductors in a plane; false leads back to the main menu.
 bool askSpacing(LineContext& context, Console& console) {
   TransmissionLine& line = context.line;
-  for (;;) {
-    line.spacingText = askText(console, context.texts[Text::SpacingQuestion]);
-    if (isQuit(line.spacingText)) return false;
-    std::optional<Single> spacing = numberOfAnswer(line.spacingText);
-    if (!spacing) continue;  // a decimal comma: asked again
-    line.inputs.conductorSpacingM = *spacing;
-    if (line.inputs.conductorSpacingM == 0) return false;
-    if (kConductorSpacingM.contains(line.inputs.conductorSpacingM)) break;
-  }
+  std::optional<Single> spacing = askWithin(
+      console, kConductorSpacingM,
+      [&] { askQuestion(console, context.texts[Text::SpacingQuestion]); }, ZeroAnswer::LeadsBack);
+  if (!spacing) return false;
+  line.inputs.conductorSpacingM = *spacing;
   computeSpacing(line.inputs, line.result);
   return true;
 }
@@ -88,10 +85,11 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.printLine("*****************************      ");
   console.colour(Colour::White);
 
-  if (!askUntilAccepted(console, text[Text::PhasesQuestion], phaseCountAccepted, in.phaseCount))
+  if (!askNumberUntilAccepted(console, text[Text::PhasesQuestion], phaseCountAccepted,
+                              in.phaseCount))
     return false;
-  if (!askUntilAccepted(console, text[Text::LinePowerQuestion], within(kLoadPowerKw),
-                        in.loadPowerKw))
+  if (!askNumberUntilAccepted(console, text[Text::LinePowerQuestion], within(kLoadPowerKw),
+                              in.loadPowerKw))
     return false;
   // After a refusal a bare "? ": the question is not printed again.
   bool asked = false;
@@ -109,8 +107,8 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.printLine("Kva");
   console.colour(Colour::White);
 
-  if (!askUntilAccepted(console, text[Text::VoltageQuestion], within(kLineVoltageV),
-                        in.lineVoltageV))
+  if (!askNumberUntilAccepted(console, text[Text::VoltageQuestion], within(kLineVoltageV),
+                              in.lineVoltageV))
     return false;
   computeLineCurrent(in, result);
   console.print(text[Text::LineCurrentLabel]);
@@ -118,8 +116,8 @@ bool askLoadAndLine(LineContext& context, Console& console) {
   console.print(result.shownLineCurrentA);
   console.printLine("AMP");
 
-  if (!askUntilAccepted(console, text[Text::LineLengthQuestion], within(kLineLengthM),
-                        in.lineLengthM))
+  if (!askNumberUntilAccepted(console, text[Text::LineLengthQuestion], within(kLineLengthM),
+                              in.lineLengthM))
     return false;
   computeLineLength(in, result);
   return true;
@@ -141,8 +139,8 @@ bool conductorPass(LineContext& context, Console& console) {
     if (conductorCodeAccepted(in.conductorCode)) break;
   }
 
-  if (!askUntilAccepted(console, text[Text::AllowedDropQuestion], allowedDropAccepted,
-                        in.allowedDropPercent))
+  if (!askNumberUntilAccepted(console, text[Text::AllowedDropQuestion], allowedDropAccepted,
+                              in.allowedDropPercent))
     return false;
 
   recommendSection(in, result);
@@ -152,8 +150,8 @@ bool conductorPass(LineContext& context, Console& console) {
   console.printLine("mm\xFD");
 
   Single section = 0;
-  askUntilAccepted(console, text[Text::ChosenSectionQuestion], within(kConductorSectionMm2),
-                   section, Zero::IsAnAnswer);
+  askNumberUntilAccepted(console, text[Text::ChosenSectionQuestion], within(kConductorSectionMm2),
+                         section, ZeroAnswer::IsJudged);
   in.conductorSectionMm2 = section;
   result.conductorSectionMm2 = section;
 

@@ -148,16 +148,16 @@ EnergyCharts chartsOf(const EnergyTurbine& turbine, const RecordProfile& profile
 
 }  // namespace
 
-std::optional<std::string> recordProblem(const FlowRecord& record) {
+std::optional<EnergyRefusal> recordProblem(const FlowRecord& record) {
   if (const auto* series = std::get_if<DailySeries>(&record.flows)) {
-    if (series->days.empty()) return "the record has no day with a flow";
+    if (series->days.empty()) return EnergyRefusal::RecordWithoutDays;
     return std::nullopt;
   }
   const std::vector<DurationPoint>& points = std::get<FlowDurationTable>(record.flows).points;
-  if (points.size() < 2) return "a flow-duration table needs at least two points";
+  if (points.size() < 2) return EnergyRefusal::TooFewDurationPoints;
   for (std::size_t i = 1; i < points.size(); ++i)
     if (!(points[i].exceedancePercent > points[i - 1].exceedancePercent))
-      return "the exceedances of a flow-duration table must rise";
+      return EnergyRefusal::ExceedanceNotRising;
   return std::nullopt;
 }
 
@@ -168,12 +168,9 @@ double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLp
 
 EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& profile,
                             const EnergyOptions& options) {
-  if (std::optional<std::string> reason = checkEnergyOptions(options))
-    return EnergyRefusal{*reason};
-  if (turbine.rows.empty())
-    return EnergyRefusal{"the turbine has no part-load table to take the power from"};
-  if (std::optional<std::string> reason = recordProblem(*profile.record))
-    return EnergyRefusal{*reason};
+  if (std::optional<EnergyRefusal> refusal = checkEnergyOptions(options)) return *refusal;
+  if (turbine.rows.empty()) return EnergyRefusal::NoPartLoadTable;
+  if (std::optional<EnergyRefusal> refusal = recordProblem(*profile.record)) return *refusal;
   const double availability = 1 - options.downtimePercent / 100;
   const FlowRecord& record = *profile.record;
 

@@ -24,14 +24,14 @@ namespace hydro {
 
 // Why a record (made otherwise than by the readers) cannot give figures: a series without a day,
 // a table of fewer than two points or with exceedances that do not rise; empty when it can.
-std::optional<std::string> recordProblem(const FlowRecord& record);
+std::optional<EnergyRefusal> recordProblem(const FlowRecord& record);
 
 // The electric power, kW, the turbine makes at a river flow.
 double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLps,
                              double riverFlowLps);
 
-// The figures of a turbine over a record (profiled once by profileOf), or the reason the
-// options cannot be used.
+// The figures of a turbine over a record (profiled once by profileOf), or the refusal of the
+// options, the turbine or the record.
 EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& profile,
                             const EnergyOptions& options);
 

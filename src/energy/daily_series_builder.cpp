@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "energy/detail/record_text.hpp"
-
 namespace hydro {
 
 FlowField readFlowField(std::string_view field, double lpsPerUnit) {
@@ -59,6 +57,47 @@ RecordReading DailySeriesBuilder::finish() {
     return RecordRefusal{name_, 0, reason};
   }
   return FlowRecord{name_, format_, std::move(series_)};
+}
+
+RecordReading readDailyRows(RecordLines& lines, DailySeriesBuilder& series,
+                            const DailyRowLayout& layout) {
+  std::string_view line;
+  LineFields split;
+  std::string reason;
+  while (!series.refused() && lines.next(line)) {
+    const int at = lines.lineNumber();
+    if (trimmed(line).empty()) continue;
+    if (layout.skipsComments && line.front() == '#') continue;
+    if (!split.split(line, layout.separator, reason)) {
+      series.refuse(at, reason);
+      break;
+    }
+    const std::vector<std::string_view>& fields = split.fields();
+    if (fields.size() != layout.fieldCount) {
+      series.refuse(at, std::to_string(fields.size()) + " fields where the " +
+                            std::string(layout.headerName) + " has " +
+                            std::to_string(layout.fieldCount));
+      break;
+    }
+    if (layout.checkRow) {
+      if (std::optional<std::string> stop = layout.checkRow(fields)) {
+        series.refuse(at, *stop);
+        break;
+      }
+    }
+    std::string_view flowText = fields[layout.flowColumn];
+    std::optional<double> flowLps;
+    if (!layout.isMissing(flowText)) {
+      FlowField flow = readFlowField(flowText, layout.lpsPerUnit);
+      if (!flow.flowLps) {
+        series.refuse(at, flow.reason);
+        break;
+      }
+      flowLps = flow.flowLps;
+    }
+    series.addDay(at, fields[layout.dateColumn], flowLps);
+  }
+  return series.finish();
 }
 
 }  // namespace hydro

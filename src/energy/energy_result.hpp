@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "energy/calendar.hpp"
+#include "energy/energy_refusal.hpp"
 #include "energy/flow_record.hpp"
 
 namespace hydro {
@@ -92,10 +93,6 @@ struct EnergyResult {
   EnergyFigures figures;
   EnergyCharts charts;
   RecordSummary record;
-};
-
-struct EnergyRefusal {
-  std::string reason;
 };
 
 using EnergyOutcome = std::variant<EnergyResult, EnergyRefusal>;

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
-
 namespace hydro {
 
-namespace {
-
-// The turbine of these rows (row 1 first) and this price.
-EnergyTurbine turbineOf(const std::vector<PartLoadRow>& rows, Single priceEur) {
+EnergyTurbine energyTurbineOf(const TurbineDesign& design) {
+  const std::vector<PartLoadRow>& rows = design.partLoadRows;
   EnergyTurbine turbine;
   for (const PartLoadRow& row : rows)
     turbine.rows.push_back({double(row.flowLps), double(row.electricKw)});
@@ -23,22 +18,8 @@ EnergyTurbine turbineOf(const std::vector<PartLoadRow>& rows, Single priceEur) {
     if (a.flowLps != b.flowLps) return a.flowLps < b.flowLps;
     return a.electricKw < b.electricKw;
   });
-  turbine.turbinePriceEur = double(priceEur);
+  turbine.turbinePriceEur = double(design.price.turbinePriceEur);
   return turbine;
-}
-
-}  // namespace
-
-EnergyTurbine energyTurbineOf(const TurbineResult& design) {
-  std::vector<PartLoadRow> rows;
-  for (const NumberedPartLoadRow& row : design.partLoadRows) rows.push_back(row.values);
-  return turbineOf(rows, design.turbinePriceEur);
-}
-
-EnergyTurbine energyTurbineOf(const TurbineDesign& design, const TurbineSettings& settings) {
-  std::vector<PartLoadRow> rows;
-  for (int row : partLoadRowsFor(design.minFlowDivisor)) rows.push_back(design.rows[row]);
-  return turbineOf(rows, turbinePriceEur(design, settings));
 }
 
 double electricKwAt(const EnergyTurbine& turbine, double turbineFlowLps) {

@@ -28,6 +28,10 @@ bool isCubicMetresPerSecond(std::string_view unit) {
          unit.find(' ') == std::string_view::npos;
 }
 
+bool isMissingValue(std::string_view value) {
+  return readDecimal(value) == kMissingValue;
+}
+
 }  // namespace
 
 RecordReading readGrdcDay(std::string_view text, std::string_view name) {
@@ -51,7 +55,13 @@ RecordReading readGrdcDay(std::string_view text, std::string_view name) {
     series.refuse(0, "no column row after the header block");
     return series.finish();
   }
-  std::vector<std::string_view> names = splitFields(line, kSeparator);
+  LineFields header;
+  std::string reason;
+  if (!header.split(line, kSeparator, reason)) {
+    series.refuse(lines.lineNumber(), reason);
+    return series.finish();
+  }
+  const std::vector<std::string_view>& names = header.fields();
   int valueColumn = -1;
   for (std::size_t i = 2; i < names.size() && valueColumn < 0; ++i)
     if (names[i] == "Value" || names[i] == "Original") valueColumn = static_cast<int>(i);
@@ -60,29 +70,14 @@ RecordReading readGrdcDay(std::string_view text, std::string_view name) {
                   "the column row must be YYYY-MM-DD;hh:mm;Value (or ...;Original)");
     return series.finish();
   }
-  std::vector<std::string_view> fields;
-  while (!series.refused() && lines.next(line)) {
-    int at = lines.lineNumber();
-    if (trimmed(line).empty()) continue;
-    splitFields(line, kSeparator, fields);
-    if (fields.size() != names.size()) {
-      series.refuse(at, std::to_string(fields.size()) + " fields where the column row has " +
-                            std::to_string(names.size()));
-      break;
-    }
-    std::string_view valueText = fields[valueColumn];
-    std::optional<double> flowLps;
-    if (readDecimal(valueText) != kMissingValue) {
-      FlowField flow = readFlowField(valueText, kLpsPerM3s);
-      if (!flow.flowLps) {
-        series.refuse(at, flow.reason);
-        break;
-      }
-      flowLps = flow.flowLps;
-    }
-    series.addDay(at, fields[0], flowLps);
-  }
-  return series.finish();
+  DailyRowLayout layout;
+  layout.separator = kSeparator;
+  layout.fieldCount = names.size();
+  layout.flowColumn = static_cast<std::size_t>(valueColumn);
+  layout.lpsPerUnit = kLpsPerM3s;
+  layout.headerName = "column row";
+  layout.isMissing = isMissingValue;
+  return readDailyRows(lines, series, layout);
 }
 
 }  // namespace hydro

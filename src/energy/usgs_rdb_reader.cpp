@@ -69,6 +69,10 @@ RdbColumns findColumns(const std::vector<std::string_view>& names) {
   return columns;
 }
 
+bool isMissingFlow(std::string_view flow) {
+  return flow.empty() || isValueCode(flow);
+}
+
 }  // namespace
 
 RecordReading readUsgsRdb(std::string_view text, std::string_view name) {
@@ -80,7 +84,13 @@ RecordReading readUsgsRdb(std::string_view text, std::string_view name) {
     return series.finish();
   }
   int headerLine = lines.lineNumber();
-  RdbColumns columns = findColumns(splitFields(line, kSeparator));
+  LineFields split;
+  std::string reason;
+  if (!split.split(line, kSeparator, reason)) {
+    series.refuse(headerLine, reason);
+    return series.finish();
+  }
+  RdbColumns columns = findColumns(split.fields());
   if (columns.date < 0) {
     series.refuse(headerLine, "no datetime column in the header");
     return series.finish();
@@ -91,50 +101,36 @@ RecordReading readUsgsRdb(std::string_view text, std::string_view name) {
                   "12345_00060_00003) in the header");
     return series.finish();
   }
-  std::vector<std::string_view> fields;
-  bool typed = nextDataLine(lines, line);
-  if (typed) {
-    splitFields(line, kSeparator, fields);
-    for (std::string_view field : fields) typed = typed && isColumnType(field);
-  }
-  if (!typed || fields.size() != columns.count) {
+  bool typed = nextDataLine(lines, line) && split.split(line, kSeparator, reason);
+  if (typed)
+    for (std::string_view field : split.fields()) typed = typed && isColumnType(field);
+  if (!typed || split.fields().size() != columns.count) {
     series.refuse(lines.lineNumber(),
                   "the row after the header must give the type of each column, such as "
                   "5s 15s 20d 14n 10s");
     return series.finish();
   }
+  DailyRowLayout layout;
+  layout.separator = kSeparator;
+  layout.fieldCount = columns.count;
+  layout.dateColumn = static_cast<std::size_t>(columns.date);
+  layout.flowColumn = static_cast<std::size_t>(columns.flow);
+  layout.lpsPerUnit = kLpsPerCfs;
+  layout.skipsComments = true;
+  layout.isMissing = isMissingFlow;
+  // A record is one site's: the first row's site is every row's.
   std::string site;
-  while (!series.refused() && nextDataLine(lines, line)) {
-    int at = lines.lineNumber();
-    if (trimmed(line).empty()) continue;
-    splitFields(line, kSeparator, fields);
-    if (fields.size() != columns.count) {
-      series.refuse(at, std::to_string(fields.size()) + " fields where the header has " +
-                            std::to_string(columns.count));
-      break;
-    }
-    if (columns.site >= 0) {
-      std::string_view here = fields[columns.site];
+  if (columns.site >= 0)
+    layout.checkRow =
+        [&site, column = static_cast<std::size_t>(columns.site)](
+            const std::vector<std::string_view>& fields) -> std::optional<std::string> {
+      std::string_view here = fields[column];
       if (site.empty()) site = here;
-      if (here != site) {
-        series.refuse(at, "a second site, " + quoted(here) + " after " + quoted(site) +
-                              ": a record is one site's");
-        break;
-      }
-    }
-    std::string_view flowText = fields[columns.flow];
-    std::optional<double> flowLps;
-    if (!flowText.empty() && !isValueCode(flowText)) {
-      FlowField flow = readFlowField(flowText, kLpsPerCfs);
-      if (!flow.flowLps) {
-        series.refuse(at, flow.reason);
-        break;
-      }
-      flowLps = flow.flowLps;
-    }
-    series.addDay(at, fields[columns.date], flowLps);
-  }
-  return series.finish();
+      if (here == site) return std::nullopt;
+      return "a second site, " + quoted(here) + " after " + quoted(site) +
+             ": a record is one site's";
+    };
+  return readDailyRows(lines, series, layout);
 }
 
 }  // namespace hydro

@@ -29,9 +29,8 @@ void markWidths(WidthStudy& study) {
 
 WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& record,
                               const EnergyOptions& options) {
-  if (std::optional<std::string> reason = checkEnergyOptions(options))
-    return EnergyRefusal{*reason};
-  if (std::optional<std::string> reason = recordProblem(record)) return EnergyRefusal{*reason};
+  if (std::optional<EnergyRefusal> refusal = checkEnergyOptions(options)) return *refusal;
+  if (std::optional<EnergyRefusal> refusal = recordProblem(record)) return *refusal;
   const RecordProfile profile = profileOf(record);
   WidthStudy study;
   study.record = profile.summary;
@@ -40,9 +39,9 @@ WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& recor
     WidthStudyEntry entry;
     entry.widthCm = static_cast<Integer>(width);
     inputs.runnerWidthCm = entry.widthCm;
-    entry.design = designTurbine(inputs);
-    if (entry.design.refusal == TurbineRefusal::None) {
-      EnergyTurbine turbine = energyTurbineOf(entry.design);
+    entry.outcome = designTurbine(inputs);
+    if (entry.outcome.design) {
+      EnergyTurbine turbine = energyTurbineOf(*entry.outcome.design);
       entry.ratedPowerKw = turbine.ratedElectricKw;
       EnergyOutcome outcome = computeEnergy(turbine, profile, options);
       // The options were checked above, and an accepted design has its table.

@@ -17,9 +17,9 @@ constexpr Integer kNarrowestStudiedWidthCm = 1;
 constexpr Integer kWidestStudiedWidthCm = 99;
 
 struct WidthStudyEntry {
-  Integer widthCm = 0;  // as typed; design.runnerWidthCm is the width built
-  // The design at this width; a refused one says why in design.refusal.
-  TurbineResult design;
+  Integer widthCm = 0;  // as typed; the design's runnerWidthCm is the width built
+  // The design at this width, or why it is refused.
+  TurbineOutcome outcome;
   double ratedPowerKw = 0;               // row 1's electric power
   std::optional<EnergyFigures> figures;  // for an accepted design
   bool lowestPricePerKwh = false;

@@ -1,7 +1,10 @@
-// The penstock screen's values, kept between menu choices: the turbine design and its report
-// take the net head through the penstock they describe while its status is InUse.
+// The penstock screen's values, kept between menu choices: while its status is InUse the
+// turbine design takes the penstock they describe.
 #pragma once
 
+#include <optional>
+
+#include "hydraulics/penstock.hpp"
 #include "platform/base/numbers.hpp"
 
 namespace hydro {
@@ -22,5 +25,11 @@ struct HydraulicValues {
   Single penstockStricklerK = 0;
   PenstockStatus penstockStatus = PenstockStatus::NoLosses;
 };
+
+// The penstock the screen's data describe while they are in use; none otherwise.
+inline std::optional<Penstock> penstockInUse(const HydraulicValues& values) {
+  if (values.penstockStatus != PenstockStatus::InUse) return std::nullopt;
+  return Penstock{values.penstockDiameterMm, values.penstockLengthM, values.penstockStricklerK};
+}
 
 }  // namespace hydro

@@ -4,13 +4,12 @@
 
 namespace hydro {
 
-OperatingPoint operatingPointAt(const HydraulicValues& penstock, Single grossHeadM,
+OperatingPoint operatingPointAt(const std::optional<Penstock>& penstock, Single grossHeadM,
                                 Single flowLps) {
   OperatingPoint point{grossHeadM, flowLps, 0, 0};
-  if (penstock.penstockStatus == PenstockStatus::InUse)
+  if (penstock)
     point.frictionLossM =
-        penstockHeadLoss(flowLps, penstock.penstockLengthM, penstock.penstockStricklerK,
-                         penstock.penstockDiameterMm);
+        penstockHeadLoss(flowLps, penstock->lengthM, penstock->stricklerK, penstock->diameterMm);
   point.netHeadM = store(double(grossHeadM) - double(point.frictionLossM));
   return point;
 }

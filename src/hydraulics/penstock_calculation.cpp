@@ -22,11 +22,7 @@ void checkPenstockDiameter(const PenstockInputs& inputs, PenstockResult& result)
 }
 
 void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result) {
-  HydraulicValues pipe;
-  pipe.penstockStatus = PenstockStatus::InUse;
-  pipe.penstockDiameterMm = inputs.penstockDiameterMm;
-  pipe.penstockLengthM = inputs.penstockLengthM;
-  pipe.penstockStricklerK = inputs.penstockStricklerK;
+  const Penstock pipe{inputs.penstockDiameterMm, inputs.penstockLengthM, inputs.penstockStricklerK};
   const OperatingPoint point = operatingPointAt(pipe, inputs.grossHeadM, inputs.designFlowLps);
   result.frictionLossM = point.frictionLossM;
   result.netHeadM = point.netHeadM;
@@ -38,16 +34,33 @@ PenstockResult computePenstock(const PenstockInputs& inputs) {
   PenstockResult result;
   advisePenstockDiameters(inputs, result);
   checkPenstockDiameter(inputs, result);
-  if (result.refusal == PenstockRefusal::None) computePenstockLosses(inputs, result);
+  if (result.refusal != PenstockRefusal::None) return result;
+  computePenstockLosses(inputs, result);
+  if (result.netHeadM <= 0) result.refusal = PenstockRefusal::NoNetHead;
   return result;
 }
 
 std::string_view refusalCode(PenstockRefusal refusal) {
-  return refusal == PenstockRefusal::DiameterOutOfRange ? "diameterOutOfRange" : "";
+  switch (refusal) {
+    case PenstockRefusal::DiameterOutOfRange:
+      return "diameterOutOfRange";
+    case PenstockRefusal::NoNetHead:
+      return "noNetHead";
+    case PenstockRefusal::None:
+      break;
+  }
+  return "";
 }
 
 std::optional<Text> refusalText(PenstockRefusal refusal) {
-  if (refusal == PenstockRefusal::DiameterOutOfRange) return Text::DiameterQuestion;
+  switch (refusal) {
+    case PenstockRefusal::DiameterOutOfRange:
+      return Text::DiameterQuestion;
+    case PenstockRefusal::NoNetHead:
+      return Text::PenstockLossMessage;
+    case PenstockRefusal::None:
+      break;
+  }
   return std::nullopt;
 }
 

@@ -22,6 +22,7 @@ struct PenstockInputs {
 enum class PenstockRefusal {
   None,
   DiameterOutOfRange,  // outside lowestDiameterMm to highestDiameterMm: the advice comes again
+  NoNetHead,           // the friction loss is the whole gross head or more, as the turbine refuses
 };
 
 struct PenstockResult {
@@ -32,7 +33,8 @@ struct PenstockResult {
   Single maxAdvisedDiameterMm = 0;
   Single lowestDiameterMm = 0;  // the accepted range of the diameter
   Integer highestDiameterMm = 0;
-  // From here on set only for an accepted diameter.
+  // From here on set only for an accepted diameter (the loss and net head also when the pipe
+  // leaves no head).
   Single frictionLossM = 0;
   Single netHeadM = 0;  // the head the pipe leaves at the flow, as the turbine takes it
   Single wallThicknessMm = 0;
@@ -47,9 +49,10 @@ void advisePenstockDiameters(const PenstockInputs& inputs, PenstockResult& resul
 void checkPenstockDiameter(const PenstockInputs& inputs, PenstockResult& result);
 void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result);
 
-// The stable name of a refusal ("diameterOutOfRange"); empty for None.
+// The stable name of a refusal ("diameterOutOfRange", "noNetHead"); empty for None.
 std::string_view refusalCode(PenstockRefusal refusal);
-// The text line of the question the screen asks again. Empty for None.
+// The text line of the question the screen asks again, or of the turbine's message for a pipe
+// that leaves no head. Empty for None.
 std::optional<Text> refusalText(PenstockRefusal refusal);
 
 }  // namespace hydro

@@ -1,75 +1,22 @@
 #include "sheet/design_sheet.hpp"
 
-#include "pictures/picture.hpp"
 #include "texts/maker_banner.hpp"
-#include "turbine/design_drawings.hpp"
 #include "turbine/letterhead.hpp"
 #include "turbine/turbine_report.hpp"
 
 namespace hydro {
-namespace {
 
-// The design record as the report and the drawings read it.
-TurbineDesign reportedDesign(const TurbineInputs& inputs, const TurbineResult& result) {
-  TurbineDesign d;
-  d.enteredHeadM = inputs.grossHeadM;
-  d.modelName = result.modelName;
-  d.minFlowDivisor = result.minFlowDivisor;
-  d.ratedFlowLps = result.ratedFlowLps;
-  d.runnerLengthMm = result.runnerLengthMm;
-  d.compartments = result.compartments;
-  d.ratedSpeedRpm = result.ratedSpeedRpm;
-  d.runawaySpeedRpm = result.runawaySpeedRpm;
-  d.turbinePrice = result.turbinePrice;
-  d.rotorPrice = result.rotorPrice;
-  for (const NumberedPartLoadRow& row : result.partLoadRows)
-    d.rows.at(static_cast<std::size_t>(row.row)) = row.values;
-  return d;
+std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const TextSlots& texts) {
+  return turbineReportLines(sheet.design, TurbineSettings{}, texts, letterheadLines(makerBanner()));
 }
 
-// The penstock and the rated operating point, as the report prints them.
-HydraulicValues reportedHydraulics(const TurbineInputs& inputs, const TurbineResult& result) {
-  HydraulicValues h = penstockOf(inputs);
-  h.grossHeadM = result.ratedPoint.grossHeadM;
-  h.designFlowLps = result.ratedPoint.flowLps;
-  h.frictionLossM = result.ratedPoint.frictionLossM;
-  h.netHeadM = result.ratedPoint.netHeadM;
-  return h;
-}
-
-std::vector<std::string> reportLines(const TurbineDesign& design, const HydraulicValues& hydraulics,
-                                     const TextSlots& texts, const std::string& priceListDate) {
+PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
+                        const DataFiles& files) {
   const TurbineSettings settings;
-  return turbineReportLines(design, hydraulics, settings, priceListDate, texts,
-                            letterheadLines(makerBanner()));
-}
-
-}  // namespace
-
-std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
-                                          const std::string& priceListDate) {
-  return reportLines(reportedDesign(sheet.inputs, sheet.result),
-                     reportedHydraulics(sheet.inputs, sheet.result), texts, priceListDate);
-}
-
-PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
-                        const DataFiles& files, const std::string& priceListDate) {
-  const TurbineResult& result = sheet.result;
-  const std::optional<SheetEnergy>& energy = sheet.energy;
-  TurbineDesign design = reportedDesign(sheet.inputs, result);
-  HydraulicValues hydraulics = reportedHydraulics(sheet.inputs, result);
-  PrintJob job{design.modelName,
-               reportLines(design, hydraulics, texts, priceListDate),
-               {},
-               reportDocumentInfo(design, hydraulics, texts, language)};
-  job.drawings = [design, &texts, &files] {
-    const PictureSet unloaded;  // the drawings read their pictures from the data files
-    return printedDrawings(unloaded, files, design, texts);
-  };
-  job.chartPages = [rows = result.partLoadRows, energy, language] {
-    return std::vector<ChartPage>{performancePage(rows, energy, language)};
-  };
-  return job;
+  const ReportRun run{settings, texts, language, makerBanner(), files};
+  return turbineReportJob(sheet.design, run, [sheet, language] {
+    return std::vector<ChartPage>{performancePage(sheet.design, sheet.energy, language)};
+  });
 }
 
 }  // namespace hydro

@@ -1,6 +1,6 @@
 // The design sheet of a turbine designed outside the dialogue (the calc command): the report's
-// pages as the printer receives them, the drawings page and the performance page, in one PDF
-// document for the PDF sink.
+// print job, with the performance page after the drawings, in one PDF document for the PDF
+// sink.
 #pragma once
 
 #include <optional>
@@ -12,28 +12,16 @@
 #include "sheet/performance_page.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
 
-// What a sheet is made of: the design's inputs and result, and its energy over a record where
-// there is one.
-struct DesignSheetCase {
-  TurbineInputs inputs;
-  TurbineResult result;
-  std::optional<SheetEnergy> energy;
-};
-
-// The report's price-list date on a sheet, as the dialogue's start value gives it.
-inline constexpr const char* kSheetPriceListDate = "2/2000";
-
 // The report's lines of the sheet, as the printer receives them (code page 437).
-std::vector<std::string> designSheetLines(const DesignSheetCase& sheet, const TextSlots& texts,
-                                          const std::string& priceListDate);
+std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const TextSlots& texts);
 
 // The job of the sheet: the texts of the language and the pictures read from the data files,
 // which must outlive the job.
-PrintJob designSheetJob(const DesignSheetCase& sheet, const TextSlots& texts, Language language,
-                        const DataFiles& files, const std::string& priceListDate);
+PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
+                        const DataFiles& files);
 
 }  // namespace hydro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/base/cp437.hpp"
 #include "platform/base/numbers.hpp"
@@ -31,9 +32,34 @@ std::string withUnit(double value, int decimals, const char* unit) {
   return fixed(value, decimals) + " " + unit;
 }
 
-LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language language) {
-  std::vector<PartLoadRow> byFlow;
-  for (const NumberedPartLoadRow& row : rows) byFlow.push_back(row.values);
+// The characters of a UTF-8 text (its bytes that do not continue a character).
+std::size_t characterCount(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string shownRecordName(std::string_view name) {
+  if (characterCount(name) <= kLongestShownRecordName) return std::string(name);
+  std::size_t slash = name.find_last_of('/');
+  std::string_view fileName = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  if (characterCount(fileName) <= kLongestShownRecordName) return std::string(fileName);
+  // A file name too long alone keeps its start, cut between characters.
+  std::string shown;
+  std::size_t kept = 0;
+  for (char c : fileName) {
+    bool starts = (c & 0xC0) != 0x80;
+    if (starts && ++kept > kLongestShownRecordName - 3) break;
+    shown += c;
+  }
+  return shown + "...";
+}
+
+namespace {
+
+LineChart partLoadChart(const std::vector<PartLoadRow>& rows, Language language) {
+  std::vector<PartLoadRow> byFlow = rows;
   std::sort(byFlow.begin(), byFlow.end(),
             [](const PartLoadRow& a, const PartLoadRow& b) { return a.flowLps < b.flowLps; });
   ChartSeries power{word(kElectricPowerSeries, language),
@@ -59,7 +85,7 @@ LineChart partLoadChart(const std::vector<NumberedPartLoadRow>& rows, Language l
   return chart;
 }
 
-LineChart durationChart(const SheetEnergy& energy, Language language) {
+LineChart durationChart(const DesignEnergy& energy, Language language) {
   const EnergyCharts& charts = energy.result.charts;
   ChartSeries river{
       word(kRiverFlowSeries, language), {}, LineStyle::Solid, MarkStyle::None, ChartSide::Left};
@@ -88,7 +114,7 @@ BarChart monthlyChart(const MonthlyEnergy& months, Language language) {
   return chart;
 }
 
-ValueTable energyTable(const SheetEnergy& energy, Language language) {
+ValueTable energyTable(const DesignEnergy& energy, Language language) {
   const EnergyFigures& f = energy.result.figures;
   const RecordSummary& record = energy.result.record;
   ValueTable table;
@@ -96,7 +122,7 @@ ValueTable energyTable(const SheetEnergy& energy, Language language) {
   auto row = [&](const InEachLanguage& label, const std::string& value) {
     table.rows.push_back({word(label, language), utf8ToCp437(value)});
   };
-  row(kRecordRow, record.name);
+  row(kRecordRow, shownRecordName(record.name));
   if (record.daily && record.firstDay && record.lastDay)
     row(kPeriodRow, isoDate(*record.firstDay) + " - " + isoDate(*record.lastDay) + " (" +
                         std::to_string(record.daysPresent) + ")");
@@ -126,9 +152,9 @@ double waterToWireEfficiencyPercent(const PartLoadRow& row) {
   return hydraulicKw > 0 ? double(row.electricKw) / hydraulicKw * kPercent : 0;
 }
 
-ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
-                          const std::optional<SheetEnergy>& energy, Language language) {
-  ChartPage page{word(kPageTitle, language), {partLoadChart(rows, language)}};
+ChartPage performancePage(const TurbineDesign& design, const std::optional<DesignEnergy>& energy,
+                          Language language) {
+  ChartPage page{word(kPageTitle, language), {partLoadChart(design.partLoadRows, language)}};
   if (!energy) return page;
   page.items.push_back(durationChart(*energy, language));
   if (energy->result.figures.monthlyMeanEnergyKwh)

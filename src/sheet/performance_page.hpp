@@ -5,27 +5,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "energy/energy_options.hpp"
-#include "energy/energy_result.hpp"
+#include "energy/designed_turbine.hpp"
 #include "platform/printer/chart.hpp"
 #include "texts/language.hpp"
-#include "turbine/turbine_calculation.hpp"
+#include "turbine/turbine_design.hpp"
 
 namespace hydro {
-
-// The energy of the design over a record, with the options it was computed with.
-struct SheetEnergy {
-  EnergyResult result;
-  EnergyOptions options;
-};
 
 // A row's water-to-wire efficiency in percent: electric kW / (9.81 x flow m3/s x net head m),
 // from the row's stored values; 0 for a row without flow or head.
 double waterToWireEfficiencyPercent(const PartLoadRow& row);
 
-ChartPage performancePage(const std::vector<NumberedPartLoadRow>& rows,
-                          const std::optional<SheetEnergy>& energy, Language language);
+// The record's name as the energy table shows it: whole when it fits the value column
+// (kLongestShownRecordName characters), else its file name alone, cut short with "..." when
+// even that is too long.
+inline constexpr std::size_t kLongestShownRecordName = 40;
+std::string shownRecordName(std::string_view name);
+
+ChartPage performancePage(const TurbineDesign& design, const std::optional<DesignEnergy>& energy,
+                          Language language);
 
 }  // namespace hydro

@@ -1,68 +1,87 @@
 #include "sheet/record_energy.hpp"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdio>
+#include <string_view>
+#include <variant>
 
 #include "energy/annual_energy.hpp"
 #include "energy/energy_turbine.hpp"
 #include "energy/flow_record_reader.hpp"
+#include "platform/base/decimal_text.hpp"
 #include "platform/files/input_limits.hpp"
 #include "platform/files/whole_file.hpp"
 #include "sheet/performance_page.hpp"
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
 
-// The number of a whole option value ("12.5"), or empty.
-std::optional<double> numberOf(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
-  return value;
+void setEnergyOption(const EnergyOptionRule& rule, double value, EnergyOptions& options) {
+  if (&rule == &kResidualFlowRule) options.residualFlowLps = value;
+  if (&rule == &kDowntimeRule) options.downtimePercent = value;
+  if (&rule == &kElectricityPriceRule) options.electricityPriceEurPerKwh = value;
 }
 
-std::vector<NumberedPartLoadRow> tableRows(const TurbineDesign& design) {
-  std::vector<NumberedPartLoadRow> rows;
-  for (int n : partLoadRowsFor(design.minFlowDivisor))
-    rows.push_back({n, design.rows.at(static_cast<std::size_t>(n))});
-  return rows;
+// A bound as an option's message writes it: 0, 100, 1000000000.
+std::string boundText(double bound) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", bound);
+  return text;
+}
+
+// The value of an energy option as typed, or the message that names it and its value.
+std::variant<double, std::string> optionValue(const EnergyOptionRule& rule,
+                                              const std::string& text) {
+  const std::string given = std::string(rule.option) + "=" + text;
+  std::optional<double> value = readDecimalText(text);
+  if (!value) return given + ": not a decimal number";
+  if (!rule.accepts(*value))
+    return given + ": out of range, give " + boundText(rule.lowest) + " to " +
+           boundText(rule.highest) + " " + std::string(rule.unit);
+  // A negative zero is a zero.
+  return *value + 0.0;
 }
 
 }  // namespace
 
+RecordReading readFlowRecordFile(const std::string& path) {
+  std::string reason;
+  std::optional<std::string> text = readWholeFile(path, kFlowRecordLimitBytes, reason);
+  if (!text) return RecordRefusal{path, 0, reason};
+  return readFlowRecord(*text, path);
+}
+
 std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, SheetOptions& options) {
+  struct Option {
+    std::string_view name;
+    const EnergyOptionRule* rule;  // none for the record's path
+    bool given = false;
+  };
+  Option known[] = {{"--flow-record", nullptr},
+                    {kResidualFlowRule.option, &kResidualFlowRule},
+                    {kDowntimeRule.option, &kDowntimeRule},
+                    {kElectricityPriceRule.option, &kElectricityPriceRule}};
   std::vector<std::string> rest;
   for (const std::string& arg : args) {
-    auto value = [&arg](const std::string& name) -> std::optional<std::string> {
-      if (arg.rfind(name + "=", 0) != 0) return std::nullopt;
-      return arg.substr(name.size() + 1);
-    };
-    auto number = [&](const std::string& name, const std::string& text,
-                      double& into) -> std::optional<std::string> {
-      auto v = numberOf(text);
-      if (!v) return name + ": not a number: " + text;
-      into = *v;
-      options.energyOptionGiven = true;
-      return std::nullopt;
-    };
-    std::optional<std::string> error;
-    if (auto path = value("--flow-record")) {
-      options.flowRecordPath = *path;
-    } else if (auto flow = value("--residual-flow-lps")) {
-      error = number("--residual-flow-lps", *flow, options.energy.residualFlowLps);
-    } else if (auto downtime = value("--downtime-percent")) {
-      error = number("--downtime-percent", *downtime, options.energy.downtimePercent);
-    } else if (auto price = value("--electricity-price-eur-per-kwh")) {
-      double eurPerKwh = 0;
-      error = number("--electricity-price-eur-per-kwh", *price, eurPerKwh);
-      options.energy.electricityPriceEurPerKwh = eurPerKwh;
-    } else {
+    const std::size_t equals = arg.find('=');
+    Option* option = nullptr;
+    for (Option& o : known)
+      if (equals != std::string::npos && std::string_view(arg).substr(0, equals) == o.name)
+        option = &o;
+    if (!option) {
       rest.push_back(arg);
+      continue;
     }
-    if (error) return error;
+    if (option->given) return std::string(option->name) + " is given twice";
+    option->given = true;
+    const std::string text = arg.substr(equals + 1);
+    if (!option->rule) {
+      options.flowRecordPath = text;
+      continue;
+    }
+    std::variant<double, std::string> value = optionValue(*option->rule, text);
+    if (auto* error = std::get_if<std::string>(&value)) return *error;
+    setEnergyOption(*option->rule, std::get<double>(value), options.energy);
+    options.energyOptionGiven = true;
   }
   args = rest;
   return std::nullopt;
@@ -76,27 +95,20 @@ std::optional<std::string> readSheetRecord(const SheetOptions& options,
              "--electricity-price-eur-per-kwh need --flow-record";
     return std::nullopt;
   }
-  const std::string& path = *options.flowRecordPath;
-  if (auto refused = checkEnergyOptions(options.energy)) return *refused;
-  std::string reason;
-  std::optional<std::string> text = readWholeFile(path, kFlowRecordLimitBytes, reason);
-  if (!text) return "--flow-record=" + path + ": " + reason;
-  RecordReading reading = readFlowRecord(*text, path);
+  RecordReading reading = readFlowRecordFile(*options.flowRecordPath);
   if (const auto* refusal = std::get_if<RecordRefusal>(&reading))
-    return "--flow-record: " + refusal->message();
+    return "--flow-record=" + refusal->message();
   record = SheetRecord{std::get<FlowRecord>(std::move(reading)), options.energy};
   return std::nullopt;
 }
 
-std::vector<ChartPage> performancePages(const TurbineDesign& design,
-                                        const TurbineSettings& settings, const SheetRecord& record,
+std::vector<ChartPage> performancePages(const TurbineDesign& design, const SheetRecord& record,
                                         Language language) {
-  std::optional<SheetEnergy> energy;
-  EnergyOutcome outcome =
-      computeEnergy(energyTurbineOf(design, settings), record.record, record.options);
+  std::optional<DesignEnergy> energy;
+  EnergyOutcome outcome = computeEnergy(energyTurbineOf(design), record.record, record.options);
   if (const auto* figures = std::get_if<EnergyResult>(&outcome))
-    energy = SheetEnergy{*figures, record.options};
-  return {performancePage(tableRows(design), energy, language)};
+    energy = DesignEnergy{*figures, record.options};
+  return {performancePage(design, energy, language)};
 }
 
 }  // namespace hydro

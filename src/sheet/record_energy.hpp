@@ -1,5 +1,6 @@
 // A flow record given for the run's design sheets, and the performance page of a design over
-// it: what the dialogue adds to each PDF report with --flow-record.
+// it: what the dialogue adds to each PDF report with --flow-record. The reading of a record's
+// file is the one every face uses.
 #pragma once
 
 #include <optional>
@@ -11,9 +12,13 @@
 #include "platform/printer/chart.hpp"
 #include "texts/language.hpp"
 #include "turbine/turbine_design.hpp"
-#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
+
+// The record of the file at `path`: a plain file of at most kFlowRecordLimitBytes, read by
+// readFlowRecord under the path's name. A file that cannot be read is refused with the
+// system's reason (or "not a plain file"), at line 0.
+RecordReading readFlowRecordFile(const std::string& path);
 
 struct SheetRecord {
   FlowRecord record;
@@ -29,18 +34,17 @@ struct SheetOptions {
 };
 
 // Takes the sheet's options out of `args` into `options`, leaving the others. An error message
-// for a value that is not a number.
+// that names the option and its value, for a value that is not a decimal number, one outside
+// its rule's range, or an option given twice.
 std::optional<std::string> takeSheetOptions(std::vector<std::string>& args, SheetOptions& options);
 
-// The record read from its file, or why it cannot be used (a missing file, a refused record
-// or option, or energy options without a record).
+// The record read from its file, or why it cannot be used (a file that cannot be read, a
+// refused record, or energy options without a record).
 std::optional<std::string> readSheetRecord(const SheetOptions& options,
                                            std::optional<SheetRecord>& record);
 
-// The performance page of the design (its part-load table at the end of the dialogue) over
-// the record.
-std::vector<ChartPage> performancePages(const TurbineDesign& design,
-                                        const TurbineSettings& settings, const SheetRecord& record,
+// The performance page of the design over the record.
+std::vector<ChartPage> performancePages(const TurbineDesign& design, const SheetRecord& record,
                                         Language language);
 
 }  // namespace hydro

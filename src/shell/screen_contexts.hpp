@@ -16,7 +16,6 @@ inline TurbineContext turbineContext(Session& s) {
   return {s.texts,
           s.pictures,
           s.turbineSettings,
-          s.settings.versionDate,
           makerBanner(),
           s.hydraulics,
           s.turbine,

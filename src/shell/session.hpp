@@ -11,7 +11,7 @@
 #include "texts/text_slots.hpp"
 #include "turbine/report_answers.hpp"
 #include "turbine/turbine_context.hpp"
-#include "turbine/turbine_design.hpp"
+#include "turbine/turbine_dialogue.hpp"
 #include "turbine/turbine_settings.hpp"
 
 namespace hydro {
@@ -27,7 +27,7 @@ struct Session {
   TextSlots texts;
   PictureSet pictures;
   HydraulicsState hydraulics;
-  TurbineDesign turbine;
+  TurbineDialogue turbine;
   ReportAnswers report;
   TransmissionLine line;
   std::string menuChoice;

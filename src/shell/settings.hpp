@@ -5,30 +5,23 @@
 
 #include "platform/base/numbers.hpp"
 #include "texts/language.hpp"
+#include "texts/text_file.hpp"
+#include "turbine/turbine_settings.hpp"
 
 namespace hydro {
 
 struct Settings {
   std::string userLabel = "Free WWW ";
-  std::string versionDate = "2/2000";
+  std::string versionDate = kPriceListDate;
   std::string answerText;
   Single blockCounter = 0;
   Single blockLimit = 0;
   Integer textChecksum = 0;
 };
 
-// The text file is read block by block until the block counter, which starts at 10, reaches
-// the limit: the last block read is the language's.
-constexpr Single kBlockCounterStart = 10;
-constexpr Single kFrenchBlockLimit = 11;
-constexpr Single kEnglishBlockLimit = 12;
-constexpr Single kSpanishBlockLimit = 13;
-
 // The language whose texts the run loaded.
 inline Language languageOf(const Settings& settings) {
-  if (settings.blockLimit == kEnglishBlockLimit) return Language::English;
-  if (settings.blockLimit == kSpanishBlockLimit) return Language::Spanish;
-  return Language::French;
+  return languageOfBlockLimit(settings.blockLimit);
 }
 
 }  // namespace hydro

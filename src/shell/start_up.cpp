@@ -2,7 +2,8 @@
 // the loading of the chosen language's texts.
 #include "shell/shell_screens.hpp"
 #include "shell/startup_banner.hpp"
-#include "shell/text_file.hpp"
+#include "texts/text_checksum.hpp"
+#include "texts/text_file.hpp"
 
 namespace hydro {
 namespace {
@@ -35,7 +36,8 @@ ScreenId startUp(Session& session, Console& console) {
   Settings& settings = session.settings;
   console.clear();
   console.clear();
-  if (!checkTextFile(session.services.files, settings)) {
+  settings.textChecksum = textFileChecksum(session.services.files);
+  if (settings.textChecksum != kExpectedTextChecksum) {
     session.failedIntegrityTest =
         session.services.files.find(kTextFileName).value_or(kTextFileName);
     console.locate(1, 1);
@@ -58,7 +60,7 @@ ScreenId startUp(Session& session, Console& console) {
   }
 
   console.clear();
-  loadTexts(session.services.files, settings, session.texts);
+  loadTexts(session.services.files, settings.blockCounter, settings.blockLimit, session.texts);
   console.clear();
   return session.turbineSettings.expertMode == 1 ? ScreenId::TurbineEntry : ScreenId::Introduction;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "texts/language.hpp"
 #include "texts/text_ids.hpp"
 
 namespace hydro {
@@ -18,8 +19,14 @@ class TextSlots {
     slots_.at(static_cast<std::size_t>(slot)) = std::move(text);
   }
 
+  // The language of the block the slots were read from, for the few fixed lines that follow
+  // it beside them.
+  Language language() const { return language_; }
+  void setLanguage(Language language) { language_ = language; }
+
  private:
   std::array<std::string, kTextSlotCount + 1> slots_{};  // index 0 unused
+  Language language_ = Language::French;
 };
 
 }  // namespace hydro

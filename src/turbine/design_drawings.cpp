@@ -63,17 +63,17 @@ std::string printedCaption(const std::string& screenCaption) {
 std::vector<VectorDrawing> printedDrawings(const PictureSet& pictures, const DataFiles& files,
                                            const TurbineDesign& design, const TextSlots& texts) {
   DrawingPictures drawn(pictures, files);
-  DrawnLabel title{kTitleRow, kTitleColumn, texts[Text::DrawingTitle] + design.modelName,
+  DrawnLabel title{kTitleRow, kTitleColumn, texts[Text::DrawingTitle] + design.turbine.modelName,
                    kTitleColour};
   VectorDrawing assembly, runner;
   DrawingRecorder assemblyRecorder(assembly), runnerRecorder(runner);
   drawPictureRecords(drawn.tup(), assemblyRecorder);
   assembly.labels.push_back(title);
   assembly.caption = printedCaption(texts[Text::TurbineDrawingCaption]);
-  drawStretchedTurbineRecords(drawn.tu6(), design.runnerLengthMm, design.compartments,
-                              runnerRecorder);
+  drawStretchedTurbineRecords(drawn.tu6(), design.turbine.runnerLengthMm,
+                              design.turbine.compartments, runnerRecorder);
   runner.labels.push_back(title);
-  for (const DrawnLabel& label : dimensionLabels(drawingDimensions(design.runnerLengthMm)))
+  for (const DrawnLabel& label : dimensionLabels(drawingDimensions(design.turbine.runnerLengthMm)))
     runner.labels.push_back(label);
   runner.caption = printedCaption(texts[Text::RunnerDrawingCaption]);
   return {assembly, runner};

@@ -1,9 +1,9 @@
 #include "turbine/detail/design_phases.hpp"
 
 #include "turbine/detail/designation.hpp"
+#include "turbine/detail/part_load_table.hpp"
+#include "turbine/detail/price_estimate.hpp"
 #include "turbine/detail/sizing_steps.hpp"
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
@@ -14,7 +14,7 @@ bool refused(TurbineRefusal r) {
 
 }  // namespace
 
-TurbineRefusal proposeRunnerWidth(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal proposeRunnerWidth(DesignWork& design, const std::optional<Penstock>& penstock,
                                   const TurbineSettings& settings) {
   if (TurbineRefusal r = estimateFirstPower(design, penstock, settings); refused(r)) return r;
   if (TurbineRefusal r = proposeWidth(design, settings); refused(r)) return r;
@@ -23,17 +23,20 @@ TurbineRefusal proposeRunnerWidth(TurbineDesign& design, const HydraulicValues& 
   return checkProposedWidth(design, settings);
 }
 
-RunnerSizing sizeRunnerAtWidth(TurbineDesign& design, const HydraulicValues& penstock,
+RunnerSizing sizeRunnerAtWidth(DesignWork& design, const std::optional<Penstock>& penstock,
                                const TurbineSettings& settings) {
+  design.typedWidthCm = design.runnerWidthCm;
+  design.dividedAnswer = false;
   if (TurbineRefusal r = checkTypedWidth(design, settings); refused(r)) return {r, false};
   adjustWidth(design);
   computeTurbineFlow(design, penstock, settings);
   if (TurbineRefusal r = checkTurbinePower(design, settings); refused(r)) return {r, true};
   computeSmallestFlow(design);
+  design.dividedQuestionAsked = asksDividedRunner(design);
   return {TurbineRefusal::None, true};
 }
 
-TurbineRefusal completeRunner(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal completeRunner(DesignWork& design, const std::optional<Penstock>& penstock,
                               const TurbineSettings& settings) {
   if (TurbineRefusal r = computeSpeedAndShaft(design, penstock, settings); refused(r)) return r;
   countCompartments(design);
@@ -49,38 +52,46 @@ TurbineRefusal completeRunner(TurbineDesign& design, const HydraulicValues& pens
   return TurbineRefusal::None;
 }
 
-DesignOutcome designFromFlow(TurbineDesign& design, const HydraulicValues& penstock,
-                             const TurbineSettings& settings, const DesignAnswers& answers) {
-  if (TurbineRefusal r = proposeRunnerWidth(design, penstock, settings); refused(r))
-    return {r, false};
+TurbineRefusal designFromFlow(DesignWork& design, const std::optional<Penstock>& penstock,
+                              const TurbineSettings& settings, const DesignAnswers& answers) {
+  if (TurbineRefusal r = proposeRunnerWidth(design, penstock, settings); refused(r)) return r;
   design.runnerWidthCm = answers.runnerWidthCm.value_or(design.proposedWidthCm);
   if (TurbineRefusal r = sizeRunnerAtWidth(design, penstock, settings).refusal; refused(r))
-    return {r, false};
-  const bool asked = asksDividedRunner(design);
-  if (asked && answers.dividedRunner) divideRunner(design);
-  return {completeRunner(design, penstock, settings), asked};
+    return r;
+  if (design.dividedQuestionAsked && answers.dividedRunner) divideRunner(design);
+  return completeRunner(design, penstock, settings);
 }
 
-void retakeTurbineFlow(TurbineDesign& design, const HydraulicValues& penstock,
+void retakeTurbineFlow(DesignWork& design, const std::optional<Penstock>& penstock,
                        const TurbineSettings& settings) {
   design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.turbineFlowLps);
   design.turbineFlowLps =
       turbineFlowAt(design.runnerWidthCm, design.operatingPoint.netHeadM, settings);
 }
 
-TurbineRefusal buildPartLoadTable(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal buildPartLoadTable(DesignWork& design, const std::optional<Penstock>& penstock,
                                   const TurbineSettings& settings) {
   design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.turbineFlowLps);
   // A penstock sized again on the result screen may lose the whole head: such a design is
   // refused like the others that leave no net head.
   if (design.operatingPoint.netHeadM <= 0) return TurbineRefusal::NoNetHead;
+  design.partLoadRows.clear();
   for (int row : partLoadRowsFor(design.minFlowDivisor))
-    buildPartLoadRow(row, design, penstock, settings);
+    design.partLoadRows.push_back(buildPartLoadRow(row, design, penstock, settings));
   return TurbineRefusal::None;
 }
 
-OperatingPoint ratedOperatingPoint(const TurbineDesign& design, const HydraulicValues& penstock) {
-  return operatingPointAt(penstock, design.enteredHeadM, design.ratedFlowLps);
+TurbineDesign designOf(const DesignWork& d, const std::optional<Penstock>& penstock,
+                       const TurbineSettings& settings) {
+  TurbineDesign design;
+  design.inputs = {d.enteredHeadM, d.designFlowLps, d.typedWidthCm, d.dividedAnswer, penstock};
+  design.turbine = d;
+  design.turbine.turbineFlowLps = d.ratedFlowLps;  // as the width screen showed it
+  design.operatingPoint = d.operatingPoint;
+  design.ratedPoint = operatingPointAt(penstock, d.enteredHeadM, d.ratedFlowLps);
+  design.partLoadRows = d.partLoadRows;
+  design.price = {d.turbinePrice, turbinePriceEur(d, settings), d.rotorPrice, spareRotorPrice(d)};
+  return design;
 }
 
 }  // namespace hydro

@@ -18,13 +18,13 @@ void printTurbineFlow(TurbineContext& context, Console& console) {
   console.printLine();
   console.printLine();
   console.print(context.texts[Text::TurbineFlowLabel]);
-  console.print(context.turbine.turbineFlowLps);
+  console.print(context.work().turbineFlowLps);
   console.printLine("L/Sec.");
 }
 
 void printSmallestFlow(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::SmallestFlowLabel]);
-  console.print(context.turbine.minFlowLps);
+  console.print(context.work().minFlowLps);
   console.printLine("l/s.");
   console.printLine();
   console.printLine();
@@ -33,8 +33,8 @@ void printSmallestFlow(TurbineContext& context, Console& console) {
 }  // namespace
 
 TurbineNext turbineFromFlowPrompt(TurbineContext& context, Console& console) {
-  TurbineDesign& design = context.turbine;
-  const HydraulicValues& penstock = context.hydraulics.shared;
+  DesignWork& design = context.work();
+  const std::optional<Penstock> penstock = penstockInUse(context.hydraulics.shared);
   const TurbineSettings& settings = context.settings;
   auto refuse = [&](TurbineRefusal r) { return showTurbineMessage(r, context, console); };
 

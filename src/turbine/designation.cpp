@@ -4,7 +4,7 @@
 
 namespace hydro {
 
-void buildModelName(TurbineDesign& design) {
+void buildModelName(DesignWork& design) {
   static constexpr const char* kPrefix = "K.V.O.29";
   static constexpr const char* kSpanLetters = "ABCD";
 

@@ -1,8 +1,8 @@
 // The internal values of a design, shown in expert mode with the same French labels in every
 // language.
 #include "platform/base/cp437.hpp"
+#include "turbine/detail/price_estimate.hpp"
 #include "turbine/detail/turbine_result_screens.hpp"
-#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
@@ -22,7 +22,7 @@ void printValue(Console& console, const char* label, Integer value) {
 }  // namespace
 
 void showExpertValues(TurbineContext& context, Console& console) {
-  const TurbineDesign& d = context.turbine;
+  const DesignWork& d = context.work();
   for (;;) {
     console.clear();
     console.printLine(d.modelName);

@@ -1,4 +1,4 @@
-#include "turbine/part_load_table.hpp"
+#include "turbine/detail/part_load_table.hpp"
 
 #include "hydraulics/net_head.hpp"
 #include "turbine/detail/sizing_steps.hpp"
@@ -56,8 +56,8 @@ Single generatorEfficiency(int row, Single shaftKw) {
   return efficiency;
 }
 
-void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& penstock,
-                      const TurbineSettings& settings) {
+PartLoadRow buildPartLoadRow(int row, DesignWork& design, const std::optional<Penstock>& penstock,
+                             const TurbineSettings& settings) {
   const RowRule rule = ruleFor(row);
   const OperatingPoint& operatingPoint = design.operatingPoint;
   Single flowLps = operatingPoint.flowLps;
@@ -67,7 +67,8 @@ void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& pen
     flowLps = store(rule.flowFactor * double(design.turbineFlowLps));
     netHeadM = operatingPointAt(penstock, operatingPoint.grossHeadM, flowLps).netHeadM;
   }
-  PartLoadRow& r = design.rows.at(static_cast<std::size_t>(row));
+  PartLoadRow r;
+  r.number = row;
   r.shaftKw = store(
       intFloor(double(netHeadM) * k(9.81) * double(flowLps) * rule.turbineEfficiency / 100) / 10);
   if (row == 4 || row == 8)
@@ -77,6 +78,7 @@ void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& pen
   r.netHeadM = netHeadM;
   r.flowLps = row == 1 ? design.turbineFlowLps : store(intFloor(double(flowLps)));
   if (row == 2 || row == 6) design.ratedSpeedRpm = runnerSpeedAt(netHeadM, settings);
+  return r;
 }
 
 }  // namespace hydro

@@ -1,4 +1,4 @@
-#include "turbine/price_estimate.hpp"
+#include "turbine/detail/price_estimate.hpp"
 
 #include "turbine/detail/turbine_math.hpp"
 
@@ -8,7 +8,7 @@ namespace {
 // The running totals of the estimate. Each call is one step: the single (or the whole
 // number of hours) is stored after it.
 struct Totals {
-  TurbineDesign& d;
+  DesignWork& d;
 
   void material(double amount) { d.materialCost = store(double(d.materialCost) + amount); }
   void parts(double amount) { d.partsCost = store(double(d.partsCost) + amount); }
@@ -21,16 +21,16 @@ struct Totals {
   double labourCost() const { return double(d.labourHours) * double(d.hourlyRate); }
 };
 
-double width(const TurbineDesign& d) {
+double width(const DesignWork& d) {
   return double(d.runnerWidthCm);
 }
-double runnerLengthCm(const TurbineDesign& d) {
+double runnerLengthCm(const DesignWork& d) {
   return double(d.runnerLengthMm) / 10;
 }
 
 }  // namespace
 
-void estimateRotorCost(TurbineDesign& d) {
+void estimateRotorCost(DesignWork& d) {
   const OperatingPoint& h = d.operatingPoint;
   Totals t{d};
   d.hourlyRate = 1250;
@@ -68,7 +68,7 @@ void estimateRotorCost(TurbineDesign& d) {
   d.rotorPrice = store(intFloor(double(d.rotorCost) / 1000) * 1000 + 5000);
 }
 
-void estimateTurbinePrice(TurbineDesign& d, const TurbineSettings& s) {
+void estimateTurbinePrice(DesignWork& d, const TurbineSettings& s) {
   const OperatingPoint& h = d.operatingPoint;
   Totals t{d};
   t.reset();
@@ -147,24 +147,24 @@ void estimateTurbinePrice(TurbineDesign& d, const TurbineSettings& s) {
   d.powerKw = store(double(h.netHeadM) * k(9.81) * double(d.turbineFlowLps) * k(0.75) / 1000);
 }
 
-void deductPowerShortfall(TurbineDesign& d) {
+void deductPowerShortfall(DesignWork& d) {
   d.powerShortfallKw = d.powerKw < 12 ? store(12 - double(d.powerKw)) : 0;
   // Small turbines are cheaper by whole thousands, taken off after the rounding.
   d.turbinePrice =
       store(double(d.turbinePrice) - intFloor(double(d.powerShortfallKw) * 4500 / 1000) * 1000);
 }
 
-void estimatePrice(TurbineDesign& design, const TurbineSettings& settings) {
+void estimatePrice(DesignWork& design, const TurbineSettings& settings) {
   estimateRotorCost(design);
   estimateTurbinePrice(design, settings);
   deductPowerShortfall(design);
 }
 
-Single spareRotorPrice(const TurbineDesign& design) {
+Single spareRotorPrice(const DesignWork& design) {
   return store(double(design.rotorPrice) + k(2000));
 }
 
-Single turbinePriceEur(const TurbineDesign& design, const TurbineSettings& settings) {
+Single turbinePriceEur(const DesignWork& design, const TurbineSettings& settings) {
   return store(intFloor(double(design.turbinePrice) / double(settings.eurRate)));
 }
 

@@ -22,7 +22,7 @@ Single widthHeadIndex(Integer widthCm, Single headM) {
 }
 
 // The product that decides the narrowing of wide runners and the extra compartment.
-double widthTimesHead(const TurbineDesign& design) {
+double widthTimesHead(const DesignWork& design) {
   return double(design.runnerWidthCm) * double(design.enteredHeadM);
 }
 
@@ -32,7 +32,7 @@ Single bending(Integer widthCm, Single spans, double spanLength, Single headM) {
 }
 
 // The index limits stand in every mode.
-TurbineRefusal indexRange(const TurbineDesign& design) {
+TurbineRefusal indexRange(const DesignWork& design) {
   if (design.widthHeadIndex > kHighestWidthHeadIndex)
     return TurbineRefusal::WidthHeadIndexAboveLimit;
   if (design.widthHeadIndex > kHighestBuiltWidthHeadIndex)
@@ -40,7 +40,7 @@ TurbineRefusal indexRange(const TurbineDesign& design) {
   return TurbineRefusal::None;
 }
 
-TurbineRefusal lowerWidthRange(const TurbineDesign& design) {
+TurbineRefusal lowerWidthRange(const DesignWork& design) {
   if (design.runnerWidthCm < kLowestWidthCm) return TurbineRefusal::RunnerUnder3Cm;
   if (design.runnerWidthCm < kLowestUsualWidthCm) return TurbineRefusal::RunnerUnder6Cm;
   return TurbineRefusal::None;
@@ -57,13 +57,13 @@ Single runnerSpeedAt(Single netHeadM, const TurbineSettings& settings) {
   return store(intFloor(rootOf(double(netHeadM)) * double(settings.speedCoefficient)));
 }
 
-TurbineRefusal checkEnteredHead(const TurbineDesign& design) {
+TurbineRefusal checkEnteredHead(const DesignWork& design) {
   if (design.enteredHeadM > kHighestHeadM) return TurbineRefusal::HeadTooHigh;
   if (design.enteredHeadM < kLowestHeadM) return TurbineRefusal::HeadTooLow;
   return TurbineRefusal::None;
 }
 
-TurbineRefusal estimateFirstPower(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal estimateFirstPower(DesignWork& design, const std::optional<Penstock>& penstock,
                                   const TurbineSettings& settings) {
   design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.designFlowLps);
   design.powerKw = store(double(design.enteredHeadM) * k(9.81) * double(design.designFlowLps) *
@@ -72,7 +72,7 @@ TurbineRefusal estimateFirstPower(TurbineDesign& design, const HydraulicValues& 
   return powerRange(design.powerKw);
 }
 
-TurbineRefusal proposeWidth(TurbineDesign& design, const TurbineSettings& settings) {
+TurbineRefusal proposeWidth(DesignWork& design, const TurbineSettings& settings) {
   const OperatingPoint& point = design.operatingPoint;
   // A penstock that eats the whole head leaves nothing to size a runner for.
   if (point.netHeadM <= 0) return TurbineRefusal::NoNetHead;
@@ -88,12 +88,12 @@ TurbineRefusal proposeWidth(TurbineDesign& design, const TurbineSettings& settin
   return TurbineRefusal::None;
 }
 
-TurbineRefusal checkTypedFlow(const TurbineDesign& design) {
+TurbineRefusal checkTypedFlow(const DesignWork& design) {
   if (design.designFlowLps > kHighestFlowLps) return TurbineRefusal::FlowTooHigh;
   return TurbineRefusal::None;
 }
 
-TurbineRefusal checkProposedWidth(const TurbineDesign& design, const TurbineSettings& settings) {
+TurbineRefusal checkProposedWidth(const DesignWork& design, const TurbineSettings& settings) {
   if (!expert(settings)) {
     if (design.runnerWidthCm > kHighestWidthCm) return TurbineRefusal::RunnerTooWide;
     if (TurbineRefusal r = lowerWidthRange(design); r != TurbineRefusal::None) return r;
@@ -101,7 +101,7 @@ TurbineRefusal checkProposedWidth(const TurbineDesign& design, const TurbineSett
   return indexRange(design);
 }
 
-TurbineRefusal checkTypedWidth(TurbineDesign& design, const TurbineSettings& settings) {
+TurbineRefusal checkTypedWidth(DesignWork& design, const TurbineSettings& settings) {
   design.widthHeadIndex = widthHeadIndex(design.runnerWidthCm, design.enteredHeadM);
   if (!expert(settings)) {
     if (TurbineRefusal r = lowerWidthRange(design); r != TurbineRefusal::None) return r;
@@ -111,7 +111,7 @@ TurbineRefusal checkTypedWidth(TurbineDesign& design, const TurbineSettings& set
   return TurbineRefusal::None;
 }
 
-void adjustWidth(TurbineDesign& design) {
+void adjustWidth(DesignWork& design) {
   Integer& width = design.runnerWidthCm;
   if (width > 66) width = 99;
   if (width >= 66 && widthTimesHead(design) > 990) width = toInteger(double(width) - 4);
@@ -120,7 +120,7 @@ void adjustWidth(TurbineDesign& design) {
   if (width >= 63 && widthTimesHead(design) > 990) width = toInteger(double(width) - 1);
 }
 
-void computeTurbineFlow(TurbineDesign& design, const HydraulicValues& penstock,
+void computeTurbineFlow(DesignWork& design, const std::optional<Penstock>& penstock,
                         const TurbineSettings& settings) {
   design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.designFlowLps);
   const Single netHeadM = design.operatingPoint.netHeadM;
@@ -130,28 +130,29 @@ void computeTurbineFlow(TurbineDesign& design, const HydraulicValues& penstock,
       store(double(netHeadM) * k(9.81) * double(design.turbineFlowLps) * k(0.82) / k(1000));
 }
 
-TurbineRefusal checkTurbinePower(const TurbineDesign& design, const TurbineSettings& settings) {
+TurbineRefusal checkTurbinePower(const DesignWork& design, const TurbineSettings& settings) {
   if (expert(settings)) return TurbineRefusal::None;
   return powerRange(design.powerKw);
 }
 
-void computeSmallestFlow(TurbineDesign& design) {
+void computeSmallestFlow(DesignWork& design) {
   design.minFlowDivisor = 2;
   if (design.runnerWidthCm > 33) design.minFlowDivisor = 4;
   design.minFlowLps =
       store(intFloor(double(design.turbineFlowLps) / double(design.minFlowDivisor)));
 }
 
-bool asksDividedRunner(const TurbineDesign& design) {
+bool asksDividedRunner(const DesignWork& design) {
   return design.runnerWidthCm >= 12 && design.minFlowDivisor == 2;
 }
 
-void divideRunner(TurbineDesign& design) {
+void divideRunner(DesignWork& design) {
+  design.dividedAnswer = true;
   design.minFlowDivisor = 4;
   design.minFlowLps = store(intFloor(double(design.turbineFlowLps) / 4));
 }
 
-TurbineRefusal computeSpeedAndShaft(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal computeSpeedAndShaft(DesignWork& design, const std::optional<Penstock>& penstock,
                                     const TurbineSettings& settings) {
   design.operatingPoint = operatingPointAt(penstock, design.enteredHeadM, design.turbineFlowLps);
   const Single netHeadM = design.operatingPoint.netHeadM;
@@ -172,7 +173,7 @@ TurbineRefusal computeSpeedAndShaft(TurbineDesign& design, const HydraulicValues
   return TurbineRefusal::None;
 }
 
-void countCompartments(TurbineDesign& design) {
+void countCompartments(DesignWork& design) {
   Integer& compartments = design.compartments;
   compartments = 1;
   if (design.minFlowDivisor == 4) compartments = 2;
@@ -181,7 +182,7 @@ void countCompartments(TurbineDesign& design) {
   if (widthTimesHead(design) > 900) compartments = toInteger(double(compartments) + 1);
 }
 
-void computeRunnerLength(TurbineDesign& design) {
+void computeRunnerLength(DesignWork& design) {
   Integer& length = design.runnerLengthMm;
   length = toInteger(10 * double(design.runnerWidthCm));
   if (design.runnerWidthCm == 33) length = toInteger(double(length) - 2);
@@ -190,7 +191,7 @@ void computeRunnerLength(TurbineDesign& design) {
   if (design.compartments == 3) length = toInteger(double(length) + 76);
 }
 
-void countSpans(TurbineDesign& design) {
+void countSpans(DesignWork& design) {
   const Single grossHeadM = design.operatingPoint.grossHeadM;
   design.spans = 1;
   design.bladeBending = bending(design.runnerWidthCm, design.spans, k(100), grossHeadM);
@@ -203,14 +204,14 @@ void countSpans(TurbineDesign& design) {
   }
 }
 
-void adjustSpans(TurbineDesign& design) {
+void adjustSpans(DesignWork& design) {
   if (design.spans == 5) design.spans = 6;
   if (design.runnerWidthCm == 66 && design.spans == 3) design.spans = 4;
   if (design.runnerWidthCm == 99) design.spans = 3;
   if (design.compartments == 2) design.minFlowDivisor = 4;
 }
 
-void countRotors(TurbineDesign& design) {
+void countRotors(DesignWork& design) {
   Single& rotors = design.rotors;
   rotors = 1;
   if (design.torqueClass >= 2) rotors = 2;
@@ -219,7 +220,7 @@ void countRotors(TurbineDesign& design) {
   if (design.runnerWidthCm > 66) rotors = 3;
 }
 
-void countSpacers(TurbineDesign& design) {
+void countSpacers(DesignWork& design) {
   const Single rotors = design.rotors;
   const Single spans = design.spans;
   Single spacers = 0;
@@ -241,7 +242,7 @@ void countSpacers(TurbineDesign& design) {
   design.spacers = spacers;
 }
 
-void computeGateTorque(TurbineDesign& design) {
+void computeGateTorque(DesignWork& design) {
   design.gateTorqueNm =
       store(k(0.45) * double(design.operatingPoint.grossHeadM) * double(design.runnerWidthCm));
 }

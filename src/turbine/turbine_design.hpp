@@ -1,41 +1,54 @@
-// The turbine design record: one for the run, overwritten by each design and read by the
-// result screens and the report.
+// The turbine design as every face reads it: the inputs it was made of, the sized turbine,
+// its operating points, its part-load table and its price. designTurbine returns it; the
+// dialogue makes the same record at its result screen. The report, the drawings, the energy
+// figures, the calc record and the sheet all read this one record.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hydraulics/net_head.hpp"
+#include "hydraulics/penstock.hpp"
 #include "platform/base/numbers.hpp"
+#include "turbine/turbine_refusal.hpp"
 
 namespace hydro {
 
-// One line of the part-load table.
+// What a design is made of: the site's head and flow, the runner width, the divided-runner
+// answer and the penstock, whose loss is taken off the head from the first power estimate on.
+struct TurbineInputs {
+  Single grossHeadM = 0;
+  Single designFlowLps = 0;
+  std::optional<Integer> runnerWidthCm;  // without it the proposed width, as if confirmed
+  bool dividedRunner = false;            // the answer, where the question is asked
+  std::optional<Penstock> penstock;
+};
+
+// One line of the part-load table: 1 to 5 for an undivided runner, 1 to 3 and 6 to 9 for a
+// divided one.
 struct PartLoadRow {
+  int number = 0;
   Single flowLps = 0;
   Single shaftKw = 0;
   Single electricKw = 0;
   Single netHeadM = 0;
 };
 
-struct TurbineDesign {
-  // Inputs.
-  std::string headAnswer;
-  Single enteredHeadM = 0;
-  Single designFlowLps = 0;  // the flow typed at the flow prompt
+// The turbine as sized.
+struct TurbineSizing {
   Integer proposedWidthCm = 0;
-  Integer runnerWidthCm = 0;
-  Integer minFlowDivisor = 0;  // 2: undivided runner, 4: runner in two sections
-
-  // Hydraulic sizing and mechanical checks.
-  OperatingPoint operatingPoint;  // where the last step took the net head
-  Single powerKw = 0;
-  Single widthHeadIndex = 0;  // width squared times the entered head, cm2 m
-  Single turbineFlowLps = 0;
+  Integer runnerWidthCm = 0;  // after the adjustment of wide runners
+  bool dividedQuestionAsked = false;
+  Integer minFlowDivisor = 0;  // 2 undivided, 4 divided
+  std::string modelName;
+  Single turbineFlowLps = 0;  // the flow the width passes, as the width screen shows it
   Single ratedFlowLps = 0;
   Single minFlowLps = 0;
   Single runnerSpeedRpm = 0;
-  Single kwPerRpm = 0;  // multiplied by 10 once the price is done
+  Single ratedSpeedRpm = 0;
+  Single runawaySpeedRpm = 0;
+  Single kwPerRpm = 0;  // ten times kW per rpm, as the expert values show it
   Single minShaftDiameterMm = 0;
   Single torqueClass = 0;
   Integer compartments = 0;
@@ -43,37 +56,36 @@ struct TurbineDesign {
   Single spans = 0;
   Single bladeBending = 0;
   Single rotors = 0;
-  Single spacers = 0;  // a weight of the price: 0, 1, 2, 2.3, 3 or 4.2
+  Single spacers = 0;
   Single gateTorqueNm = 0;
+};
 
-  // Designation.
-  std::string modelDigit;
-  std::string spanLetter;
-  std::string modelName;
-  Single firstSectionCm = 0;
-  Single secondSectionCm = 0;
-
-  // Price estimate, in local currency units.
-  Single hourlyRate = 0;
-  Integer labourHours = 0;
-  Single materialCost = 0;
-  Single partsCost = 0;
-  Single rotorLengthCm = 0;
-  Single rotorCost = 0;
+struct TurbinePrice {
+  Single turbinePrice = 0;     // local currency units
+  Single turbinePriceEur = 0;  // whole euros, cut down
   Single rotorPrice = 0;
-  Single turbinePrice = 0;
-  Single powerShortfallKw = 0;
+  Single spareRotorPrice = 0;  // as quoted: the rotors' price and the casing work
+};
 
-  // The three dimensions printed on the runner drawing, mm.
-  Single drawOverallMm = 0;
-  Single drawCasingMm = 0;
-  Single drawRunnerDimMm = 0;
+struct TurbineDesign {
+  TurbineInputs inputs;
+  TurbineSizing turbine;
+  // The result screen's operating point: the turbine flow taken again at its own net head.
+  OperatingPoint operatingPoint;
+  // The report's: the rated flow under the entered head, its friction loss and net head.
+  OperatingPoint ratedPoint;
+  std::vector<PartLoadRow> partLoadRows;  // in the table's order, row 1 first
+  TurbinePrice price;
+};
 
-  // Part-load table: rows 1 to 5 for an undivided runner, 1 to 3 and 6 to 9 for a divided
-  // one; index 0 is unused.
-  std::array<PartLoadRow, 10> rows{};
-  Single ratedSpeedRpm = 0;
-  Single runawaySpeedRpm = 0;
+// The table's row with this number; throws RuntimeFault when the table has none.
+const PartLoadRow& partLoadRow(const TurbineDesign& design, int number);
+
+// A design, or the refusal that stopped it.
+struct TurbineOutcome {
+  std::optional<TurbineDesign> design;  // none when refused
+  TurbineRefusal refusal = TurbineRefusal::None;
+  Integer proposedWidthCm = 0;  // the width proposed, also when a later check refused; 0 if none
 };
 
 }  // namespace hydro

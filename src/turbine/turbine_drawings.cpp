@@ -14,17 +14,13 @@ void printLabel(Console& console, const DrawnLabel& label) {
 }
 
 void printTitle(TurbineContext& context, Console& console, Text caption) {
-  printLabel(console, drawingTitle(context.texts[Text::DrawingTitle], context.turbine.modelName));
+  printLabel(console, drawingTitle(context.texts[Text::DrawingTitle], context.work().modelName));
   console.locate(28, 10);
   console.printLine(context.texts[caption]);
 }
 
-void printDimensions(TurbineDesign& d, Console& console) {
-  DrawingDimensionsMm dimensions = drawingDimensions(d.runnerLengthMm);
-  d.drawOverallMm = dimensions.overallMm;
-  d.drawCasingMm = dimensions.casingMm;
-  d.drawRunnerDimMm = dimensions.runnerMm;
-  for (const DrawnLabel& label : dimensionLabels(dimensions)) {
+void printDimensions(const DesignWork& d, Console& console) {
+  for (const DrawnLabel& label : dimensionLabels(drawingDimensions(d.runnerLengthMm))) {
     printLabel(console, label);
     console.endLine();
   }
@@ -41,7 +37,7 @@ bool keyTakenAfterPause(Console& console) {
 }  // namespace
 
 void showTurbineDrawings(TurbineContext& context, Console& console) {
-  TurbineDesign& d = context.turbine;
+  const DesignWork& d = context.work();
   console.clear();
   drawPicture(context.pictures.tup, console);
   do {

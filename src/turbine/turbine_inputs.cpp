@@ -8,8 +8,9 @@
 namespace hydro {
 
 TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
-  TurbineDesign& design = context.turbine;
+  DesignWork& design = context.work();
   context.report.printAnswer = "N";
+  context.turbine.design.reset();
   design.modelDigit = "5";
   design.designFlowLps = 0;
   design.operatingPoint = {};
@@ -22,9 +23,9 @@ TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
   // Expert mode takes any head, so its question states no range.
   bool expert = context.settings.expertMode == 1;
   console.print(context.texts[expert ? Text::GrossHeadQuestion : Text::TurbineHeadQuestion]);
-  design.headAnswer = console.readLine();
-  if (isQuit(design.headAnswer)) return TurbineNext::MainMenu;
-  std::optional<Single> head = numberOfAnswer(design.headAnswer);
+  const std::string headAnswer = console.readLine();
+  if (isQuit(headAnswer)) return TurbineNext::MainMenu;
+  std::optional<Single> head = numberOfAnswer(headAnswer);
   if (!head) return TurbineNext::HeadPrompt;  // a decimal comma: asked again
   design.enteredHeadM = *head;
   if (expert) return TurbineNext::FlowPrompt;
@@ -37,7 +38,7 @@ TurbineNext runTurbineDesign(TurbineContext& context, Console& console) {
 
 void askFlow(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::FlowQuestion]);
-  context.turbine.designFlowLps = console.readNumber();
+  context.work().designFlowLps = console.readNumber();
 }
 
 void askRunnerWidth(TurbineContext& context, Console& console) {
@@ -47,13 +48,13 @@ void askRunnerWidth(TurbineContext& context, Console& console) {
   console.colour(Colour::Cyan);
   console.printLine();
   console.print(context.texts[Text::ProposedWidthLabel]);
-  console.print(context.turbine.runnerWidthCm);
+  console.print(context.work().runnerWidthCm);
   console.printLine("cm");
   console.printLine();
   console.printLine(context.texts[Text::TypeWidthInstruction]);
   console.printLine();
   console.print(context.texts[Text::ChoiceQuestion]);
-  context.turbine.runnerWidthCm = console.readInteger();
+  context.work().runnerWidthCm = console.readInteger();
 }
 
 bool askDividedRunner(TurbineContext& context, Console& console) {
@@ -63,11 +64,11 @@ bool askDividedRunner(TurbineContext& context, Console& console) {
         console.printLine(context.texts[Text::YesNoReminder]);
       });
   if (answer == YesNoAnswer::Yes) {
-    divideRunner(context.turbine);
+    divideRunner(context.work());
     console.printLine();
     console.printLine();
     console.print(context.texts[Text::SmallestFlowLabel]);
-    console.print(context.turbine.minFlowLps);
+    console.print(context.work().minFlowLps);
     console.printLine("l/s.");
   }
   return answer != YesNoAnswer::Quit;

@@ -4,10 +4,7 @@
 #include "platform/console/print_zones.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "turbine/design_drawings.hpp"
-#include "turbine/detail/design_phases.hpp"
 #include "turbine/letterhead.hpp"
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
@@ -58,56 +55,42 @@ class Report {
   std::vector<std::string> lines_;
 };
 
-// The penstock's values with the operating point of the rated flow, as the report prints them.
-HydraulicValues atRatedFlow(const TurbineDesign& design, const HydraulicValues& penstock) {
-  HydraulicValues values = penstock;
-  const OperatingPoint point = ratedOperatingPoint(design, penstock);
-  values.grossHeadM = point.grossHeadM;
-  values.designFlowLps = point.flowLps;
-  values.frictionLossM = point.frictionLossM;
-  values.netHeadM = point.netHeadM;
-  return values;
-}
-
 }  // namespace
 
 std::vector<std::string> turbineReportLines(const TurbineDesign& design,
-                                            const HydraulicValues& hydraulics,
-                                            const TurbineSettings& settings,
-                                            const std::string& priceListDate,
-                                            const TextSlots& texts,
+                                            const TurbineSettings& settings, const TextSlots& texts,
                                             const std::array<std::string, 12>& letterhead) {
+  const TurbineSizing& turbine = design.turbine;
+  const OperatingPoint& rated = design.ratedPoint;
   Report r;
   r.empty(2);
   r.line(texts[Text::TurbineTitle]);
   r.line("                 *******************************************");
   r.empty();
-  r.line(PrinterLine() << texts[Text::GrossHeadQuestion] << hydraulics.grossHeadM);
-  r.line(PrinterLine() << texts[Text::FlowQuestion] << design.ratedFlowLps);
+  r.line(PrinterLine() << texts[Text::GrossHeadQuestion] << rated.grossHeadM);
+  r.line(PrinterLine() << texts[Text::FlowQuestion] << turbine.ratedFlowLps);
 
-  if (hydraulics.penstockStatus != PenstockStatus::NoLosses) {
+  if (const std::optional<Penstock>& penstock = design.inputs.penstock) {
     r.empty();
-    r.line(PrinterLine() << texts[Text::PenstockDiameterLabel] << hydraulics.penstockDiameterMm
-                         << " mm");
-    r.line(PrinterLine() << hydraulics.penstockLengthM << " M   ");
-    r.line(PrinterLine() << texts[Text::PipeStricklerHeading] << hydraulics.penstockStricklerK);
+    r.line(PrinterLine() << texts[Text::PenstockDiameterLabel] << penstock->diameterMm << " mm");
+    r.line(PrinterLine() << penstock->lengthM << " M   ");
+    r.line(PrinterLine() << texts[Text::PipeStricklerHeading] << penstock->stricklerK);
     r.empty();
-    r.line(PrinterLine() << texts[Text::FrictionLossLabel] << design.ratedFlowLps
-                         << "l/s. =" << hydraulics.frictionLossM << "m");
+    r.line(PrinterLine() << texts[Text::FrictionLossLabel] << turbine.ratedFlowLps
+                         << "l/s. =" << rated.frictionLossM << "m");
     r.line(texts[Text::NetHeadNote]);
     r.empty(2);
   }
 
   r.empty();
-  r.line(" TURBINE " + design.modelName);
+  r.line(" TURBINE " + turbine.modelName);
   r.line("----------------------------");
   r.empty();
-  r.line(PrinterLine() << texts[Text::RunnerLengthLabel] << design.runnerLengthMm << "mm");
-  r.line(PrinterLine() << texts[Text::NetHeadLabel] << hydraulics.netHeadM << "M");
+  r.line(PrinterLine() << texts[Text::RunnerLengthLabel] << turbine.runnerLengthMm << "mm");
+  r.line(PrinterLine() << texts[Text::NetHeadLabel] << rated.netHeadM << "M");
   r.empty();
 
-  for (int n : partLoadRowsFor(design.minFlowDivisor)) {
-    const PartLoadRow& row = design.rows[static_cast<std::size_t>(n)];
+  for (const PartLoadRow& row : design.partLoadRows) {
     PrinterLine l;
     l << texts[Text::PartLoadFlowLabel] << row.flowLps << "L/Sec. =" << row.shaftKw << "kW  ";
     l.zone();
@@ -117,21 +100,20 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   }
 
   r.empty(2);
-  r.line(PrinterLine() << texts[Text::RatedSpeedLabel] << design.ratedSpeedRpm
+  r.line(PrinterLine() << texts[Text::RatedSpeedLabel] << turbine.ratedSpeedRpm
                        << " RPM. (+ - 10%)  "
-                       << " sous:" << design.rows[2].netHeadM << "M");
-  r.line(PrinterLine() << texts[Text::RunawaySpeedLabel] << design.runawaySpeedRpm << "RPM.");
+                       << " sous:" << partLoadRow(design, 2).netHeadM << "M");
+  r.line(PrinterLine() << texts[Text::RunawaySpeedLabel] << turbine.runawaySpeedRpm << "RPM.");
   r.empty(3);
 
   if (settings.priceDisplayFlag != 1) {
-    r.line(texts[Text::PriceListLabel] + priceListDate);
+    r.line(texts[Text::PriceListLabel] + kPriceListDate);
     r.line(texts[Text::PriceConditionsNote]);
     r.empty();
-    r.line(PrinterLine() << texts[Text::TurbinePriceLabel] << design.turbinePrice
+    r.line(PrinterLine() << texts[Text::TurbinePriceLabel] << design.price.turbinePrice
                          << texts[Text::CurrencyName]);
-    r.line(PrinterLine() << texts[Text::EuroPriceLabel] << turbinePriceEur(design, settings)
-                         << "EUR");
-    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << spareRotorPrice(design)
+    r.line(PrinterLine() << texts[Text::EuroPriceLabel] << design.price.turbinePriceEur << "EUR");
+    r.line(PrinterLine() << texts[Text::SpareRotorPriceLabel] << design.price.spareRotorPrice
                          << texts[Text::CurrencyName]);
   }
 
@@ -145,34 +127,40 @@ std::vector<std::string> turbineReportLines(const TurbineDesign& design,
   return r.take();
 }
 
-DocumentInfo reportDocumentInfo(const TurbineDesign& design, const HydraulicValues& hydraulics,
-                                const TextSlots& texts, Language language) {
+DocumentInfo reportDocumentInfo(const TurbineDesign& design, const TextSlots& texts,
+                                Language language) {
   DocumentInfo info;
   info.subject = withoutEndBlanks(texts[Text::GrossHeadQuestion]) +
-                 numberAsText(hydraulics.grossHeadM) + ", " +
-                 withoutEndBlanks(texts[Text::FlowQuestion]) + numberAsText(design.ratedFlowLps);
-  info.keywords = withoutEndBlanks(texts[Text::DrawingTitle]) + ", " + design.modelName;
+                 numberAsText(design.ratedPoint.grossHeadM) + ", " +
+                 withoutEndBlanks(texts[Text::FlowQuestion]) +
+                 numberAsText(design.turbine.ratedFlowLps);
+  info.keywords = withoutEndBlanks(texts[Text::DrawingTitle]) + ", " + design.turbine.modelName;
   info.language = kLanguageTag.in(language);
   info.pageWord = kPageWord.in(language);
   return info;
 }
 
+PrintJob turbineReportJob(const TurbineDesign& design, const ReportRun& run,
+                          std::function<std::vector<ChartPage>()> chartPages) {
+  PrintJob job{design.turbine.modelName,
+               turbineReportLines(design, run.settings, run.texts, letterheadLines(run.maker)),
+               [design, pictures = run.pictures, &files = run.files, &texts = run.texts] {
+                 const PictureSet unloaded;
+                 return printedDrawings(pictures ? *pictures : unloaded, files, design, texts);
+               },
+               reportDocumentInfo(design, run.texts, run.language), std::move(chartPages)};
+  return job;
+}
+
 void printTurbineReport(TurbineContext& context) {
-  const HydraulicValues hydraulics = atRatedFlow(context.turbine, context.hydraulics.shared);
-  PrintJob job{
-      context.turbine.modelName,
-      turbineReportLines(context.turbine, hydraulics, context.settings, context.priceListDate,
-                         context.texts, letterheadLines(context.maker)),
-      [&context] {
-        return printedDrawings(context.pictures, context.services.files, context.turbine,
-                               context.texts);
-      },
-      reportDocumentInfo(context.turbine, hydraulics, context.texts, context.language),
-      [&context] {
-        if (!context.reportChartPages) return std::vector<ChartPage>{};
-        return context.reportChartPages(context.turbine, context.settings, context.language);
-      }};
-  printOnFirstChannel(context.services.ports, job);
+  if (!context.turbine.design) return;  // the print question follows a design's result screen
+  const TurbineDesign& design = *context.turbine.design;
+  const ReportRun run{context.settings, context.texts,          context.language,
+                      context.maker,    context.services.files, &context.pictures};
+  std::function<std::vector<ChartPage>()> chartPages;
+  if (context.reportChartPages)
+    chartPages = [&context, &design] { return context.reportChartPages(design, context.language); };
+  printOnFirstChannel(context.services.ports, turbineReportJob(design, run, chartPages));
 }
 
 }  // namespace hydro

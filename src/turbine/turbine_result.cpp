@@ -6,10 +6,10 @@
 #include "platform/console/answers.hpp"
 #include "platform/console/number_format.hpp"
 #include "turbine/detail/design_phases.hpp"
+#include "turbine/detail/part_load_table.hpp"
+#include "turbine/detail/price_estimate.hpp"
 #include "turbine/detail/turbine_messages.hpp"
 #include "turbine/detail/turbine_result_screens.hpp"
-#include "turbine/part_load_table.hpp"
-#include "turbine/price_estimate.hpp"
 
 namespace hydro {
 namespace {
@@ -18,7 +18,7 @@ void printHeading(TurbineContext& context, Console& console, int asterisks) {
   console.clear();
   console.colour(Colour::Yellow);
   console.print(context.texts[Text::DesignationLabel]);
-  console.printLine(context.turbine.modelName);
+  console.printLine(context.work().modelName);
   console.colour(Colour::White);
   console.printLine(std::string(static_cast<std::size_t>(asterisks), '*'));
   console.colour(Colour::Green);
@@ -26,10 +26,10 @@ void printHeading(TurbineContext& context, Console& console, int asterisks) {
 
 void printHeadAndLength(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::NetHeadLabel]);
-  console.print(context.turbine.operatingPoint.netHeadM);
+  console.print(context.work().operatingPoint.netHeadM);
   console.printLine(" M ");
   console.print(context.texts[Text::RunnerLengthLabel]);
-  console.print(context.turbine.runnerLengthMm);
+  console.print(context.work().runnerLengthMm);
   console.printLine(" mm");
   console.printLine();
 }
@@ -49,11 +49,11 @@ enum class PenstockChoice { Keep, Quit };
 
 // The first display, shown only while a penstock is in use.
 PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
-  const HydraulicValues& penstock = context.hydraulics.shared;
+  const std::optional<Penstock> penstock = penstockInUse(context.hydraulics.shared);
   printHeading(context, console, 53);
-  retakeTurbineFlow(context.turbine, penstock, context.settings);
+  retakeTurbineFlow(context.work(), penstock, context.settings);
   printHeadAndLength(context, console);
-  if (penstock.penstockStatus == PenstockStatus::NoLosses) return PenstockChoice::Keep;
+  if (!penstock) return PenstockChoice::Keep;
 
   console.printLine(context.texts[Text::NetHeadNote]);
   console.printLine();
@@ -76,8 +76,7 @@ PenstockChoice showFirstDisplay(TurbineContext& context, Console& console) {
   return PenstockChoice::Quit;
 }
 
-void printRow(TurbineContext& context, Console& console, int row) {
-  const PartLoadRow& r = context.turbine.rows.at(static_cast<std::size_t>(row));
+void printRow(TurbineContext& context, Console& console, const PartLoadRow& r) {
   console.print(context.texts[Text::PartLoadFlowLabel]);
   console.print(r.flowLps);
   console.print("L/Sec. =");
@@ -87,56 +86,56 @@ void printRow(TurbineContext& context, Console& console, int row) {
   console.print(context.texts[Text::PartLoadElectricLabel]);
   console.print(r.electricKw);
   console.print(context.texts[Text::PartLoadElectricUnit]);
-  if (rowShowsHeadLabel(row)) console.print("H=");
+  if (rowShowsHeadLabel(r.number)) console.print("H=");
   console.print(r.netHeadM);
   console.endLine();
 }
 
-void printPriceBlock(TurbineContext& context, Console& console) {
-  const TurbineDesign& d = context.turbine;
-  const TurbineSettings& s = context.settings;
+void printPriceBlock(TurbineContext& context, Console& console, const TurbinePrice& price) {
   console.colour(Colour::LightCyan);
   console.printLine();
   console.print(context.texts[Text::PriceListLabel]);
-  console.printLine(context.priceListDate);
+  console.printLine(kPriceListDate);
   console.colour(Colour::White);
   console.print(context.texts[Text::TurbinePriceLabel]);
-  console.print(d.turbinePrice);
+  console.print(price.turbinePrice);
   console.print(context.texts[Text::CurrencyName]);
   console.print("(");
-  console.print(turbinePriceEur(d, s));
+  console.print(price.turbinePriceEur);
   console.printLine("EUR)");
   console.printLine(context.texts[Text::PriceConditionsNote]);
   console.print(context.texts[Text::SpareRotorPriceLabel]);
-  console.print(spareRotorPrice(d));
+  console.print(price.spareRotorPrice);
   console.printLine(context.texts[Text::CurrencyName]);
 }
 
 TurbineNext showSecondDisplay(TurbineContext& context, Console& console) {
-  TurbineDesign& d = context.turbine;
-  const HydraulicValues& penstock = context.hydraulics.shared;
+  DesignWork& work = context.work();
+  const std::optional<Penstock> penstock = penstockInUse(context.hydraulics.shared);
   printHeading(context, console, 54);
-  if (TurbineRefusal r = buildPartLoadTable(d, penstock, context.settings);
+  if (TurbineRefusal r = buildPartLoadTable(work, penstock, context.settings);
       r != TurbineRefusal::None)
     return showTurbineMessage(r, context, console);
+  const TurbineDesign& d =
+      context.turbine.design.emplace(designOf(work, penstock, context.settings));
   printHeadAndLength(context, console);
-  if (penstock.penstockStatus != PenstockStatus::NoLosses) {
+  if (penstock) {
     printPenstock(context, console);
     console.printLine();
     console.printLine(context.texts[Text::NetHeadNote]);
     console.printLine();
   }
   console.colour(Colour::LightCyan);
-  for (int row : partLoadRowsFor(d.minFlowDivisor)) printRow(context, console, row);
+  for (const PartLoadRow& row : d.partLoadRows) printRow(context, console, row);
   console.printLine();
   console.colour(Colour::Cyan);
   console.print(context.texts[Text::RatedSpeedLabel]);
-  console.print(d.ratedSpeedRpm);
+  console.print(d.turbine.ratedSpeedRpm);
   console.printLine(" RPM. (+ - 10% )  ");
   console.print(context.texts[Text::RunawaySpeedLabel]);
-  console.print(d.runawaySpeedRpm);
+  console.print(d.turbine.runawaySpeedRpm);
   console.printLine("RPM.");
-  if (context.settings.priceDisplayFlag != 1) printPriceBlock(context, console);
+  if (context.settings.priceDisplayFlag != 1) printPriceBlock(context, console, d.price);
   console.colour(Colour::LightRed);
   console.printLine(context.texts[Text::ClosingNote1]);
   console.printLine(context.texts[Text::ClosingNote2]);

@@ -5,6 +5,9 @@
 
 namespace hydro {
 
+// The date of the price list the prices follow; the start-up banner gives it as the version.
+inline constexpr const char* kPriceListDate = "2/2000";
+
 struct TurbineSettings {
   Single eurRate = 40.3399f;    // local currency units to the euro
   Single priceDisplayFlag = 1;  // 1: the price block stays hidden

@@ -242,6 +242,9 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
   const std::vector<std::string> penstock = {"penstock", "--design-flow-lps=100",
                                              "--gross-head-m=50", "--penstock-length-m=200",
                                              "--penstock-strickler-k=90"};
+  const std::vector<std::string> longPipe = {"penstock", "--design-flow-lps=650",
+                                             "--gross-head-m=1", "--penstock-length-m=1900",
+                                             "--penstock-strickler-k=60"};
   struct Case {
     const std::vector<std::string>& calculation;
     std::vector<std::string> args;
@@ -271,10 +274,30 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
        "spacingWithinRadius",
        "conductors 0.001 m apart stand within their own radius, 0.0015670124 m: space them "
        "wider"},
+      // A chosen section that would drop more than the line's voltage serves no load: its
+      // losses (1e28 W here) describe no line.
+      {line,
+       {"--load-power-kw=1e6", "--line-length-m=1e6", "--conductor-spacing-m=1e4",
+        "--conductor-section-mm2=0.01"},
+       "dropBeyondVoltage",
+       "A = 0.01 mm\xC2\xB2 drops 8.950005e+12 V, the line voltage of 400 V or more: choose a "
+       "larger section (recommended: 6314771968 mm\xC2\xB2)"},
       {line,
        {"--load-power-kw=0.001", "--line-length-m=1", "--conductor-spacing-m=0.3"},
        "sectionNotPositive",
        "A = 0 mm\xC2\xB2 is no conductor section: give conductorSectionMm2 above 0"},
+      // A pipe that loses the whole head is refused as the turbine refuses it, with the loss.
+      {penstock,
+       {"--penstock-diameter-mm=151.7", "--language=en"},
+       "noNetHead",
+       "The penstock loses more head than the site has: size the penstock again. "
+       "(hf = 58.94 m, H = 50 m)"},
+      {longPipe,
+       {"--penstock-diameter-mm=646", "--language=es"},
+       "noNetHead",
+       "La tuber\xC3\xAD"
+       "a pierde m\xC3\xA1s salto del que tiene el sitio: vuelva a dimensionarla. "
+       "(hf = 23.56 m, H = 1 m)"},
       {penstock,
        {"--penstock-diameter-mm=335.1", "--language=fr"},
        "diameterOutOfRange",

@@ -116,7 +116,8 @@ Expectation penstockCase(const Json& in, const Json& out, Language l) {
 }
 
 // The penstock screen's keys that hand the pipe to the turbine design: a flow for which the
-// screen accepts the diameter, the head of the design.
+// screen accepts the diameter (a pipe that eats the head is shown, and refused by the design),
+// the head of the design.
 std::string penstockScreenKeys(const Json& turbine) {
   const Json& pipe = turbine["penstock"];
   for (Single flowLps :
@@ -125,7 +126,7 @@ std::string penstockScreenKeys(const Json& turbine) {
         flowLps, turbine["grossHeadM"].get<Single>(), pipe["penstockDiameterMm"].get<Single>(),
         pipe["penstockLengthM"].get<Single>(), pipe["penstockStricklerK"].get<Single>()};
     if (!kPenstockFlowLps.contains(flowLps) ||
-        computePenstock(screen).refusal != PenstockRefusal::None)
+        computePenstock(screen).refusal == PenstockRefusal::DiameterOutOfRange)
       continue;
     return "3\n" + typed(Json(flowLps)) + "\n" + typed(turbine["grossHeadM"]) + "\n" +
            typed(pipe["penstockDiameterMm"]) + "\n" + typed(pipe["penstockLengthM"]) + "\n" +
@@ -274,6 +275,13 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
       }
       EXPECT_EQ(first.value_or("no message"), message);
       EXPECT_FALSE(r.anyShows(slot(92, l))) << "a refused design reached the result screen";
+    } else if (record["refusal"]["code"] == "noNetHead") {
+      // The penstock screen shows the pipe that eats the head, which the design then refuses:
+      // the loss it shows is the message's.
+      const std::size_t from = message.find("hf = ") + 5;
+      const Json loss = Json::parse(message.substr(from, message.find(" m", from) - from));
+      EXPECT_TRUE(anyRow(r, slot(48, l), shown(in["designFlowLps"]) + "l/s.=" + shown(loss) + "m"))
+          << r.last().text();
     } else if (const AskedAgain* again =
                    askedAgainFor(record["refusal"]["code"].get<std::string>())) {
       // The run ends asking the refusal's question again, below its message where it has one.

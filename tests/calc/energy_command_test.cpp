@@ -3,6 +3,7 @@
 // that cannot be used as an error naming its line; the CSV rows of the yearly, monthly and
 // chart figures and of the widths.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "calc/calc_json.hpp"
 #include "platform/files/data_files.hpp"
 #include "support/calc_run.hpp"
+#include "support/scratch_files.hpp"
 
 namespace hydro::test {
 namespace {
@@ -109,6 +111,8 @@ TEST(EnergyCommand, TheStudiosTextAndAFileGiveTheSameFigures) {
 }
 
 TEST(EnergyCommand, ARecordThatCannotBeUsedIsAnErrorAndTheOtherCasesGoOn) {
+  const std::string fifo = scratchDirectory("hydro-calc-fifo") + "/river.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string cases =
       "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"river.csv\"}\n"
       "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"leap.csv\"}\n"
@@ -117,14 +121,19 @@ TEST(EnergyCommand, ARecordThatCannotBeUsedIsAnErrorAndTheOtherCasesGoOn) {
       "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"river.csv\", "
       "\"flowRecordText\": \"date,flowLps\"}\n"
       "{\"grossHeadM\": 2, \"designFlowLps\": 100, \"flowRecord\": \"river.csv\"}\n"
-      "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"/dev/zero\"}\n";
+      "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"/dev/zero\"}\n"
+      "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"" +
+      fifo +
+      "\"}\n"
+      "{\"grossHeadM\": 20, \"designFlowLps\": 100, \"flowRecord\": \"secret.txt\"}\n";
   CalcSetup setup{.files = {{"cases.jsonl", cases},
                             {"river.csv", kFourDays},
-                            {"leap.csv", "date,flowLps\n2021-02-28,1\n2021-02-29,1\n"}}};
+                            {"leap.csv", "date,flowLps\n2021-02-28,1\n2021-02-29,1\n"},
+                            {"secret.txt", "root:*:19000:0:99999:7:::\n"}}};
   CalcRun run = runCalc({"energy", "--input=cases.jsonl"}, setup);
   EXPECT_EQ(run.exitStatus, 4);
   std::vector<std::string> lines = linesOf(run.out);
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 9u);
   auto error = [&](int i) { return nlohmann::json::parse(lines[i])["error"]; };
   EXPECT_TRUE(nlohmann::json::parse(lines[0]).contains("results"));
   EXPECT_EQ(error(1)["field"], "flowRecord");
@@ -138,6 +147,12 @@ TEST(EnergyCommand, ARecordThatCannotBeUsedIsAnErrorAndTheOtherCasesGoOn) {
   EXPECT_EQ(nlohmann::json::parse(lines[5])["refusal"]["code"], "headTooLow");
   // A device could be read for ever: a record is a plain file.
   EXPECT_EQ(error(6)["message"], "line 7: /dev/zero: not a plain file");
+  // Nor is a FIFO waited on for a writer.
+  EXPECT_EQ(error(7)["message"], "line 8: " + fifo + ": not a plain file");
+  // A file that is no record at all is never quoted.
+  const std::string notARecord = error(8)["message"];
+  EXPECT_EQ(notARecord.rfind("line 9: secret.txt, line 1: not a flow record", 0), 0u) << notARecord;
+  EXPECT_EQ(notARecord.find("root"), std::string::npos) << notARecord;
 }
 
 TEST(EnergyCommand, InCsvTheYearsMonthsAndChartPointsAreRowsOfTheirOwn) {

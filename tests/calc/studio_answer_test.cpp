@@ -37,9 +37,9 @@ TEST(StudioAnswer, IsTheCommandsRecordWithTheDrawingsOfTheDesignAfterIt) {
   // The drawings the printed report has for the same design, in French.
   nlohmann::json results = nlohmann::json::parse(record)["results"];
   TurbineDesign design;
-  design.modelName = results["modelName"];
-  design.runnerLengthMm = Integer(results["runnerLengthMm"]);
-  design.compartments = Integer(results["compartments"]);
+  design.turbine.modelName = results["modelName"];
+  design.turbine.runnerLengthMm = Integer(results["runnerLengthMm"]);
+  design.turbine.compartments = Integer(results["compartments"]);
   PictureSet pictures;
   DataFiles files({HYDRO_DATA_DIR});
   loadPicture(pictures.tup, files);

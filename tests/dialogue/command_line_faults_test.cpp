@@ -34,8 +34,8 @@ TEST(CommandLineFaults, AnUnusablePathStopsTheRunWithStatusTwoAndItsReason) {
       {"--screenshot-dir=", "No such file or directory"},
       {"--lpt1=|", "no command after the |"},
       {"--lpt2=| ", "no command after the |"},
-      // A key script is read no further than its limit, whatever it is.
-      {"--keys=/dev/zero", "larger than 16777216 bytes"},
+      // A key script is a plain file: a device is refused before a byte of it is read.
+      {"--keys=/dev/zero", "not a plain file"},
       {"--keys=bad-wait.txt",
        "{wait -1} in the key script: a wait needs a number of seconds, 0 or more"},
       {"--keys=bad-name.txt", "{F1\\x1b[0m} in the key script: no key has that name"},

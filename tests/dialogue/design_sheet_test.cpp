@@ -1,6 +1,7 @@
 // The design sheet's performance page in the dialogue: --flow-record adds it to every PDF
 // report of the run, after the drawings; the screens and the printer's bytes stay as they were.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/printer/pdf/pdf_document.hpp"
 #include "support/dialogue.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/scratch_files.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro::test {
@@ -42,7 +44,7 @@ DialogueResult runWithRecord(const std::string& keys, std::vector<std::string> a
 // The mean annual energy of head 20 m, flow 100 l/s, width 9 over the record, as the energy
 // figures give it.
 double smallDesignEnergyKwh() {
-  TurbineResult design = designTurbine({20, 100, Integer(9), false, std::nullopt});
+  TurbineDesign design = *designTurbine({20, 100, Integer(9), false, std::nullopt}).design;
   FlowRecord record = std::get<FlowRecord>(readFlowRecord(dailyRecord(), "river.csv"));
   EnergyOutcome outcome = computeEnergy(energyTurbineOf(design), record, {30, 0, std::nullopt});
   return std::get<EnergyResult>(outcome).figures.meanAnnualEnergyKwh;
@@ -91,29 +93,78 @@ TEST(DesignSheet, TheScreensAndThePrintersBytesStayAsTheyWere) {
 }
 
 TEST(DesignSheet, UnusableOptionsEndTheRunBeforeAnythingIsShown) {
+  std::string fifo = scratchDirectory("hydro-record-fifo") + "/river.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
-    const char* says;
+    std::string says;
   };
+  const std::string record = "--flow-record=river.csv";
   const Case cases[] = {
-      {"a missing record", {"--flow-record=missing.csv"}, "--flow-record=missing.csv"},
-      {"a refused record", {"--flow-record=bad.csv"}, "bad.csv, line 1"},
+      {"a missing record", {"--flow-record=missing.csv"}, "--flow-record=missing.csv: No such"},
+      {"a refused record", {"--flow-record=bad.csv"}, "--flow-record=bad.csv, line 1"},
+      {"a FIFO without a writer",
+       {"--flow-record=" + fifo},
+       "--flow-record=" + fifo + ": not a plain file"},
+      {"a folder", {"--flow-record=."}, "--flow-record=.: Is a directory"},
+      {"a file that is no record",
+       {"--flow-record=secret.txt"},
+       "--flow-record=secret.txt, line 1: not a flow record"},
+      {"the record twice", {record, "--flow-record=other.csv"}, "--flow-record is given twice"},
+      {"an option twice",
+       {record, "--downtime-percent=5", "--downtime-percent=6"},
+       "--downtime-percent is given twice"},
       {"a value that is not a number",
-       {"--flow-record=river.csv", "--residual-flow-lps=much"},
-       "--residual-flow-lps"},
+       {record, "--residual-flow-lps=much"},
+       "--residual-flow-lps=much: not a decimal number"},
+      {"a hexadecimal value",
+       {record, "--residual-flow-lps=0x10"},
+       "--residual-flow-lps=0x10: not a decimal number"},
+      {"a value with a blank", {record, "--downtime-percent= 5"}, "--downtime-percent= 5: not a"},
+      {"a residual flow beyond any river",
+       {record, "--residual-flow-lps=1e39"},
+       "--residual-flow-lps=1e39: out of range, give 0 to 1000000000 l/s"},
+      {"a negative residual flow",
+       {record, "--residual-flow-lps=-1"},
+       "--residual-flow-lps=-1: out of range"},
       {"a downtime above 100 %",
-       {"--flow-record=river.csv", "--downtime-percent=120"},
-       "downtimePercent"},
-      {"an energy option without a record", {"--downtime-percent=5"}, "need --flow-record"},
+       {record, "--downtime-percent=120"},
+       "--downtime-percent=120: out of range, give 0 to 100 %"},
+      {"a price above 100 EUR/kWh",
+       {record, "--electricity-price-eur-per-kwh=1e30"},
+       "--electricity-price-eur-per-kwh=1e30: out of range, give 0 to 100 EUR/kWh"},
+      {"an energy option without a record",
+       {"--downtime-percent=5"},
+       "--residual-flow-lps, --downtime-percent and --electricity-price-eur-per-kwh need "
+       "--flow-record"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DialogueResult r = runDialogue(
-        "E\n", {c.arguments, {{"river.csv", dailyRecord()}, {"bad.csv", "day,flow\n"}}, false});
+    DialogueResult r = runDialogue("E\n", {c.arguments,
+                                           {{"river.csv", dailyRecord()},
+                                            {"other.csv", dailyRecord()},
+                                            {"bad.csv", "day,flow\n"},
+                                            {"secret.txt", "root:*:19000:0:99999:7:::\n"}},
+                                           false});
     EXPECT_EQ(r.exitStatus, 2);
-    EXPECT_NE(r.standardError.find(c.says), std::string::npos) << r.standardError;
+    EXPECT_NE(r.standardError.find("hydrodesign: " + c.says), std::string::npos) << r.standardError;
+    EXPECT_EQ(r.standardError.find("root:"), std::string::npos) << r.standardError;
     EXPECT_TRUE(r.waits.empty());
+  }
+}
+
+TEST(DesignSheet, TheEnergyOptionsAtTheEndsOfTheirRangesAreTaken) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--residual-flow-lps=1e9", "--downtime-percent=100",
+                                 "--electricity-price-eur-per-kwh=100"},
+        std::vector<std::string>{"--residual-flow-lps=-0", "--downtime-percent=0",
+                                 "--electricity-price-eur-per-kwh=0"}}) {
+    std::vector<std::string> arguments{"--flow-record=river.csv"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    DialogueResult r = runWithRecord(kToMenuEnglish, arguments);
+    EXPECT_NE(r.exitStatus, 2) << options.front() << ": " << r.standardError;
+    EXPECT_FALSE(r.waits.empty()) << options.front();
   }
 }
 

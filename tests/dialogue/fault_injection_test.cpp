@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "pictures/picture_limits.hpp"
-#include "shell/text_checksum.hpp"
 #include "support/dialogue.hpp"
 #include "support/scratch_files.hpp"
+#include "texts/text_checksum.hpp"
 
 namespace hydro::test {
 namespace {
@@ -197,19 +197,14 @@ TEST(FaultInjection, ADataFileLargerThanItsLimitStopsTheRunNamingTheFileAndTheLi
   struct Case {
     const char* name;
     const char* file;
-    std::string content;  // empty: a link to /dev/zero
+    std::string content;
   };
   const std::string padding(std::size_t{1} << 20, ' ');
-  for (const Case& c : {Case{"text file on a device", "txt.txt", ""},
-                        Case{"padded text file", "txt.txt", shippedFile("txt.txt") + padding},
-                        Case{"picture on a device", "LOGO.vkt", ""},
+  for (const Case& c : {Case{"padded text file", "txt.txt", shippedFile("txt.txt") + padding},
                         Case{"padded picture", "HYDR.vkt", shippedFile("HYDR.vkt") + padding}}) {
     SCOPED_TRACE(c.name);
     DialogueOptions o;
-    if (c.content.empty())
-      o.links[c.file] = "/dev/zero";
-    else
-      o.files[c.file] = c.content;
+    o.files[c.file] = c.content;
     DialogueResult r = runDialogue(kToMenuEnglish, o);
     const std::string report = std::string("File too large (") + c.file + ")";
     EXPECT_EQ(r.exitStatus, 1);
@@ -220,6 +215,34 @@ TEST(FaultInjection, ADataFileLargerThanItsLimitStopsTheRunNamingTheFileAndTheLi
     EXPECT_NE(r.standardError.find(std::string("hydrodesign: ./") + c.file +
                                    ": larger than 1048576 bytes\n"),
               std::string::npos)
+        << r.standardError;
+  }
+}
+
+// A data file that is a device or a FIFO without a writer is refused at once: neither read to
+// its limit nor waited on.
+TEST(FaultInjection, ADataFileThatIsNotAPlainFileStopsTheRunAtOnce) {
+  std::string fifo = scratchDirectory("hydro-data-fifo") + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string target;
+  };
+  for (const Case& c : {Case{"text file on a device", "txt.txt", "/dev/zero"},
+                        Case{"text file on a FIFO", "txt.txt", fifo},
+                        Case{"picture on a device", "LOGO.vkt", "/dev/zero"},
+                        Case{"picture on a FIFO", "HYDR.vkt", fifo}}) {
+    SCOPED_TRACE(c.name);
+    DialogueOptions o;
+    o.links[c.file] = c.target;
+    DialogueResult r = runDialogue(kToMenuEnglish, o);
+    EXPECT_EQ(r.exitStatus, 1);
+    ASSERT_FALSE(r.waits.empty());
+    EXPECT_TRUE(r.last().contains(std::string("(") + c.file + ")")) << r.last().text();
+    EXPECT_NE(
+        r.standardError.find(std::string("hydrodesign: ./") + c.file + ": not a plain file\n"),
+        std::string::npos)
         << r.standardError;
   }
 }

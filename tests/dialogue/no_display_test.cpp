@@ -19,9 +19,11 @@ TEST(NoDisplay, AWindowWithNothingToShowItOnIsRefusedWithStatusTwo) {
     const char* message;  // the start of standard error
   };
   // The library's own probing of a display that is not there leaks a little, which the leak
-  // checker of a sanitized build would report as a failure of its own.
+  // checker of a sanitized build would report as a failure of its own. Without a runtime
+  // folder the Wayland client library would say so itself before the program's message.
   const std::string bare =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0";
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+      "ASAN_OPTIONS=detect_leaks=0";
   const std::vector<Case> cases = {
       {"no display set", bare, "--display=sdl", "hydrodesign: no display: "},
       {"a stale display", bare + " DISPLAY=:97", "--display=sdl", "hydrodesign: no display: "},
@@ -34,7 +36,7 @@ TEST(NoDisplay, AWindowWithNothingToShowItOnIsRefusedWithStatusTwo) {
     std::string output = commandOutput(c.environment + " timeout 20 " + shellQuoted(HYDRO_BINARY) +
                                        " --data-dir=" HYDRO_DATA_DIR " " + c.display +
                                        " </dev/null 2>&1 >/dev/null; echo \"status $?\"");
-    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    EXPECT_EQ(output.rfind(c.message, 0), 0u) << output;
     EXPECT_NE(output.find("status 2\n"), std::string::npos) << output;
   }
 }

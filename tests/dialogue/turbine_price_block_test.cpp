@@ -25,10 +25,10 @@ struct ResultScreen {
   explicit ResultScreen(Single priceDisplayFlag) : rig("") {
     SizedTurbine sized = sizeTurbine(site(20, 100));
     EXPECT_EQ(sized.refusal, TurbineRefusal::None);
-    rig.session.turbine = sized.design;
-    rig.session.turbine.turbinePrice = 403399;
-    rig.session.turbine.rotorPrice = 12345;
-    rig.session.hydraulics.shared = sized.penstock;
+    DesignWork& work = rig.session.turbine.work();
+    work = sized.design;
+    work.turbinePrice = 403399;
+    work.rotorPrice = 12345;
     rig.session.turbineSettings.priceDisplayFlag = priceDisplayFlag;
     TurbineContext context = turbineContext(rig.session);
     next = showTurbineResult(context, rig.console);

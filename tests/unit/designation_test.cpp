@@ -19,7 +19,7 @@ TEST(Designation, WidthOrSectionsDigitSpanLetterAndSuffix) {
         Case{43, 4, "5", 4, "K.V.O.29 21.5/ 21.5-5DH"}, Case{44, 4, "5", 2, "K.V.O.29 33/ 11-5BH"},
         Case{70, 4, "7", 2, "K.V.O.29 33/ 37-7BH"}, Case{71, 4, "7", 2, "K.V.O.29 66/ 5-7BH"},
         Case{33, 2, "5", 6, "K.V.O.29 33-5H"}, Case{20, 2, "7", 11, "K.V.O.29 20-7H"}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.runnerWidthCm = c.width;
     d.minFlowDivisor = c.divisor;
     d.modelDigit = c.digit;
@@ -30,7 +30,7 @@ TEST(Designation, WidthOrSectionsDigitSpanLetterAndSuffix) {
 }
 
 TEST(Designation, SectionWidthsOfADividedRunner) {
-  TurbineDesign d;
+  DesignWork d;
   d.runnerWidthCm = 25;
   d.minFlowDivisor = 4;
   d.modelDigit = "5";

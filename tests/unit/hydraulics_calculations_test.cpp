@@ -101,7 +101,7 @@ struct PenstockCase {
   } shown;
 };
 
-TEST(PenstockCalculation, GivesTheAdviceTheLossAndTheWallOrRefusesTheDiameter) {
+TEST(PenstockCalculation, GivesTheAdviceTheLossAndTheWallOrRefusesTheDiameterOrThePipe) {
   const PenstockCase cases[] = {
       {"steel pipe under 50 m",
        {100, 50, 250, 200, 90},
@@ -112,10 +112,11 @@ TEST(PenstockCalculation, GivesTheAdviceTheLossAndTheWallOrRefusesTheDiameter) {
        PenstockRefusal::None,
        {" 126 ", " 206 ", " 1.88 ", " 18.12 ", " 2.5 "}},
       // 85 x 1.78458 = 151.69 and 115 x 2.91420 rounded to 335 bound the diameter.
-      // Its loss is more than the head: the net head is negative, as the turbine would see it.
+      // Its loss is more than the head: refused as the turbine refuses it, with the loss and
+      // the negative net head it would leave.
       {"smallest diameter",
        {100, 50, 151.7f, 200, 90},
-       PenstockRefusal::None,
+       PenstockRefusal::NoNetHead,
        {" 178 ", " 291 ", " 58.94 ", "-8.939999 ", " 4.5 "}},
       {"below the smallest",
        {100, 50, 151.6f, 200, 90},
@@ -142,6 +143,8 @@ TEST(PenstockCalculation, GivesTheAdviceTheLossAndTheWallOrRefusesTheDiameter) {
   }
   EXPECT_EQ(refusalCode(PenstockRefusal::DiameterOutOfRange), "diameterOutOfRange");
   EXPECT_EQ(refusalText(PenstockRefusal::DiameterOutOfRange), Text::DiameterQuestion);
+  EXPECT_EQ(refusalCode(PenstockRefusal::NoNetHead), "noNetHead");
+  EXPECT_EQ(refusalText(PenstockRefusal::NoNetHead), Text::PenstockLossMessage);
   EXPECT_EQ(refusalText(PenstockRefusal::None), std::nullopt);
 }
 

@@ -1,4 +1,4 @@
-#include "turbine/part_load_table.hpp"
+#include "turbine/detail/part_load_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,27 @@ void buildTable(SizedTurbine& t) {
   ASSERT_EQ(buildPartLoadTable(t.design, t.penstock, t.settings), TurbineRefusal::None);
 }
 
+std::vector<int> numbersOf(const std::vector<PartLoadRow>& rows) {
+  std::vector<int> numbers;
+  for (const PartLoadRow& row : rows) numbers.push_back(row.number);
+  return numbers;
+}
+
 TEST(PartLoadTable, TheSmallRunnerAtTwentyMetres) {
   SizedTurbine t = sizeTurbine(site(20, 100));
   buildTable(t);
-  const auto& rows = t.design.rows;
-  const Single flows[] = {0, 95, 71, 47, 38, 28};
-  for (int row = 1; row <= 5; ++row) {
-    EXPECT_FLOAT_EQ(rows[row].flowLps, flows[row]) << "row " << row;
-    EXPECT_FLOAT_EQ(rows[row].netHeadM, 20) << "row " << row;
+  const auto& rows = t.design.partLoadRows;
+  ASSERT_EQ(numbersOf(rows), (std::vector<int>{1, 2, 3, 4, 5}));
+  const Single flows[] = {95, 71, 47, 38, 28};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_FLOAT_EQ(rows[i].flowLps, flows[i]) << "row " << rows[i].number;
+    EXPECT_FLOAT_EQ(rows[i].netHeadM, 20) << "row " << rows[i].number;
   }
-  EXPECT_FLOAT_EQ(rows[1].shaftKw, 14.3f);
-  EXPECT_FLOAT_EQ(rows[1].electricKw, 11.44f);
+  EXPECT_FLOAT_EQ(rows[0].shaftKw, 14.3f);
+  EXPECT_FLOAT_EQ(rows[0].electricKw, 11.44f);
   EXPECT_FLOAT_EQ(t.design.ratedSpeedRpm, 567);
   EXPECT_FLOAT_EQ(t.design.runawaySpeedRpm, 1020);
   EXPECT_FLOAT_EQ(t.design.turbineFlowLps, 95);
-  EXPECT_FLOAT_EQ(rows[6].flowLps, 0);  // rows of a divided runner are left alone
 }
 
 TEST(PartLoadTable, TheRunawaySpeedUsesTheSingleConstant) {
@@ -42,13 +48,13 @@ TEST(PartLoadTable, TheRunawaySpeedUsesTheSingleConstant) {
 TEST(PartLoadTable, ADividedRunnerHalvesTheFlowBeforeRowSix) {
   SizedTurbine t = sizeTurbine(site(5, 300));
   ASSERT_EQ(t.design.minFlowDivisor, 4);
-  t.design.rows[4].flowLps = -1;  // left from an earlier design
+  t.design.partLoadRows = {{4, 38, 0, 0, 0}};  // left from an earlier design
   buildTable(t);
-  const auto& rows = t.design.rows;
-  EXPECT_FLOAT_EQ(rows[1].flowLps, 298);
-  EXPECT_FLOAT_EQ(rows[6].flowLps, 111);  // 0.75 x 149 = 111.75
-  EXPECT_FLOAT_EQ(rows[9].flowLps, 44);   // 0.3 x 149 = 44.7
-  EXPECT_FLOAT_EQ(rows[4].flowLps, -1);
+  const auto& rows = t.design.partLoadRows;
+  ASSERT_EQ(numbersOf(rows), (std::vector<int>{1, 2, 3, 6, 7, 8, 9}));
+  EXPECT_FLOAT_EQ(rows[0].flowLps, 298);
+  EXPECT_FLOAT_EQ(rows[3].flowLps, 111);  // row 6: 0.75 x 149 = 111.75
+  EXPECT_FLOAT_EQ(rows[6].flowLps, 44);   // row 9: 0.3 x 149 = 44.7
   EXPECT_FLOAT_EQ(t.design.turbineFlowLps, 149);
   EXPECT_FLOAT_EQ(t.design.ratedFlowLps, 298);
   // The rated speed is taken again after row 6, the runaway speed in row 8.

@@ -4,9 +4,8 @@
 
 #include <optional>
 
-#include "hydraulics/hydraulic_values.hpp"
+#include "hydraulics/penstock.hpp"
 #include "turbine/detail/design_phases.hpp"
-#include "turbine/turbine_design.hpp"
 #include "turbine/turbine_settings.hpp"
 
 namespace hydro::test {
@@ -40,24 +39,22 @@ inline SiteInputs site(Single headM, Single flowLps) {
 }
 
 struct SizedTurbine {
-  TurbineDesign design;
-  HydraulicValues penstock;
+  DesignWork design;
+  std::optional<Penstock> penstock;
   TurbineSettings settings;
   TurbineRefusal refusal = TurbineRefusal::None;
   bool dividedQuestionAsked = false;
 };
 
-inline SizedTurbine sizeTurbine(const SiteInputs& in, HydraulicValues penstock = {}) {
+inline SizedTurbine sizeTurbine(const SiteInputs& in, std::optional<Penstock> penstock = {}) {
   SizedTurbine t;
   t.penstock = penstock;
   t.settings.expertMode = in.expert ? 1 : 0;
   t.design.modelDigit = "5";
   t.design.enteredHeadM = in.headM;
   t.design.designFlowLps = in.flowLps;
-  DesignOutcome outcome =
-      designFromFlow(t.design, t.penstock, t.settings, {in.typedWidthCm, in.divided});
-  t.refusal = outcome.refusal;
-  t.dividedQuestionAsked = outcome.dividedQuestionAsked;
+  t.refusal = designFromFlow(t.design, t.penstock, t.settings, {in.typedWidthCm, in.divided});
+  t.dividedQuestionAsked = t.design.dividedQuestionAsked;
   return t;
 }
 

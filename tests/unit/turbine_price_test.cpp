@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "turbine/price_estimate.hpp"
+#include "turbine/detail/price_estimate.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
@@ -15,7 +15,7 @@ SizedTurbine smallRunner() {
 
 TEST(TurbinePrice, TheRotorPartOfTheWorkedExample) {
   SizedTurbine t = smallRunner();
-  TurbineDesign& d = t.design;
+  DesignWork& d = t.design;
   estimateRotorCost(d);
   EXPECT_FLOAT_EQ(d.rotorLengthCm, 11.2f);
   EXPECT_EQ(d.labourHours, 14);
@@ -27,7 +27,7 @@ TEST(TurbinePrice, TheRotorPartOfTheWorkedExample) {
 
 TEST(TurbinePrice, TheTurbinePartOfTheWorkedExample) {
   SizedTurbine t = smallRunner();
-  TurbineDesign& d = t.design;
+  DesignWork& d = t.design;
   estimatePrice(d, t.settings);
   EXPECT_EQ(d.labourHours, 32);
   EXPECT_FLOAT_EQ(d.materialCost, 44829.27f);
@@ -38,6 +38,15 @@ TEST(TurbinePrice, TheTurbinePartOfTheWorkedExample) {
   EXPECT_FLOAT_EQ(d.rotorPrice, 42000);
 }
 
+TEST(TurbinePrice, TheEuroPriceIsCutDownAndTheSpareRotorAddsTheCasingWork) {
+  DesignWork d;
+  d.turbinePrice = 403399;
+  d.rotorPrice = 12345;
+  // 403399 / 40.3399 is 10000.0 less a little: the floor is 9999.
+  EXPECT_FLOAT_EQ(turbinePriceEur(d, TurbineSettings{}), 9999);
+  EXPECT_FLOAT_EQ(spareRotorPrice(d), 14345);
+}
+
 TEST(TurbinePrice, TheShortfallIsTakenOffInWholeThousandsAfterTheRounding) {
   struct Case {
     Single powerKw;
@@ -45,7 +54,7 @@ TEST(TurbinePrice, TheShortfallIsTakenOffInWholeThousandsAfterTheRounding) {
   };
   for (Case c :
        {Case{11.46f, 2000}, Case{3, 40000}, Case{12, 0}, Case{11.99f, 0}, Case{11.7f, 1000}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.turbinePrice = 221000;
     d.powerKw = c.powerKw;
     deductPowerShortfall(d);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hydraulics/hydraulic_values.hpp"
 #include "hydraulics/net_head.hpp"
+#include "turbine/detail/part_load_table.hpp"
 #include "turbine/detail/sizing_steps.hpp"
-#include "turbine/part_load_table.hpp"
 #include "unit/turbine_fixture.hpp"
 
 namespace hydro::test {
@@ -11,7 +12,7 @@ namespace {
 TEST(TurbineSizing, TwentyMetresAndOneHundredLitresGiveTheSmallRunner) {
   SizedTurbine t = sizeTurbine(site(20, 100));
   ASSERT_EQ(t.refusal, TurbineRefusal::None);
-  const TurbineDesign& d = t.design;
+  const DesignWork& d = t.design;
   EXPECT_EQ(t.design.proposedWidthCm, 9);
   EXPECT_EQ(d.runnerWidthCm, 9);
   EXPECT_FLOAT_EQ(d.turbineFlowLps, 95);
@@ -33,8 +34,8 @@ TEST(TurbineSizing, TwentyMetresAndOneHundredLitresGiveTheSmallRunner) {
 }
 
 TEST(TurbineSizing, PowerEstimatesUseTheEnteredHeadThenTheNetHead) {
-  TurbineDesign d;
-  HydraulicValues h;
+  DesignWork d;
+  std::optional<Penstock> h;
   TurbineSettings s;
   d.enteredHeadM = 20;
   d.designFlowLps = 100;
@@ -48,7 +49,7 @@ TEST(TurbineSizing, PowerEstimatesUseTheEnteredHeadThenTheNetHead) {
 TEST(TurbineSizing, FiveMetresAndThreeHundredLitresGiveADividedRunner) {
   SizedTurbine t = sizeTurbine(site(5, 300));
   ASSERT_EQ(t.refusal, TurbineRefusal::None);
-  const TurbineDesign& d = t.design;
+  const DesignWork& d = t.design;
   EXPECT_EQ(d.runnerWidthCm, 56);
   EXPECT_FLOAT_EQ(d.turbineFlowLps, 298);
   EXPECT_EQ(d.minFlowDivisor, 4);
@@ -71,7 +72,7 @@ TEST(TurbineSizing, WideRunnersBecome99ThenNarrowUnderAHighHead) {
   };
   for (Case c : {Case{70, 12, 89}, Case{70, 10.5f, 92}, Case{70, 10, 99}, Case{66, 15.1f, 62},
                  Case{63, 15.8f, 62}, Case{63, 15.7f, 63}, Case{66, 15, 66}, Case{62, 20, 62}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.runnerWidthCm = c.typed;
     d.enteredHeadM = c.head;
     adjustWidth(d);
@@ -139,7 +140,7 @@ TEST(TurbineSizing, ProposedWidthChecksDependOnTheMode) {
                  Case{99, 80000, true, TurbineRefusal::WidthHeadIndexTooHigh},
                  Case{99, 66000, false, TurbineRefusal::None},
                  Case{99, 66001, false, TurbineRefusal::WidthHeadIndexTooHigh}}) {
-    TurbineDesign d;
+    DesignWork d;
     TurbineSettings s;
     s.expertMode = c.expert ? 1 : 0;
     d.runnerWidthCm = c.width;
@@ -156,18 +157,14 @@ TEST(TurbineSizing, TheHeadPromptAcceptsThreeToSeventyFive) {
   for (Case c : {Case{75, TurbineRefusal::None}, Case{75.01f, TurbineRefusal::HeadTooHigh},
                  Case{3, TurbineRefusal::None}, Case{2.99f, TurbineRefusal::HeadTooLow},
                  Case{0, TurbineRefusal::HeadTooLow}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.enteredHeadM = c.head;
     EXPECT_EQ(checkEnteredHead(d), c.expected) << c.head;
   }
 }
 
 TEST(TurbineSizing, UnbuildableDesignsAreRefusedInsteadOfFaulting) {
-  HydraulicValues pipe;  // a penstock whose loss at 100 l/s exceeds 20 m
-  pipe.penstockStatus = PenstockStatus::InUse;
-  pipe.penstockDiameterMm = 100;
-  pipe.penstockLengthM = 1900;
-  pipe.penstockStricklerK = 60;
+  const Penstock pipe{100, 1900, 60};  // its loss at 100 l/s exceeds 20 m
   SizedTurbine eaten = sizeTurbine(site(20, 100), pipe);
   EXPECT_LE(eaten.design.operatingPoint.netHeadM, 0);
   EXPECT_EQ(eaten.refusal, TurbineRefusal::NoNetHead);
@@ -181,11 +178,7 @@ TEST(TurbineSizing, UnbuildableDesignsAreRefusedInsteadOfFaulting) {
 }
 
 TEST(TurbineSizing, AWiderTypedRunnerCanLoseItsHeadToThePenstock) {
-  HydraulicValues pipe;  // 11.97 m lost at the typed 60 l/s, the whole head at 337 l/s
-  pipe.penstockStatus = PenstockStatus::InUse;
-  pipe.penstockDiameterMm = 300;
-  pipe.penstockLengthM = 1900;
-  pipe.penstockStricklerK = 60;
+  const Penstock pipe{300, 1900, 60};  // 11.97 m lost at the typed 60 l/s, all at 337 l/s
   SizedTurbine t = sizeTurbine(site(20, 60).width(50), pipe);
   EXPECT_FLOAT_EQ(t.design.turbineFlowLps, 337);
   EXPECT_EQ(t.refusal, TurbineRefusal::NoNetHead);
@@ -199,8 +192,8 @@ TEST(TurbineSizing, AShaftOfExactly70MillimetresIsRefused) {
   };
   // At 567 rpm, 112.528664 kW gives exactly 70 mm and the next single below 69.99999 mm.
   for (Case c : {Case{112.528664f, true}, Case{112.528656f, false}, Case{112.480448f, false}}) {
-    TurbineDesign d;
-    HydraulicValues h;
+    DesignWork d;
+    std::optional<Penstock> h;
     TurbineSettings s;
     s.expertMode = 1;
     d.enteredHeadM = 20;
@@ -216,7 +209,7 @@ TEST(TurbineSizing, AShaftOfExactly70MillimetresIsRefused) {
 }
 
 TEST(TurbineSizing, TwoCompartmentsMakeANarrowRunnerDivided) {
-  TurbineDesign d;
+  DesignWork d;
   d.runnerWidthCm = 20;
   d.enteredHeadM = 50;
   d.minFlowDivisor = 2;
@@ -229,14 +222,14 @@ TEST(TurbineSizing, TwoCompartmentsMakeANarrowRunnerDivided) {
 
 TEST(TurbineSizing, TheDividedRunnerQuestionIsAskedFrom12To33Centimetres) {
   for (Integer width : {11, 12, 33, 34}) {
-    TurbineDesign d;
+    DesignWork d;
     d.runnerWidthCm = width;
     d.turbineFlowLps = 101;
     computeSmallestFlow(d);
     EXPECT_EQ(asksDividedRunner(d), width >= 12 && width <= 33) << width;
     EXPECT_FLOAT_EQ(d.minFlowLps, width > 33 ? 25 : 50);
   }
-  TurbineDesign d;
+  DesignWork d;
   d.turbineFlowLps = 101;
   divideRunner(d);
   EXPECT_EQ(d.minFlowDivisor, 4);
@@ -252,7 +245,7 @@ TEST(TurbineSizing, SpansFollowTheBendingLimitsAndTheirAdjustments) {
   };
   for (Case c : {Case{9, 20, 1, 1}, Case{56, 5, 2, 2}, Case{99, 3, 2, 3}, Case{99, 75, 11, 3},
                  Case{66, 12, 3, 4}, Case{66, 30, 5, 6}, Case{50, 30, 4, 4}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.runnerWidthCm = c.width;
     d.operatingPoint.grossHeadM = c.head;
     countSpans(d);
@@ -275,7 +268,7 @@ TEST(TurbineSizing, RotorsAndSpacers) {
        {Case{20, 0, 2, 1, 1}, Case{20, 0, 3, 1, 2.3f}, Case{20, 0, 4, 1, 4.2f},
         Case{30, 2, 2, 2, 0}, Case{56, 0, 3, 2, 2}, Case{55, 0, 3, 2, 1}, Case{40, 5, 4, 2, 2},
         Case{99, 0, 6, 3, 3}, Case{99, 0, 3, 3, 0}, Case{20, 3, 1, 3, 0}, Case{20, 1, 1, 1, 0}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.runnerWidthCm = c.width;
     d.torqueClass = c.torqueClass;
     d.spans = c.spans;
@@ -294,7 +287,7 @@ TEST(TurbineSizing, RunnerLengthAddsTheCompartmentWalls) {
   };
   for (Case c : {Case{9, 1, 90}, Case{33, 1, 328}, Case{33, 2, 366}, Case{66, 3, 732},
                  Case{62, 3, 696}, Case{40, 4, 400}}) {
-    TurbineDesign d;
+    DesignWork d;
     d.runnerWidthCm = c.width;
     d.compartments = c.compartments;
     computeRunnerLength(d);
@@ -303,16 +296,17 @@ TEST(TurbineSizing, RunnerLengthAddsTheCompartmentWalls) {
 }
 
 TEST(TurbineSizing, NetHeadTakesThePenstockLossOffOnlyWhenItIsInUse) {
-  HydraulicValues h;
+  HydraulicValues h;  // the penstock screen's memory
   h.penstockDiameterMm = 250;
   h.penstockLengthM = 200;
   h.penstockStricklerK = 90;
   h.penstockStatus = PenstockStatus::NoLosses;
-  OperatingPoint point = operatingPointAt(h, 50, 100);
+  EXPECT_FALSE(penstockInUse(h));
+  OperatingPoint point = operatingPointAt(penstockInUse(h), 50, 100);
   EXPECT_FLOAT_EQ(point.frictionLossM, 0);
   EXPECT_FLOAT_EQ(point.netHeadM, 50);
   h.penstockStatus = PenstockStatus::InUse;
-  point = operatingPointAt(h, 50, 100);
+  point = operatingPointAt(penstockInUse(h), 50, 100);
   EXPECT_FLOAT_EQ(point.grossHeadM, 50);
   EXPECT_FLOAT_EQ(point.flowLps, 100);
   EXPECT_FLOAT_EQ(point.frictionLossM, 4.11f);

@@ -8,9 +8,11 @@
 
 namespace hydro {
 
-// A comma-separated file with a header: `date` (YYYY-MM-DD) and one of `flowLps`, `flowM3s`
-// for a daily series (an empty flow is a missing day), or `exceedancePercent` (0 to 100) and
-// one of `flowLps`, `flowM3s` for a flow-duration table.
+// A comma-separated file (RFC 4180 quoting) with a header: `date` (YYYY-MM-DD) and one of
+// `flowLps`, `flowM3s` for a daily series (an empty flow is a missing day), or
+// `exceedancePercent` (0 to 100) and one of `flowLps`, `flowM3s` for a flow-duration table.
+// The header's names are also taken in their common spellings where they say one thing:
+// any case, `flow_lps`, `Flow (m3/s)`, `discharge [cfs]`, `exceedance`.
 RecordReading readCsvRecord(std::string_view text, std::string_view name);
 
 // A USGS daily-values file (RDB): tab-separated, "#" comment lines, a header row, a row of

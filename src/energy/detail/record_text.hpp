@@ -27,20 +27,30 @@ class RecordLines {
 };
 
 // The fields of a line between separators, without the blanks (spaces, and tabs unless the tab
-// separates) around them, and without the double quotes around a field.
-std::vector<std::string_view> splitFields(std::string_view line, char separator);
-// The same into `fields`, whose room is kept from line to line.
-void splitFields(std::string_view line, char separator, std::vector<std::string_view>& fields);
+// separates) around them. A field in double quotes is quoted as in RFC 4180: it may hold the
+// separator, and a doubled quote in it is one quote ("1,5" is 1,5; "10""0" is 10"0).
+class LineFields {
+ public:
+  // Splits the line; false, with the reason, for a quote that is not closed or a text after
+  // a closing quote.
+  bool split(std::string_view line, char separator, std::string& reason);
+  const std::vector<std::string_view>& fields() const { return fields_; }
+
+ private:
+  std::vector<std::string_view> fields_;
+  std::string unquoted_;  // the quoted fields with their doubled quotes made single
+};
 
 // The text without blanks at either end.
 std::string_view trimmed(std::string_view text);
 
-// A decimal number written [sign] digits [. digits] [e|E [sign] digits]; empty for any other
-// text, and for a number beyond the range of a double.
+// A decimal number written [sign] digits [. digits] [e|E [sign] digits] (readDecimalText);
+// empty for any other text, and for a number beyond the range of a double.
 std::optional<double> readDecimal(std::string_view text);
 
 // The text as a message quotes it: in double quotes, at most 40 characters, each byte outside
-// printable ASCII shown as "?".
+// printable ASCII shown as "?". Only a piece of a line that is read as part of a record is ever
+// quoted, never a whole line.
 std::string quoted(std::string_view text);
 
 }  // namespace hydro

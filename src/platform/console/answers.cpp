@@ -7,13 +7,15 @@
 namespace hydro {
 namespace {
 
-std::optional<Single> askUntilWithin(Bounds bounds, const std::function<std::string()>& answer) {
-  for (;;) {
-    std::string typed = answer();
-    if (isQuit(typed)) return std::nullopt;
-    std::optional<Single> value = numberOfAnswer(typed);
-    if (value && bounds.contains(*value)) return value;
-  }
+std::optional<Single> askUntilWithin(Bounds bounds, const std::function<std::string()>& answer,
+                                     ZeroAnswer zero = ZeroAnswer::IsJudged) {
+  return askUntilAccepted(
+      [&] {
+        std::string typed = answer();
+        if (isQuit(typed)) return NumberAnswer{true, std::nullopt};
+        return NumberAnswer{false, numberOfAnswer(typed)};
+      },
+      [bounds](Single value) { return bounds.contains(value); }, zero);
 }
 
 }  // namespace
@@ -21,6 +23,18 @@ std::optional<Single> askUntilWithin(Bounds bounds, const std::function<std::str
 std::optional<Single> numberOfAnswer(std::string_view answer) {
   if (hasDecimalComma(answer)) return std::nullopt;
   return leadingNumber(answer);
+}
+
+std::optional<Single> askUntilAccepted(const std::function<NumberAnswer()>& next,
+                                       const std::function<bool(Single)>& accepted,
+                                       ZeroAnswer zero) {
+  for (;;) {
+    NumberAnswer answer = next();
+    if (answer.quit) return std::nullopt;
+    if (!answer.value) continue;
+    if (*answer.value == 0 && zero == ZeroAnswer::LeadsBack) return std::nullopt;
+    if (accepted(*answer.value)) return answer.value;
+  }
 }
 
 YesNoAnswer askYesNo(Console& console, std::string_view question, std::string& answer,
@@ -35,11 +49,15 @@ YesNoAnswer askYesNo(Console& console, std::string_view question, std::string& a
   }
 }
 
-std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask) {
-  return askUntilWithin(bounds, [&] {
-    ask();
-    return console.readLine();
-  });
+std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask,
+                                ZeroAnswer zero) {
+  return askUntilWithin(
+      bounds,
+      [&] {
+        ask();
+        return console.readLine();
+      },
+      zero);
 }
 
 std::optional<Single> askWithinAt(Console& console, Bounds bounds, AnswerPlace& place,

@@ -54,10 +54,28 @@ struct Bounds {
 // which is asked again like a refused value rather than read as its whole part.
 std::optional<Single> numberOfAnswer(std::string_view answer);
 
+// What a zero answer does: it is judged like any other, or it leads back to the main menu.
+enum class ZeroAnswer { IsJudged, LeadsBack };
+
+// One try at a numeric question: the quit letter, or the number typed (none for an answer that
+// is no number).
+struct NumberAnswer {
+  bool quit = false;
+  std::optional<Single> value;
+};
+
+// The loop of every numeric question: takes tries from `next` until `accepted` takes the value;
+// an answer refused or without a number is asked again silently. Empty after the quit letter
+// or, where it leads back, a zero.
+std::optional<Single> askUntilAccepted(const std::function<NumberAnswer()>& next,
+                                       const std::function<bool(Single)>& accepted,
+                                       ZeroAnswer zero = ZeroAnswer::IsJudged);
+
 // Asks with `ask` (which shows the question and leaves the cursor where the answer goes) until
 // the leading number of the answer lies within `bounds`; a refused answer is asked again
-// silently. Empty when the answer is the quit letter.
-std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask);
+// silently. Empty when the answer is the quit letter (or a zero that leads back).
+std::optional<Single> askWithin(Console& console, Bounds bounds, const std::function<void()>& ask,
+                                ZeroAnswer zero = ZeroAnswer::IsJudged);
 
 // The same for a question asked at a fixed place of the screen: `before` (when set) runs before
 // each try, then the label is printed at the place, over whatever the place showed before.

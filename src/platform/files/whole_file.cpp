@@ -1,6 +1,7 @@
 #include "platform/files/whole_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,11 @@
 #include <cstring>
 
 namespace hydro {
+namespace {
+
+constexpr const char* kNotPlainFile = "not a plain file";
+
+}  // namespace
 
 std::string tooLargeReason(std::size_t limitBytes) {
   return "larger than " + std::to_string(limitBytes) + " bytes";
@@ -36,12 +42,23 @@ std::optional<std::string> readToEnd(int fd, std::size_t limitBytes, std::string
 
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limitBytes,
                                          std::string& reason) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO without a writer is refused at once rather than
+  // waited on; a plain file reads the same either way.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::optional<std::string> bytes = readToEnd(fd, limitBytes, reason);
+  struct stat status {};
+  std::optional<std::string> bytes;
+  if (::fstat(fd, &status) != 0)
+    reason = std::strerror(errno);
+  else if (S_ISDIR(status.st_mode))
+    reason = std::strerror(EISDIR);
+  else if (!S_ISREG(status.st_mode))
+    reason = kNotPlainFile;
+  else
+    bytes = readToEnd(fd, limitBytes, reason);
   ::close(fd);
   return bytes;
 }

@@ -168,6 +168,30 @@ bool isOffScreenDriver(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// Whether the Wayland client library could reach a compositor: through a socket it is handed, a
+// socket path given whole, or the runtime folder it looks in. Without any, it says so on
+// standard error itself before the program can say why there is no window.
+bool waylandReachable() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  return std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/') ||
+         (runtime && runtime[0] != '\0');
+}
+
+// Unless the user names the drivers, the library tries each it has; Wayland only when it can be
+// reached.
+void chooseVideoDrivers() {
+  if (std::getenv("SDL_VIDEODRIVER") || waylandReachable()) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (!driver || std::strcmp(driver, "wayland") == 0) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += driver;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<Frontend> openSdlFrontend(int scale, std::string& error) {
@@ -175,6 +199,7 @@ std::unique_ptr<Frontend> openSdlFrontend(int scale, std::string& error) {
   // Interrupt and termination signals end the run as signals do, with their own status; left
   // to SDL they would arrive as a quit event, like closing the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  chooseVideoDrivers();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     SDL_Quit();

@@ -2,11 +2,11 @@
 // digit, span letter and the suffix "H".
 #pragma once
 
-#include "turbine/turbine_design.hpp"
+#include "turbine/detail/design_work.hpp"
 
 namespace hydro {
 
 // Sets spanLetter, the section widths of a divided runner, and modelName.
-void buildModelName(TurbineDesign& design);
+void buildModelName(DesignWork& design);
 
 }  // namespace hydro

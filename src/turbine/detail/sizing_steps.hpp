@@ -5,8 +5,8 @@
 // TurbineRefusal::None.
 #pragma once
 
-#include "hydraulics/hydraulic_values.hpp"
-#include "turbine/turbine_design.hpp"
+#include "hydraulics/penstock.hpp"
+#include "turbine/detail/design_work.hpp"
 #include "turbine/turbine_refusal.hpp"
 #include "turbine/turbine_settings.hpp"
 
@@ -18,46 +18,46 @@ Single turbineFlowAt(Integer widthCm, Single netHeadM, const TurbineSettings& se
 Single runnerSpeedAt(Single netHeadM, const TurbineSettings& settings);
 
 // The head prompt's range, 3 to 75 m (not made in expert mode).
-TurbineRefusal checkEnteredHead(const TurbineDesign& design);
+TurbineRefusal checkEnteredHead(const DesignWork& design);
 
 // The net head at the typed flow and the first power estimate, at the entered head.
-TurbineRefusal estimateFirstPower(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal estimateFirstPower(DesignWork& design, const std::optional<Penstock>& penstock,
                                   const TurbineSettings& settings);
 // The width proposed for the typed flow, and its width-head index.
-TurbineRefusal proposeWidth(TurbineDesign& design, const TurbineSettings& settings);
+TurbineRefusal proposeWidth(DesignWork& design, const TurbineSettings& settings);
 // The highest typed flow.
-TurbineRefusal checkTypedFlow(const TurbineDesign& design);
+TurbineRefusal checkTypedFlow(const DesignWork& design);
 // The proposed width and its index.
-TurbineRefusal checkProposedWidth(const TurbineDesign& design, const TurbineSettings& settings);
+TurbineRefusal checkProposedWidth(const DesignWork& design, const TurbineSettings& settings);
 // The typed width and its index.
-TurbineRefusal checkTypedWidth(TurbineDesign& design, const TurbineSettings& settings);
+TurbineRefusal checkTypedWidth(DesignWork& design, const TurbineSettings& settings);
 // Widths above 66 cm become 99; wide runners under a high head are narrowed.
-void adjustWidth(TurbineDesign& design);
+void adjustWidth(DesignWork& design);
 // The flow the width passes at the net head of the typed flow, and its power.
-void computeTurbineFlow(TurbineDesign& design, const HydraulicValues& penstock,
+void computeTurbineFlow(DesignWork& design, const std::optional<Penstock>& penstock,
                         const TurbineSettings& settings);
 // The power range of the turbine flow.
-TurbineRefusal checkTurbinePower(const TurbineDesign& design, const TurbineSettings& settings);
+TurbineRefusal checkTurbinePower(const DesignWork& design, const TurbineSettings& settings);
 // The divisor of an undivided or a wide runner and the smallest flow.
-void computeSmallestFlow(TurbineDesign& design);
+void computeSmallestFlow(DesignWork& design);
 // True when the divided-runner question is asked (widths 12 to 33 cm).
-bool asksDividedRunner(const TurbineDesign& design);
+bool asksDividedRunner(const DesignWork& design);
 // The answer "divided": the smallest flow is a quarter of the turbine flow.
-void divideRunner(TurbineDesign& design);
+void divideRunner(DesignWork& design);
 // Runner speed at the net head of the turbine flow, shaft diameter, torque class and model
 // digit.
-TurbineRefusal computeSpeedAndShaft(TurbineDesign& design, const HydraulicValues& penstock,
+TurbineRefusal computeSpeedAndShaft(DesignWork& design, const std::optional<Penstock>& penstock,
                                     const TurbineSettings& settings);
-void countCompartments(TurbineDesign& design);
-void computeRunnerLength(TurbineDesign& design);
+void countCompartments(DesignWork& design);
+void computeRunnerLength(DesignWork& design);
 // The fewest equal spans over which the blades stay within their bending limit, under the
 // gross head of the operating point.
-void countSpans(TurbineDesign& design);
+void countSpans(DesignWork& design);
 // The span adjustments, then a two-compartment runner counts as divided.
-void adjustSpans(TurbineDesign& design);
-void countRotors(TurbineDesign& design);
-void countSpacers(TurbineDesign& design);
+void adjustSpans(DesignWork& design);
+void countRotors(DesignWork& design);
+void countSpacers(DesignWork& design);
 // The gate operating torque under the gross head of the operating point.
-void computeGateTorque(TurbineDesign& design);
+void computeGateTorque(DesignWork& design);
 
 }  // namespace hydro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/console/console.hpp"
+#include "turbine/detail/design_work.hpp"
 #include "turbine/turbine_context.hpp"
 
 namespace hydro {

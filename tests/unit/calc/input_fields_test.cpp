@@ -27,6 +27,7 @@ const std::vector<InputField> kFields = {
      .codes = {{"0", "aluminium"}, {"1", "copper"}}},
     {.key = "phases", .required = false, .accepts = isOneOrThree, .acceptedValues = "1 or 3"},
     {.key = "pipeMm", .required = false, .group = "pipe"},
+    {.key = "priceEur", .required = false, .bounds = Bounds{0, 100}, .decimal = true},
 };
 
 RawCase jsonCase(const char* text, long line = 0) {
@@ -60,6 +61,11 @@ TEST(InputFields, AcceptedValuesAreStoredAsTheDialogueStoresThem) {
       echoOf(textCase(
           {{"headM", " +75 "}, {"widthCm", "10.5"}, {"divided", "false"}, {"pipeMm", "1e2"}})),
       R"({"headM":75,"widthCm":10,"divided":false,"pipe":{"pipeMm":100}})");
+  // A decimal field keeps the double typed; a negative zero is a zero in every number field.
+  EXPECT_EQ(echoOf(jsonCase(R"({"headM": 3, "priceEur": 0.1})")), R"({"headM":3,"priceEur":0.1})");
+  EXPECT_EQ(echoOf(textCase({{"headM", "3"}, {"priceEur", "-0"}})), R"({"headM":3,"priceEur":0})");
+  EXPECT_EQ(echoOf(textCase({{"headM", "3"}, {"phases", "1"}, {"widthCm", "-0"}})),
+            R"({"headM":3,"widthCm":0,"phases":1})");
   // An empty cell or a null leaves an optional field to its default.
   EXPECT_EQ(echoOf(textCase({{"headM", "3"}, {"widthCm", ""}})), R"({"headM":3})");
   EXPECT_EQ(echoOf(jsonCase(R"({"headM": 3, "widthCm": null})")), R"({"headM":3})");
@@ -84,6 +90,9 @@ TEST(InputFields, EachKindOfBadValueNamesItsFieldAndWhy) {
        "headM is not a number but a text: \"20\""},
       {"not a number", textCase({{"headM", "20m"}}), "headM", "headM is not a number: \"20m\""},
       {"a decimal comma", textCase({{"headM", "2,5"}}), "headM", "headM is not a number: \"2,5\""},
+      {"hexadecimal", textCase({{"headM", "0x10"}}), "headM", "headM is not a number: \"0x10\""},
+      {"a decimal beyond its range", textCase({{"headM", "3"}, {"priceEur", "1e39"}}), "priceEur",
+       "priceEur is out of range: 1e+39 is not within 0 to 100"},
       {"NaN", textCase({{"headM", "nan"}}), "headM", "headM is NaN or infinite"},
       {"infinite", textCase({{"headM", "-inf"}}), "headM", "headM is NaN or infinite"},
       {"beyond a double", textCase({{"headM", "1e999"}}), "headM",

@@ -1,5 +1,6 @@
 // The ranges of the line's answers keep every figure within what a single holds, at every
-// corner of the ranges at once; one step beyond a range, a figure overflows.
+// corner of the ranges at once, and a line that would drop its whole voltage is refused; one
+// step beyond a range, a figure overflows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +33,7 @@ Single end(Bounds b, bool high) {
 TEST(LineBounds, EveryCornerOfTheRangesGivesFiguresASingleHolds) {
   // The worst figures come with much power, a long line and a thin conductor on a low voltage,
   // power factor and drop; every corner is tried, both phase counts and both metals.
-  int corners = 0;
+  int corners = 0, refusedForTheirDrop = 0;
   for (Single phases : {Single(kSinglePhase), Single(kThreePhase)})
     for (const char* code : {"0", "1"})
       for (int corner = 0; corner < 64; ++corner) {
@@ -47,11 +48,20 @@ TEST(LineBounds, EveryCornerOfTheRangesGivesFiguresASingleHolds) {
                       end(kAllowedDropPercent, high(4)),
                       end(kConductorSectionMm2, high(5))};
         LineResult r = computeLine(in);
+        // A thin conductor on a long line at a low voltage would drop more than the voltage:
+        // refused, so that no losses beyond the power carried are given as a line's.
+        if (r.refusal == LineRefusal::DropBeyondVoltage) {
+          EXPECT_GE(r.voltageDropV, in.lineVoltageV) << "corner " << corner;
+          ++refusedForTheirDrop;
+          continue;
+        }
         if (r.refusal != LineRefusal::None) continue;
         ++corners;
         for (Single figure : figuresOf(r)) EXPECT_TRUE(sound(figure)) << "corner " << corner;
+        EXPECT_LT(r.voltageDropV, in.lineVoltageV) << "corner " << corner;
       }
-  EXPECT_GT(corners, 200);
+  EXPECT_GT(corners, 150);
+  EXPECT_GT(refusedForTheirDrop, 0);
 }
 
 TEST(LineBounds, BeyondARangeAFigureOverflows) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ EnergyResult energyOf(const std::string& text, EnergyOptions options = {}) {
   FlowRecord flows = record(text);
   EnergyOutcome outcome = computeEnergy(roundTurbine(), flows, options);
   if (const auto* refusal = std::get_if<EnergyRefusal>(&outcome)) {
-    ADD_FAILURE() << refusal->reason;
+    ADD_FAILURE() << refusalCode(*refusal);
     return {};
   }
   return std::get<EnergyResult>(outcome);
@@ -202,45 +204,82 @@ TEST(AnnualEnergy, ADailySeriesDrawsItsDurationCurveAtEveryWholePercent) {
 TEST(AnnualEnergy, OptionsOutOfTheirRangeAreRefused) {
   struct Case {
     EnergyOptions options;
-    const char* reason;
+    const char* code;
   };
+  const double nan = std::nan("");
   const Case cases[] = {
-      {{-1, 0, {}}, "residualFlowLps must be 0 or more"},
-      {{0, -0.1, {}}, "downtimePercent must be from 0 to 100"},
-      {{0, 100.5, {}}, "downtimePercent must be from 0 to 100"},
-      {{0, 0, -0.01}, "electricityPriceEurPerKwh must be 0 or more"},
+      {{-1, 0, {}}, "residualFlowOutOfRange"},
+      {{1e9 * 1.0000001, 0, {}}, "residualFlowOutOfRange"},
+      {{3.4e38, 0, {}}, "residualFlowOutOfRange"},
+      {{nan, 0, {}}, "residualFlowOutOfRange"},
+      {{0, -0.1, {}}, "downtimeOutOfRange"},
+      {{0, 100.5, {}}, "downtimeOutOfRange"},
+      {{0, nan, {}}, "downtimeOutOfRange"},
+      {{0, 0, -0.01}, "electricityPriceOutOfRange"},
+      {{0, 0, 100.01}, "electricityPriceOutOfRange"},
+      {{0, 0, 1e30}, "electricityPriceOutOfRange"},
   };
   FlowRecord flows = record(kFourDays);
   for (const Case& c : cases) {
     EnergyOutcome outcome = computeEnergy(roundTurbine(), flows, c.options);
-    ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome)) << c.reason;
-    EXPECT_EQ(std::get<EnergyRefusal>(outcome).reason, c.reason);
+    ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome)) << c.code;
+    EXPECT_EQ(refusalCode(std::get<EnergyRefusal>(outcome)), c.code);
   }
-  EnergyOutcome all = computeEnergy(roundTurbine(), flows, {0, 100, {}});
+  // The ends of every range are taken.
+  EnergyOutcome all = computeEnergy(roundTurbine(), flows, {0, 100, 100});
   EXPECT_EQ(std::get<EnergyResult>(all).figures.meanAnnualEnergyKwh, 0);
+  EXPECT_TRUE(
+      std::holds_alternative<EnergyResult>(computeEnergy(roundTurbine(), flows, {1e9, 0, 0})));
+}
+
+TEST(AnnualEnergy, EachRefusalHasItsOwnCodeAndSaysItInEachLanguage) {
+  const EnergyRefusal all[] = {
+      EnergyRefusal::ResidualFlowOutOfRange,     EnergyRefusal::DowntimeOutOfRange,
+      EnergyRefusal::ElectricityPriceOutOfRange, EnergyRefusal::NoPartLoadTable,
+      EnergyRefusal::RecordWithoutDays,          EnergyRefusal::TooFewDurationPoints,
+      EnergyRefusal::ExceedanceNotRising};
+  std::set<std::string_view> codes;
+  for (EnergyRefusal refusal : all) {
+    SCOPED_TRACE(refusalCode(refusal));
+    EXPECT_TRUE(codes.insert(refusalCode(refusal)).second);
+    const InEachLanguage words = refusalWords(refusal);
+    std::set<std::string> texts{words.french, words.english, words.spanish};
+    EXPECT_EQ(texts.size(), 3u);
+  }
+  // An option's words state the range of its rule.
+  const std::pair<EnergyRefusal, EnergyOptionRule> options[] = {
+      {EnergyRefusal::ResidualFlowOutOfRange, kResidualFlowRule},
+      {EnergyRefusal::DowntimeOutOfRange, kDowntimeRule},
+      {EnergyRefusal::ElectricityPriceOutOfRange, kElectricityPriceRule}};
+  for (const auto& [refusal, rule] : options) {
+    const std::string range = "0 to " + std::to_string(static_cast<long long>(rule.highest)) + " " +
+                              std::string(rule.unit);
+    EXPECT_NE(std::string(refusalWords(refusal).english).find(range), std::string::npos)
+        << refusalWords(refusal).english;
+  }
 }
 
 TEST(AnnualEnergy, ARecordMadeByHandThatCannotGiveFiguresIsRefused) {
   struct Case {
     const char* what;
     FlowRecord record;
-    const char* reason;
+    EnergyRefusal refusal;
   };
   const Case cases[] = {
       {"a series without a day",
        {"x", RecordFormat::DailyCsv, DailySeries{}},
-       "the record has no day with a flow"},
+       EnergyRefusal::RecordWithoutDays},
       {"a table of one point",
        {"x", RecordFormat::DurationCsv, FlowDurationTable{{{50, 10}}}},
-       "a flow-duration table needs at least two points"},
+       EnergyRefusal::TooFewDurationPoints},
       {"a table whose exceedance stands still",
        {"x", RecordFormat::DurationCsv, FlowDurationTable{{{50, 10}, {50, 8}}}},
-       "the exceedances of a flow-duration table must rise"},
+       EnergyRefusal::ExceedanceNotRising},
   };
   for (const Case& c : cases) {
     EnergyOutcome outcome = computeEnergy(roundTurbine(), c.record, {});
     ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome)) << c.what;
-    EXPECT_EQ(std::get<EnergyRefusal>(outcome).reason, c.reason) << c.what;
+    EXPECT_EQ(std::get<EnergyRefusal>(outcome), c.refusal) << c.what;
   }
 }
 

@@ -48,6 +48,52 @@ TEST(FlowRecordReader, FlowsInCubicMetresAreTurnedIntoLitres) {
   EXPECT_EQ(series.days[1].flowLps, 2500);
 }
 
+TEST(FlowRecordReader, QuotedFieldsFollowRfc4180) {
+  // A quoted field may hold the separator; here that is a comma that makes the row wrong only
+  // when it is not quoted.
+  FlowRecord record = readRecord("\"date\",\"flowLps\"\n\"2021-01-01\",\"5\"\n");
+  EXPECT_EQ(daysOf(record).days.at(0).flowLps, 5);
+  for (const char* row : {"2021-01-01,\"1,5\"\n", "2021-01-01,\"10\"\"0\"\n"}) {
+    RecordReading reading = readFlowRecord(std::string("date,flowLps\n") + row, "q.csv");
+    ASSERT_TRUE(std::holds_alternative<RecordRefusal>(reading)) << row;
+    const RecordRefusal& refusal = std::get<RecordRefusal>(reading);
+    // One field of two, and that field is no number: not three fields.
+    EXPECT_NE(refusal.reason.find("is not a number"), std::string::npos) << refusal.reason;
+    EXPECT_EQ(refusal.line, 2);
+  }
+}
+
+TEST(FlowRecordReader, CommonSpellingsOfTheHeaderAreTakenWhereTheySayOneThing) {
+  struct Case {
+    const char* header;
+    double flowLps;  // of the row "2021-01-01,2" (or "50,2" and "90,1" for a table)
+  };
+  const Case daily[] = {
+      {"date,flowLps", 2},
+      {"Date,flow_lps", 2},
+      {"DATE,Flow (l/s)", 2},
+      {"date,discharge [l/s]", 2},
+      {"date,flowM3s", 2000},
+      {"date,flow_m3s", 2000},
+      {"date,Discharge (m3/s)", 2000},
+      {"date,Flow (m\xC2\xB3/s)", 2000},
+      {"date,discharge_cfs", 2 * 28.316846592},
+      {"date,Flow (ft3/s)", 2 * 28.316846592},
+  };
+  for (const Case& c : daily) {
+    SCOPED_TRACE(c.header);
+    FlowRecord record = readRecord(std::string(c.header) + "\n2021-01-01,2\n");
+    ASSERT_EQ(daysOf(record).days.size(), 1u);
+    EXPECT_DOUBLE_EQ(daysOf(record).days[0].flowLps, c.flowLps);
+  }
+  for (const char* header :
+       {"exceedancePercent,flowLps", "Exceedance (%),Flow (l/s)", "exceedance,flow_lps"}) {
+    SCOPED_TRACE(header);
+    FlowRecord record = readRecord(std::string(header) + "\n50,2\n90,1\n");
+    EXPECT_EQ(std::get<FlowDurationTable>(record.flows).points.size(), 2u);
+  }
+}
+
 TEST(FlowRecordReader, AFlowDurationTableKeepsItsPoints) {
   FlowRecord record =
       readRecord("exceedancePercent,flowM3s\n0,0.15\n50,0.045\n100,0.045\n", "fdc.csv");
@@ -111,16 +157,30 @@ const std::string kGrdcHead = "# Title: GRDC STATION DATA FILE\nYYYY-MM-DD;hh:mm
 const std::vector<BadRecord> kBadRecords = {
     {"an empty file", "", 0, "the file is empty"},
     {"a file of blank lines", "\n  \r\n", 0, "the file is empty"},
-    {"an unknown column", "date,flow\n2021-01-01,3\n", 1,
-     "unknown column \"flow\" in the header (the columns are date or exceedancePercent, and "
-     "flowLps or flowM3s)"},
+    {"a flow without its unit", "date,flow\n2021-01-01,3\n", 1,
+     "the flow column \"flow\" has no unit: name it flowLps (l/s) or flowM3s (m3/s)"},
+    {"an unknown column", "date,flowLps,remark\n2021-01-01,3,x\n", 1,
+     "unknown column \"remark\" in the header (give a header such as date,flowLps (or flowM3s) "
+     "for daily flows, or exceedancePercent,flowLps for a flow-duration table)"},
     {"no unit: no flow column", "date\n2021-01-01\n", 1,
      "no flow column in the header: give flowLps (l/s) or flowM3s (m3/s)"},
     {"two flow units", "date,flowLps,flowM3s\n", 1,
-     "two flow columns, flowLps and flowM3s: give one"},
-    {"a column twice", "date,flowLps,date\n", 1, "the column date is given twice"},
+     "two flow columns, \"flowLps\" and \"flowM3s\": give one"},
+    {"two flow columns of which one has no unit", "date,Flow (l/s),discharge\n", 1,
+     "two flow columns, \"Flow (l/s)\" and \"discharge\": give one"},
+    {"a column twice", "date,flowLps,Date\n", 1, "the column \"Date\" is given twice"},
     {"neither date nor exceedance", "flowLps\n3\n", 1,
-     "no date or exceedancePercent column in the header"},
+     "no date or exceedancePercent column in the header (give a header such as date,flowLps (or "
+     "flowM3s) for daily flows, or exceedancePercent,flowLps for a flow-duration table)"},
+    // A file that is no record at all: its first line is never quoted, whatever it holds.
+    {"a file that is no record", "root:*:19000:0:99999:7:::\ndaemon:*:19000\n", 1,
+     "not a flow record: its first line has no date and no flow column (give a header such as "
+     "date,flowLps (or flowM3s) for daily flows, or exceedancePercent,flowLps for a "
+     "flow-duration table)"},
+    {"a first line with a quote not closed", "\"root,x\n", 1,
+     "not a flow record: its first line is not a header (a quote that is not closed)"},
+    {"a row with a quote not closed", "date,flowLps\n2021-01-01,\"5\n", 2,
+     "a quote that is not closed"},
     {"both date and exceedance", "date,exceedancePercent,flowLps\n", 1,
      "both date and exceedancePercent: a record is either a daily series or a flow-duration "
      "table"},

@@ -25,10 +25,37 @@ TEST(RecordText, TextsThatAreNotDecimalsAreRefused) {
     EXPECT_FALSE(readDecimal(text)) << text;
 }
 
-TEST(RecordText, FieldsLoseTheirBlanksAndQuotes) {
-  EXPECT_EQ(splitFields(" a ,\"b\", ,", ','), (std::vector<std::string_view>{"a", "b", "", ""}));
-  // A tab that separates is not a blank.
-  EXPECT_EQ(splitFields("a\t\t b ", '\t'), (std::vector<std::string_view>{"a", "", "b"}));
+TEST(RecordText, FieldsLoseTheirBlanksAndQuotesAsInRfc4180) {
+  struct Case {
+    const char* line;
+    char separator;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {" a ,\"b\", ,", ',', {"a", "b", "", ""}},
+      // A tab that separates is not a blank.
+      {"a\t\t b ", '\t', {"a", "", "b"}},
+      {"2024-01-01,\"1,5\"", ',', {"2024-01-01", "1,5"}},
+      {"\"10\"\"0\",x", ',', {"10\"0", "x"}},
+      {"\"\",\"\"\"\"", ',', {"", "\""}},
+      {" \"a;b\" ;c", ';', {"a;b", "c"}},
+      // A quote inside an unquoted field is a character of it.
+      {"a\"b,c", ',', {"a\"b", "c"}},
+  };
+  LineFields split;
+  std::string reason;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(split.split(c.line, c.separator, reason)) << c.line;
+    std::vector<std::string> fields(split.fields().begin(), split.fields().end());
+    EXPECT_EQ(fields, c.fields) << c.line;
+  }
+  for (const char* broken : {"\"1,5", "a,\"b\"c", "\"a\" b"}) {
+    EXPECT_FALSE(split.split(broken, ',', reason)) << broken;
+    EXPECT_FALSE(reason.empty());
+  }
+}
+
+TEST(RecordText, AQuoteIsAShortPrintablePiece) {
   EXPECT_EQ(hydro::quoted(std::string("a\x01\xB3") + std::string(45, 'x')),
             "\"a??" + std::string(37, 'x') + "...\"");
 }

@@ -21,7 +21,7 @@ TurbineInputs site(Single headM, Single flowLps) {
 WidthStudy study(const TurbineInputs& inputs, const FlowRecord& flows, EnergyOptions options = {}) {
   WidthStudyOutcome outcome = studyWidths(inputs, flows, options);
   if (const auto* refusal = std::get_if<EnergyRefusal>(&outcome)) {
-    ADD_FAILURE() << refusal->reason;
+    ADD_FAILURE() << refusalCode(*refusal);
     return {};
   }
   return std::get<WidthStudy>(outcome);
@@ -33,30 +33,30 @@ const std::string kAlwaysFull = "exceedancePercent,flowLps\n0,1000\n100,1000\n";
 TEST(EnergyOfADesign, TheRowsOfAnUndividedRunnerGiveThePowerAtTheirFlows) {
   TurbineInputs inputs = site(20, 100);
   inputs.runnerWidthCm = 9;
-  TurbineResult design = designTurbine(inputs);
-  ASSERT_EQ(design.refusal, TurbineRefusal::None);
+  TurbineOutcome made = designTurbine(inputs);
+  ASSERT_TRUE(made.design);
+  const TurbineDesign& design = *made.design;
   EnergyTurbine turbine = energyTurbineOf(design);
   // Rows 1 to 5: 95, 71, 47, 38 and 28 l/s.
   ASSERT_EQ(turbine.rows.size(), 5u);
   EXPECT_EQ(turbine.turbineFlowLps, 95);
   EXPECT_EQ(turbine.ratedElectricKw, double(11.44f));
   EXPECT_EQ(turbine.turbinePriceEur, 5478);
-  for (const NumberedPartLoadRow& row : design.partLoadRows)
-    EXPECT_EQ(electricKwAt(turbine, row.values.flowLps), double(row.values.electricKw))
-        << "row " << row.row;
+  for (const PartLoadRow& row : design.partLoadRows)
+    EXPECT_EQ(electricKwAt(turbine, row.flowLps), double(row.electricKw)) << "row " << row.number;
   EXPECT_EQ(electricKwAt(turbine, 27.9), 0);
   // Halfway between rows 4 (38 l/s, 4 kW) and 3 (47 l/s, 5.6 kW).
   EXPECT_NEAR(electricKwAt(turbine, 42.5), 4.8, 1e-6);
 }
 
 TEST(EnergyOfADesign, ADividedRunnerRunsDownToItsRowNine) {
-  TurbineResult design = designTurbine(site(5, 300));
-  ASSERT_EQ(design.minFlowDivisor, 4);
+  TurbineDesign design = *designTurbine(site(5, 300)).design;
+  ASSERT_EQ(design.turbine.minFlowDivisor, 4);
   EnergyTurbine turbine = energyTurbineOf(design);
   ASSERT_EQ(turbine.rows.size(), 7u);           // rows 1 to 3 and 6 to 9
   EXPECT_EQ(turbine.rows.front().flowLps, 44);  // row 9
   EXPECT_EQ(turbine.turbineFlowLps, 298);
-  EXPECT_EQ(electricKwAt(turbine, 44), double(design.partLoadRows.back().values.electricKw));
+  EXPECT_EQ(electricKwAt(turbine, 44), double(design.partLoadRows.back().electricKw));
   EXPECT_EQ(electricKwAt(turbine, 43.9), 0);
 }
 
@@ -68,8 +68,9 @@ TEST(EnergyOfADesign, TheDialoguesDesignRecordGivesTheSameTurbineAsTheCore) {
   SizedTurbine sized = sizeTurbine(dialogueSite);
   ASSERT_EQ(sized.refusal, TurbineRefusal::None);
   ASSERT_EQ(buildPartLoadTable(sized.design, sized.penstock, sized.settings), TurbineRefusal::None);
-  EnergyTurbine fromRecord = energyTurbineOf(sized.design, sized.settings);
-  EnergyTurbine fromCore = energyTurbineOf(designTurbine(site(5, 300)));
+  EnergyTurbine fromRecord =
+      energyTurbineOf(designOf(sized.design, sized.penstock, sized.settings));
+  EnergyTurbine fromCore = energyTurbineOf(*designTurbine(site(5, 300)).design);
   ASSERT_EQ(fromRecord.rows.size(), fromCore.rows.size());
   for (std::size_t i = 0; i < fromCore.rows.size(); ++i) {
     EXPECT_EQ(fromRecord.rows[i].flowLps, fromCore.rows[i].flowLps) << i;
@@ -85,8 +86,8 @@ TEST(EnergyOfADesign, ThePricePerKwhTakesTheReportsEuroPrice) {
   TurbineInputs inputs = site(20, 100);
   inputs.runnerWidthCm = 9;
   FlowRecord flows = record(kAlwaysFull);
-  EnergyResult result =
-      std::get<EnergyResult>(computeEnergy(energyTurbineOf(designTurbine(inputs)), flows, {}));
+  EnergyResult result = std::get<EnergyResult>(
+      computeEnergy(energyTurbineOf(*designTurbine(inputs).design), flows, {}));
   EXPECT_EQ(result.figures.meanAnnualEnergyKwh, 100214);  // 11.44 x 8760 = 100214.4
   EXPECT_EQ(result.figures.eurPerAnnualKwh, 0.0547);      // 5478 / 100214.4
 }
@@ -97,17 +98,17 @@ TEST(WidthStudy, EveryWidthIsListedAndTheRefusedOnesSayWhy) {
   for (int width = 1; width <= 99; ++width) {
     const WidthStudyEntry& entry = result.widths[width - 1];
     EXPECT_EQ(entry.widthCm, width);
-    EXPECT_EQ(entry.figures.has_value(), entry.design.refusal == TurbineRefusal::None)
+    EXPECT_EQ(entry.figures.has_value(), entry.outcome.refusal == TurbineRefusal::None)
         << width << " cm";
   }
-  EXPECT_EQ(result.widths[1].design.refusal, TurbineRefusal::RunnerUnder3Cm);  // 2 cm
-  EXPECT_EQ(result.widths[2].design.refusal, TurbineRefusal::RunnerUnder6Cm);  // 3 cm
-  EXPECT_EQ(result.widths[4].design.refusal, TurbineRefusal::RunnerUnder6Cm);  // 5 cm
-  EXPECT_EQ(result.widths[5].design.refusal, TurbineRefusal::None);            // 6 cm
-  EXPECT_EQ(result.widths[56].design.refusal, TurbineRefusal::None);           // 57 cm
+  EXPECT_EQ(result.widths[1].outcome.refusal, TurbineRefusal::RunnerUnder3Cm);  // 2 cm
+  EXPECT_EQ(result.widths[2].outcome.refusal, TurbineRefusal::RunnerUnder6Cm);  // 3 cm
+  EXPECT_EQ(result.widths[4].outcome.refusal, TurbineRefusal::RunnerUnder6Cm);  // 5 cm
+  EXPECT_EQ(result.widths[5].outcome.refusal, TurbineRefusal::None);            // 6 cm
+  EXPECT_EQ(result.widths[56].outcome.refusal, TurbineRefusal::None);           // 57 cm
   // 58 cm: 58 x 58 x 20 = 67280 is above 66000.
-  EXPECT_EQ(result.widths[57].design.refusal, TurbineRefusal::WidthHeadIndexTooHigh);
-  EXPECT_EQ(result.widths[8].design.modelName, "K.V.O.29 9-5AH");
+  EXPECT_EQ(result.widths[57].outcome.refusal, TurbineRefusal::WidthHeadIndexTooHigh);
+  EXPECT_EQ(result.widths[8].outcome.design->turbine.modelName, "K.V.O.29 9-5AH");
 }
 
 TEST(WidthStudy, AtFullLoadAllYearEveryWidthMakesItsRatedPowerAndTheWidestWins) {
@@ -118,8 +119,9 @@ TEST(WidthStudy, AtFullLoadAllYearEveryWidthMakesItsRatedPowerAndTheWidestWins) 
     double energyKwh = entry.ratedPowerKw * 8760;
     EXPECT_EQ(f.meanAnnualEnergyKwh, std::nearbyint(energyKwh)) << entry.widthCm << " cm";
     EXPECT_EQ(f.capacityFactor, 1) << entry.widthCm << " cm";
-    EXPECT_EQ(f.eurPerAnnualKwh,
-              std::nearbyint(double(entry.design.turbinePriceEur) / energyKwh * 1e4) / 1e4)
+    EXPECT_EQ(
+        f.eurPerAnnualKwh,
+        std::nearbyint(double(entry.outcome.design->price.turbinePriceEur) / energyKwh * 1e4) / 1e4)
         << entry.widthCm << " cm";
     EXPECT_EQ(f.yearlyRevenueEur, std::nearbyint(energyKwh * 0.15)) << entry.widthCm << " cm";
   }
@@ -142,7 +144,7 @@ TEST(WidthStudy, TypedWidthsThatBuildTheSameRunnerTieAndTheNarrowestIsMarked) {
   for (int width = 67; width <= 99; ++width) {
     const WidthStudyEntry& entry = result.widths[width - 1];
     ASSERT_TRUE(entry.figures) << width << " cm";
-    EXPECT_EQ(entry.design.runnerWidthCm, 99);
+    EXPECT_EQ(entry.outcome.design->turbine.runnerWidthCm, 99);
     EXPECT_EQ(entry.figures->meanAnnualEnergyKwh, result.widths[98].figures->meanAnnualEnergyKwh);
   }
   EXPECT_EQ(result.mostEnergyWidthCm, 67);
@@ -152,7 +154,7 @@ TEST(WidthStudy, ASiteThatNoWidthCanServeMarksNothing) {
   WidthStudy result = study(site(2, 100), record(kAlwaysFull));
   ASSERT_EQ(result.widths.size(), 99u);
   for (const WidthStudyEntry& entry : result.widths) {
-    EXPECT_EQ(entry.design.refusal, TurbineRefusal::HeadTooLow);
+    EXPECT_EQ(entry.outcome.refusal, TurbineRefusal::HeadTooLow);
     EXPECT_FALSE(entry.figures);
   }
   EXPECT_FALSE(result.mostEnergyWidthCm);
@@ -170,7 +172,7 @@ TEST(WidthStudy, ARiverTooSmallForEveryWidthMarksNothing) {
 TEST(WidthStudy, BadOptionsRefuseTheWholeStudy) {
   WidthStudyOutcome outcome = studyWidths(site(20, 100), record(kAlwaysFull), {0, 120, {}});
   ASSERT_TRUE(std::holds_alternative<EnergyRefusal>(outcome));
-  EXPECT_EQ(std::get<EnergyRefusal>(outcome).reason, "downtimePercent must be from 0 to 100");
+  EXPECT_EQ(std::get<EnergyRefusal>(outcome), EnergyRefusal::DowntimeOutOfRange);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/pdf_tools.hpp"
 #include "support/river_record.hpp"
 #include "support/scratch_files.hpp"
+#include "turbine/turbine_calculation.hpp"
 
 namespace hydro {
 namespace {
@@ -51,21 +52,22 @@ class DesignSheetDocument : public testing::TestWithParam<SheetCase> {};
 TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePage) {
   if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
   const SheetCase& c = GetParam();
-  TurbineResult result = designTurbine(c.inputs);
-  ASSERT_EQ(result.refusal, TurbineRefusal::None);
+  TurbineOutcome made = designTurbine(c.inputs);
+  ASSERT_TRUE(made.design) << refusalCode(made.refusal);
+  const TurbineDesign& design = *made.design;
   FlowRecord record = std::get<FlowRecord>(readFlowRecord(test::riverRecord(), "river.csv"));
   EnergyOptions options{20, 2, 0.1};
-  auto energy = std::get<EnergyResult>(computeEnergy(energyTurbineOf(result), record, options));
+  auto energy = std::get<EnergyResult>(computeEnergy(energyTurbineOf(design), record, options));
   TextSlots texts = englishTexts();
   DataFiles files({HYDRO_DATA_DIR});
-  PrintJob job = designSheetJob({c.inputs, result, SheetEnergy{energy, options}}, texts,
-                                Language::English, files, kSheetPriceListDate);
+  PrintJob job =
+      designSheetJob({design, DesignEnergy{energy, options}}, texts, Language::English, files);
   std::string dir = test::scratchDirectory("hydro-sheet");
   std::string path = dir + "/sheet.pdf";
   sendJob({PrinterSink::Kind::File, path}, job, {});
   EXPECT_TRUE(test::pdfIsSound(path));
   ASSERT_EQ(test::pdfInfoField(path, "Pages"), "3");
-  EXPECT_EQ(test::pdfInfoField(path, "Title"), result.modelName);
+  EXPECT_EQ(test::pdfInfoField(path, "Title"), design.turbine.modelName);
   EXPECT_EQ(test::pdfLanguage(path), "en");
 
   std::vector<std::vector<std::string>> report = test::pdfTextPages(path, 2);
@@ -75,7 +77,7 @@ TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePag
   EXPECT_EQ(report[0], test::printedLines(cp437ToUtf8(expected)));
 
   std::string drawings = test::pdfPageText(path, 2);
-  EXPECT_NE(drawings.find("Cross-flow turbine " + result.modelName), std::string::npos);
+  EXPECT_NE(drawings.find("Cross-flow turbine " + design.turbine.modelName), std::string::npos);
   EXPECT_NE(drawings.find("Runner and casing, dimensions in mm"), std::string::npos);
   std::string performance = test::pdfPageText(path, 3);
   char annual[32];
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {20, 100, Integer(9), false, std::nullopt},
                               "report_no_penstock_divisor_2.prn"},
                     SheetCase{"DividedWithAPenstock",
-                              {5, 300, Integer(56), false, TurbinePenstockInputs{450, 60, 90}},
+                              {5, 300, Integer(56), false, Penstock{450, 60, 90}},
                               "report_penstock_divisor_4.prn"}),
     [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.hpp"
-
 namespace hydro {
 namespace {
 
@@ -19,31 +17,30 @@ const std::array<std::string, 12> kLetterhead{"H1", "H2", "H3", "H4",  "H5",  "H
 struct ReportFixture : ::testing::Test {
   ReportFixture() {
     for (int n = 1; n <= kTextSlotCount; ++n) texts.set(n, "<" + std::to_string(n) + ">");
-    design.ratedFlowLps = 85.5f;
-    design.modelName = "T6-30/2B";
-    design.runnerLengthMm = 420;
-    design.minFlowDivisor = 2;
-    for (int n = 1; n <= 9; ++n)
-      design.rows[static_cast<std::size_t>(n)] = {Single(10 * n), Single(n) + 0.5f,
-                                                  Single(n) + 0.25f, Single(20 + n)};
-    design.ratedSpeedRpm = 1234.5f;
-    design.runawaySpeedRpm = 2100;
-    design.turbinePrice = 403399;
-    design.rotorPrice = 12345;
-    hydraulics.grossHeadM = 25;
-    hydraulics.netHeadM = 24.5f;
-    hydraulics.frictionLossM = 0.5f;
-    hydraulics.penstockStatus = PenstockStatus::NoLosses;
+    TurbineSizing& turbine = design.turbine;
+    turbine.ratedFlowLps = 85.5f;
+    turbine.modelName = "T6-30/2B";
+    turbine.runnerLengthMm = 420;
+    turbine.ratedSpeedRpm = 1234.5f;
+    turbine.runawaySpeedRpm = 2100;
+    setRows({1, 2, 3, 4, 5});
+    design.price = {403399, 9999, 12345, 14345};
+    design.ratedPoint = {25, 85.5f, 0.5f, 24.5f};
+  }
+  // Row n: 10 n l/s, n + .5 kW shaft, n + .25 kW electric, 20 + n m.
+  void setRows(const std::vector<int>& numbers) {
+    design.partLoadRows.clear();
+    for (int n : numbers)
+      design.partLoadRows.push_back(
+          {n, Single(10 * n), Single(n) + 0.5f, Single(n) + 0.25f, Single(20 + n)});
   }
   std::vector<std::string> lines() const {
-    return turbineReportLines(design, hydraulics, settings, priceListDate, texts, kLetterhead);
+    return turbineReportLines(design, settings, texts, kLetterhead);
   }
 
   TextSlots texts;
   TurbineDesign design;
-  HydraulicValues hydraulics;
   TurbineSettings settings;
-  std::string priceListDate = Settings{}.versionDate;
 };
 
 std::vector<std::string> part(const std::vector<std::string>& all, std::size_t from,
@@ -100,11 +97,8 @@ TEST_F(ReportFixture, WithoutPenstockTheTurbineFollowsTheRatedFlow) {
 }
 
 TEST_F(ReportFixture, APenstockAddsItsBlockAndADividedRunnerItsFourRows) {
-  hydraulics.penstockStatus = PenstockStatus::InUse;
-  hydraulics.penstockDiameterMm = 300;
-  hydraulics.penstockLengthM = 120;
-  hydraulics.penstockStricklerK = 90;
-  design.minFlowDivisor = 4;
+  design.inputs.penstock = Penstock{300, 120, 90};
+  setRows({1, 2, 3, 6, 7, 8, 9});
   std::vector<std::string> all = lines();
   EXPECT_EQ(part(all, 7, 9),
             (std::vector<std::string>{"", "<63> 300  mm", " 120  M   ", "<42> 90 ", "",
@@ -124,7 +118,6 @@ TEST_F(ReportFixture, ThePriceBlockComesOnlyWhenTheFlagIsNotOne) {
   settings.priceDisplayFlag = 0;
   std::vector<std::string> all = lines();
   ASSERT_EQ(all[26], "<71>2/2000");
-  // 403399 / 40.3399 is 10000.0 less a little: the floor is 9999.
   EXPECT_EQ(part(all, 27, 6),
             (std::vector<std::string>{"<75>", "", "<72> 403399 <73>", "<74> 9999 EUR",
                                       "<118> 14345 <73>", "<76>"}));
@@ -147,7 +140,7 @@ TEST_F(ReportFixture, ThePartLoadZoneAlwaysMovesToALaterZone) {
     const char* slot66;
     std::size_t nextColumn;
   };
-  design.rows[1] = {Single(100), Single(10), Single(9), Single(22)};
+  design.partLoadRows[0] = {1, Single(100), Single(10), Single(9), Single(22)};
   for (Case c : {Case{"abcdef", 29}, Case{"abcdefg", 43}, Case{"abcdefghijklmnopqrstu", 57}}) {
     texts.set(66, c.slot66);
     std::string row = lines()[14];

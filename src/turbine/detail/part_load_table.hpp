@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "hydraulics/hydraulic_values.hpp"
-#include "turbine/turbine_design.hpp"
+#include "hydraulics/penstock.hpp"
+#include "turbine/detail/design_work.hpp"
 #include "turbine/turbine_settings.hpp"
 
 namespace hydro {
@@ -21,11 +21,11 @@ bool rowShowsHeadLabel(int row);
 // 89 above 60 kW.
 Single generatorEfficiency(int row, Single shaftKw);
 
-// Builds row 1..9 into the record. Row 1 is the design's operating point itself; rows 2 to 9
+// Row 1..9 of the table. Row 1 is the design's operating point itself; rows 2 to 9
 // take their share of the turbine flow and the net head the penstock leaves at it (row 6
 // halves turbineFlowLps first). After rows 2 and 6 the rated speed is taken, in rows 4 and 8
-// the runaway speed.
-void buildPartLoadRow(int row, TurbineDesign& design, const HydraulicValues& penstock,
-                      const TurbineSettings& settings);
+// the runaway speed, into the working record.
+PartLoadRow buildPartLoadRow(int row, DesignWork& design, const std::optional<Penstock>& penstock,
+                             const TurbineSettings& settings);
 
 }  // namespace hydro
