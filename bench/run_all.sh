@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds a release build in build-bench and runs every benchmark once; each prints one figure:
 # a full session as a ratio to the bare start-up, the peak memory of a session, the calc
-# command's designs per second and its memory on a batch, the call depth over 100 000 passes
-# through every calculation, and the idle CPU of the window and terminal front-ends at the
-# language prompt (those two when their scripts and tools are there).
+# command's designs per second and its memory on a batch, the Python module's designs (where it
+# is built), the call depth over 100 000 passes through every calculation, and the idle CPU of
+# the window and terminal front-ends at the language prompt (those two when their scripts and
+# tools are there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHYDRO_SANITIZE=OFF >/dev/null
@@ -15,6 +16,7 @@ bench/peak_memory.sh "$program"
 bench/pdf_report.sh "$program"
 bench/energy.sh build-bench
 bench/calc_batch.sh "$program"
+[ -d build-bench/python ] && bench/python_module.sh build-bench
 HYDRO_DEPTH_PASSES=${HYDRO_DEPTH_PASSES:-100000} build-bench/hydro_tests \
   --gtest_filter='MenuDepth.*' | grep '^menu depth' || { echo "the menu depth test failed" >&2; exit 1; }
 if [ -x bench/idle_cpu_sdl.sh ]; then bench/idle_cpu_sdl.sh --program="$program" | sed 's/^/window: /'; fi

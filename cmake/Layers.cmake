@@ -4,7 +4,7 @@
 # direction does not compile, and the link order follows the same picture. What a library
 # sees is taken from what it links, so the two cannot drift apart.
 #
-#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc
+#   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc  <-  python
 #                                  <-  electrical  <-----------/           /
 #                                                     turbine  <-  energy  <-/
 #                                                                  energy  <-  sheet

@@ -35,7 +35,7 @@ std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
 
 // The turbine's fields, results and columns, which the energy calculations build on.
 std::vector<InputField> turbineInputFields();
-// The design's inputs of a checked case, with the default divided-runner answer filled in; an
+// The design's inputs of a checked case (its defaults filled in by the check); an
 // error for a penstock given in part.
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
 // The design of a case's inputs, which fills the proposed width in where none was given;

@@ -22,6 +22,7 @@ bool FileSource::refill() {
     if (n > 0) {
       next_ = buffer_.data();
       end_ = buffer_.data() + n;
+      read_ += static_cast<std::uint64_t>(n);
       return true;
     }
     if (n == 0) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -55,12 +56,15 @@ class FileSource : public ByteSource {
  public:
   explicit FileSource(int fd) : fd_(fd) {}
   std::string readError() const override { return error_; }
+  // The bytes handed out so far.
+  std::uint64_t bytesRead() const { return read_ - static_cast<std::uint64_t>(end_ - next_); }
 
  protected:
   bool refill() override;
 
  private:
   int fd_;
+  std::uint64_t read_ = 0;
   std::string error_;
   std::array<char, 1 << 16> buffer_{};
 };

@@ -13,7 +13,9 @@
 #include "calc/calc_options.hpp"
 #include "calc/calc_texts.hpp"
 #include "calc/case_runner.hpp"
+#include "calc/progress_line.hpp"
 #include "platform/base/exit_status.hpp"
+#include "platform/base/text_excerpt.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "platform/printer/printer_error.hpp"
@@ -25,6 +27,7 @@ namespace {
 constexpr int kExitCasesNotComputed = 4;
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
 
 // Standard output, written record by record; a failed write is kept.
 class Output {
@@ -66,6 +69,13 @@ class InputFile {
     return std::nullopt;
   }
   int fd() const { return fd_; }
+  // The size of a plain file, the folder of a named one ("" for the current one or standard
+  // input).
+  std::optional<std::uint64_t> size() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+  }
 
  private:
   int fd_ = -1;
@@ -74,6 +84,26 @@ class InputFile {
 int fail(int status, const std::string& why) {
   std::cerr << kCalcErrorPrefix << why << "\n";
   return status;
+}
+
+// The folder of a batch file, which the file names of its cases are relative to.
+std::string folderOf(const std::string& path) {
+  if (path == "-") return {};
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The first column of a CSV batch that is neither a key of the calculation nor kept.
+std::optional<std::string> unknownColumn(const std::vector<std::string>& columns,
+                                         const Calculation& calculation, const KeptNames& kept) {
+  for (const std::string& column : columns) {
+    bool known = column == kIdKey;
+    for (const InputField& field : calculation.inputs) known = known || field.key == column;
+    for (const std::string& name : kept) known = known || name == column;
+    if (!known) return column;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -117,26 +147,47 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return fail(kExitFault, e.what());
   }
 
-  std::unique_ptr<ByteSource> bytes;
+  std::unique_ptr<FileSource> bytes;
   std::unique_ptr<CaseSource> cases;
+  BatchSettings batch{options.kept, {}};
   if (options.inputPath) {
     bytes = std::make_unique<FileSource>(input.fd());
     cases = openCaseSource(*inputFormatOf(options), *bytes);
+    batch.folder = folderOf(*options.inputPath);
+    // A column the batch does not use would make every row an error: it is one, at once.
+    if (auto columns = cases->columns()) {
+      if (auto unknown = unknownColumn(*columns, calculation, options.kept)) {
+        const std::string shown = escapedForText(textExcerpt(*unknown));
+        return fail(kExitUnusableOptions,
+                    "--input=" + *options.inputPath + ": the column \"" + shown +
+                        "\" is not a key of the " + std::string(calculation.name) +
+                        " calculation (--keep=" + shown + " carries it through to the records)");
+      }
+    }
   } else {
     cases = optionCase(std::move(options.fieldTexts));
   }
+  std::optional<ProgressLine> progress;
+  const bool fromFile = options.inputPath && *options.inputPath != "-";
+  if (options.inputPath && options.progress.value_or(fromFile && ::isatty(kStandardError)))
+    progress.emplace(input.size(), ProgressLine::Clock::now());
 
-  auto writer = recordWriter(options.format, calculation, *slots, options.language);
+  auto writer = recordWriter(options.format, calculation, *slots, options.language, options.kept);
   Output output;
   if (!output.write(writer->header()))
     return fail(kExitFault, "standard output: " + output.error());
   int status = kExitAfterQuit;
   RawCase rawCase;
+  long casesDone = 0;
   for (long caseNumber = 1; cases->next(rawCase); ++caseNumber) {
-    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots);
+    CaseRecord record = runCase(calculation, rawCase, caseNumber, *slots, batch);
     if (!record.computed()) status = kExitCasesNotComputed;
     if (!output.write(writer->format(record)))
       return fail(kExitFault, "standard output: " + output.error());
+    casesDone = caseNumber;
+    if (progress)
+      std::cerr << progress->update(casesDone, bytes->bytesRead(), ProgressLine::Clock::now())
+                << std::flush;
     if (options.pdfPath && record.designed) {
       try {
         sendJob({PrinterSink::Kind::File, *options.pdfPath},
@@ -148,6 +199,8 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
       }
     }
   }
+  if (progress)
+    std::cerr << progress->finish(casesDone, bytes->bytesRead(), ProgressLine::Clock::now());
   if (bytes && !bytes->readError().empty())
     return fail(kExitUnusableOptions, "--input=" + *options.inputPath + ": " + bytes->readError());
   return status;

@@ -57,6 +57,21 @@ std::string usageWord(const InputField& field) {
   }
 }
 
+// Why a name cannot be kept: a key of the calculation, or a name the record writes itself.
+std::optional<std::string> keptNameFault(const std::string& name, const Calculation& calculation) {
+  if (name.empty()) return "--keep needs column names: --keep=COL[,COL...]";
+  for (const InputField& field : calculation.inputs)
+    if (field.key == name || field.group == name)
+      return "--keep=" + name + ": " + name + " is a key of the " + std::string(calculation.name) +
+             " calculation";
+  bool written = name == kIdKey;
+  for (const char* own : {"case", "row", "inputs", "results", "refusal", "error"})
+    written = written || name == own || name.rfind(std::string(own) + ".", 0) == 0;
+  for (const std::string& column : calculation.resultColumns) written = written || name == column;
+  if (written) return "--keep=" + name + ": the record writes " + name + " itself";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Language> languageNamed(std::string_view code) {
@@ -100,6 +115,18 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
     } else if (auto v = valueOf(a, "--pdf")) {
       if (!isPdfPath(*v)) return "--pdf=" + *v + ": a design sheet's name ends in .pdf";
       options.pdfPath = *v;
+    } else if (auto v = valueOf(a, "--keep")) {
+      std::size_t start = 0;
+      for (;;) {
+        std::size_t comma = v->find(',', start);
+        options.kept.push_back(v->substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    } else if (a == "--progress") {
+      options.progress = true;
+    } else if (a == "--no-progress") {
+      options.progress = false;
     } else if (auto v = valueOf(a, "--data-dir")) {
       options.dataDir = *v;
     } else if (a.rfind("--", 0) == 0) {
@@ -118,6 +145,14 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
   }
   if (options.help) return std::nullopt;
   if (!options.calculation) return "name a calculation: " + calculationNames();
+  for (std::size_t i = 0; i < options.kept.size(); ++i) {
+    if (auto fault = keptNameFault(options.kept[i], *options.calculation)) return fault;
+    for (std::size_t j = 0; j < i; ++j)
+      if (options.kept[j] == options.kept[i])
+        return "--keep=" + options.kept[i] + ": " + options.kept[i] + " is kept twice";
+  }
+  if (!options.kept.empty() && !options.inputPath)
+    return "--keep carries the columns of a batch: give --input=FILE";
   for (const std::string* a : fieldArguments) {
     if (takeFieldOption(*a, options)) continue;
     for (const InputField& field : options.calculation->inputs)
@@ -153,10 +188,13 @@ std::string calcUsage() {
       "usage: hydrodesign calc CALCULATION [--KEY=VALUE ...] [--input=FILE|-]\n"
       "                        [--input-format=jsonl|csv] [--format=json|csv|text]\n"
       "                        [--language=en|fr|es] [--data-dir=DIR] [--pdf=FILE.pdf]\n"
+      "                        [--keep=COL[,COL...]] [--progress|--no-progress]\n"
       "\n"
       "Runs one calculation without the dialogue: one case from its options, or one case a\n"
       "line (JSON Lines) or a row (CSV with a header of the keys) from --input. Each case's\n"
-      "record is written as soon as it is computed.\n"
+      "record is written as soon as it is computed. A case's \"id\" (a text or a number) is\n"
+      "written first in its record; the flowRecord files a batch names are found from the\n"
+      "batch file's folder.\n"
       "\n"
       "  --KEY=VALUE          an input of the one case, KEY in kebab-case: --gross-head-m=20\n"
       "  --input=FILE|-       the cases of a file (- reads standard input)\n"
@@ -169,6 +207,12 @@ std::string calcUsage() {
       "  --pdf=FILE.pdf       turbine and energy: the design sheet of each designed turbine, a\n"
       "                       PDF of its own (FILE.pdf, else FILE-2.pdf, ...): the report, the\n"
       "                       drawings and the performance page\n"
+      "  --keep=COL[,COL...]  carries these extra columns (CSV) or members (JSON Lines) of the\n"
+      "                       batch through to each record unchanged; any other column of a\n"
+      "                       CSV batch that is not a key is an error\n"
+      "  --progress           a progress line on standard error (cases done, share of the\n"
+      "                       input read, rate, time left); on by default for a batch from a\n"
+      "                       file when standard error is a terminal (--no-progress: off)\n"
       "  --data-dir=DIR       where the text file is looked for after the current directory\n"
       "\n"
       "calculations and their inputs (optional ones in brackets):\n";
@@ -195,7 +239,8 @@ std::string calcUsage() {
       "exit status:\n"
       "  0  every case gave results\n"
       "  1  the output or a design sheet cannot be written, or the text file cannot be read\n"
-      "  2  a bad option, or an input file that cannot be opened\n"
+      "  2  a bad option, an input file that cannot be opened, or a CSV column that is\n"
+      "     neither a key nor kept\n"
       "  4  a case was refused or could not be read (the other cases are still computed)\n"
       "  129, 130, 143  a hang-up, an interrupt or a termination signal ended the batch\n";
   return text;

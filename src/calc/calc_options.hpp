@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calculation.hpp"
+#include "calc/case_runner.hpp"
 #include "calc/case_source.hpp"
 #include "calc/record_writers.hpp"
 #include "texts/language.hpp"
@@ -25,6 +26,11 @@ struct CalcOptions {
   // The design sheet of each designed turbine, a PDF document of its own (never replacing a
   // file: the PDF sink numbers the names).
   std::optional<std::string> pdfPath;
+  // The batch's extra columns (CSV) or members (JSON Lines) carried through to the records.
+  KeptNames kept;
+  // The progress line on standard error; by default, for a batch from a file when standard
+  // error is a terminal.
+  std::optional<bool> progress;
   bool help = false;
 };
 

@@ -44,7 +44,8 @@ struct Calculation {
   std::vector<InputField> inputs;
   // The results' columns in CSV, in order; a list's items are "key.row.member".
   std::vector<std::string> resultColumns;
-  // Runs the core on the case, filling the defaults into `inputs`.
+  // Runs the core on the case, filling the defaults it works out (the proposed width) into
+  // `inputs`; the fields' constant defaults are there already.
   CaseOutcome (*run)(CaseInputs& inputs, const TextSlots& texts);
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).

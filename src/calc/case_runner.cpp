@@ -1,13 +1,83 @@
 #include "calc/case_runner.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/base/fault.hpp"
 
 namespace hydro::calc {
+namespace {
 
-CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long caseNumber,
-                   const TextSlots& texts) {
+std::string onLineOf(const RawCase& rawCase, std::string message) {
+  if (rawCase.line > 0) message = "line " + std::to_string(rawCase.line) + ": " + message;
+  return message;
+}
+
+bool isKept(const KeptNames& kept, std::string_view name) {
+  return std::find(kept.begin(), kept.end(), name) != kept.end();
+}
+
+// The identifier of a JSON case: a text or a number as given.
+std::optional<RecordValue> idOfJson(const nlohmann::json& value) {
+  if (value.is_string()) return RecordValue::text(value.get<std::string>());
+  if (value.is_number_integer() &&
+      !(value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<long long>::max())))
+    return RecordValue::whole(value.get<long long>());
+  if (value.is_number()) return RecordValue::decimal(value.get<double>());
+  return std::nullopt;
+}
+
+// Moves the identifier and the kept values of the case into the record; an error for an
+// identifier that is neither a text nor a number.
+std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseRecord& record) {
+  if (rawCase.object) {
+    nlohmann::json& object = *rawCase.object;
+    if (auto id = object.find(kIdKey); id != object.end()) {
+      if (!id->is_null()) {
+        record.id = idOfJson(*id);
+        if (!record.id)
+          return CaseError{kIdKey, onLineOf(rawCase, "id must be a text or a number")};
+      }
+      object.erase(id);
+    }
+    for (const std::string& name : kept) {
+      if (auto member = object.find(name); member != object.end()) {
+        record.kept.push_back({name, std::move(*member)});
+        object.erase(member);
+      }
+    }
+    return std::nullopt;
+  }
+  auto& texts = rawCase.texts;
+  std::vector<std::string_view> taken;
+  for (auto& [key, text] : texts) {
+    const bool id = key == kIdKey;
+    if (!id && !isKept(kept, key)) continue;
+    if (std::find(taken.begin(), taken.end(), key) != taken.end())
+      return CaseError{key, onLineOf(rawCase, key + " is given twice")};
+    taken.push_back(key);
+    if (id && !text.empty()) record.id = RecordValue::text(text);
+    if (!id) record.kept.push_back({key, nlohmann::json(std::move(text))});
+  }
+  std::erase_if(texts,
+                [&](const auto& cell) { return cell.first == kIdKey || isKept(kept, cell.first); });
+  return std::nullopt;
+}
+
+}  // namespace
+
+CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNumber,
+                   const TextSlots& texts, const BatchSettings& batch) {
   CaseRecord record;
   record.caseNumber = caseNumber;
+  if (rawCase.fault.empty()) {
+    if (auto error = takeTags(rawCase, batch.kept, record)) {
+      record.error = std::move(error);
+      return record;
+    }
+  }
   auto checked = checkInputs(calculation.inputs, rawCase);
   if (auto* error = std::get_if<CaseError>(&checked)) {
     record.error = std::move(*error);
@@ -15,12 +85,11 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
   }
   try {
     CaseInputs& inputs = std::get<CaseInputs>(checked);
+    inputs.setFolder(batch.folder);
     CaseOutcome outcome = calculation.run(inputs, texts);
     if (outcome.error) {
       record.error = std::move(outcome.error);
-      if (rawCase.line > 0)
-        record.error->message =
-            "line " + std::to_string(rawCase.line) + ": " + record.error->message;
+      record.error->message = onLineOf(rawCase, std::move(record.error->message));
       return record;
     }
     record.inputs = inputs.echo();
@@ -29,11 +98,12 @@ CaseRecord runCase(const Calculation& calculation, const RawCase& rawCase, long 
     record.designed = std::move(outcome.designed);
   } catch (const RuntimeFault& fault) {
     // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
-    record = CaseRecord{};
-    record.caseNumber = caseNumber;
-    std::string message = "the calculation stopped: " + fault.describe();
-    if (rawCase.line > 0) message = "line " + std::to_string(rawCase.line) + ": " + message;
-    record.error = CaseError{std::nullopt, message};
+    record.inputs.reset();
+    record.results.reset();
+    record.refusal.reset();
+    record.designed.reset();
+    record.error =
+        CaseError{std::nullopt, onLineOf(rawCase, "the calculation stopped: " + fault.describe())};
   }
   return record;
 }

@@ -182,32 +182,27 @@ class CsvSource : public CaseSource {
 
   bool next(RawCase& rawCase) override {
     if (headerFault_) return false;
+    readHeader();
+    if (!headerRead_.fault.empty()) {
+      // Without its header no row can be read: one case says so, and the batch ends.
+      rawCase = RawCase{};
+      rawCase.line = headerRead_.firstLine;
+      rawCase.fault =
+          onLine(headerRead_.firstLine, "the header cannot be read: " + headerRead_.fault);
+      headerFault_ = true;
+      return true;
+    }
     if (!header_) {
-      CsvRecord header;
-      if (!reader_.next(header)) {
-        headerFault_ = true;
-        noCase(rawCase);
-        return true;
-      }
-      headerLine_ = header.firstLine;
-      if (!header.fault.empty()) {
-        // Without its header no row can be read: one case says so, and the batch ends.
-        rawCase = RawCase{};
-        rawCase.line = header.firstLine;
-        rawCase.fault = onLine(header.firstLine, "the header cannot be read: " + header.fault);
-        headerFault_ = true;
-        return true;
-      }
-      if (!header.cells.empty() && header.cells[0].rfind(kByteOrderMark, 0) == 0)
-        header.cells[0].erase(0, kByteOrderMark.size());
-      header_ = std::move(header.cells);
+      headerFault_ = true;
+      noCase(rawCase);
+      return true;
     }
     if (!reader_.next(row_)) {
       if (rowsRead_) return false;
       // The header is still checked, and then says that no case follows it.
       rowsRead_ = true;
       rawCase = RawCase{};
-      rawCase.line = headerLine_;
+      rawCase.line = headerRead_.firstLine;
       rawCase.headerOnly = true;
       for (const std::string& key : *header_) rawCase.texts.emplace_back(key, "");
       return true;
@@ -227,10 +222,26 @@ class CsvSource : public CaseSource {
     return true;
   }
 
+  std::optional<std::vector<std::string>> columns() override {
+    readHeader();
+    return header_;
+  }
+
  private:
+  void readHeader() {
+    if (headerTried_) return;
+    headerTried_ = true;
+    if (!reader_.next(headerRead_) || !headerRead_.fault.empty()) return;
+    std::vector<std::string>& cells = headerRead_.cells;
+    if (!cells.empty() && cells[0].rfind(kByteOrderMark, 0) == 0)
+      cells[0].erase(0, kByteOrderMark.size());
+    header_ = std::move(cells);
+  }
+
   CsvReader reader_;
+  bool headerTried_ = false;
+  CsvRecord headerRead_;
   std::optional<std::vector<std::string>> header_;
-  long headerLine_ = 0;
   bool headerFault_ = false;
   bool rowsRead_ = false;  // a row was read, or the header alone was given as the one case
   CsvRecord row_;

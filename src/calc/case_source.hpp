@@ -40,6 +40,9 @@ class CaseSource {
   virtual ~CaseSource() = default;
   // The next case; false after the last one.
   virtual bool next(RawCase& rawCase) = 0;
+  // The column names of a CSV batch, its header read if it was not yet; none for another
+  // source, or for a header that cannot be read (whose error the first case is).
+  virtual std::optional<std::vector<std::string>> columns() { return std::nullopt; }
 };
 
 enum class InputFormat { JsonLines, Csv };

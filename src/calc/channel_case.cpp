@@ -45,7 +45,6 @@ std::string sectionRefusalMessage(const ChannelInputs& in, const ChannelResult& 
 }
 
 CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
-  if (!inputs.has("channelShape")) inputs.setCode("channelShape", std::string(kSymmetric));
   ChannelInputs in;
   in.channelStricklerK = inputs.number("channelStricklerK");
   in.channelFlowLps = inputs.number("channelFlowLps");
@@ -72,17 +71,18 @@ Calculation channelCalculation() {
   return {
       .name = "channel",
       .summary = "the headrace channel: a trapezoidal section, its velocity and bed slope",
-      .inputs = {{.key = "channelStricklerK", .bounds = kLiningStricklerK},
-                 {.key = "channelFlowLps", .bounds = kChannelFlowLps},
-                 {.key = "channelLengthM", .bounds = kChannelLengthM},
-                 {.key = "waterDepthM", .bounds = kWaterDepthM},
-                 {.key = "bottomWidthM", .bounds = kBottomWidthM},
-                 {.key = "topWidthM", .bounds = kTopWidthM},
+      .inputs = {{.key = "channelStricklerK", .bounds = kLiningStricklerK, .unit = "m^(1/3)/s"},
+                 {.key = "channelFlowLps", .bounds = kChannelFlowLps, .unit = "l/s"},
+                 {.key = "channelLengthM", .bounds = kChannelLengthM, .unit = "m"},
+                 {.key = "waterDepthM", .bounds = kWaterDepthM, .unit = "m"},
+                 {.key = "bottomWidthM", .bounds = kBottomWidthM, .unit = "m"},
+                 {.key = "topWidthM", .bounds = kTopWidthM, .unit = "m"},
                  {.key = "channelShape",
                   .kind = FieldKind::Code,
                   .required = false,
                   .codes = {{kSymmetric, "both sides sloping alike"},
-                            {kOneSideVertical, "one side vertical"}}}},
+                            {kOneSideVertical, "one side vertical"}},
+                  .defaultText = "symmetric"}},
       .resultColumns = columnsOf<ChannelResult>(kResults),
       .run = runChannel,
   };

@@ -15,12 +15,14 @@ constexpr std::string_view kFlowRecordText = "flowRecordText";
 // The name of a record given as text without one.
 constexpr std::string_view kUnnamedRecord = "flowRecordText";
 
-// A field of an energy option: its key and range from the one rule of the option.
-InputField optionField(const EnergyOptionRule& rule) {
+// A field of an energy option: its key, range and unit from the one rule of the option.
+InputField optionField(const EnergyOptionRule& rule, std::string_view defaultText = {}) {
   return {.key = rule.key,
           .required = false,
           .bounds = Bounds{rule.lowest, rule.highest},
-          .decimal = true};
+          .decimal = true,
+          .unit = rule.unit,
+          .defaultText = defaultText};
 }
 
 std::variant<FlowRecord, CaseError> recordOf(RecordReading reading, std::string_view field) {
@@ -54,13 +56,16 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
     return CaseError{std::string(kFlowRecord),
                      "flowRecord is missing: give the record's file (or its content as "
                      "flowRecordText)"};
-  return recordOf(readFlowRecordFile(inputs.text(kFlowRecord)), kFlowRecord);
+  // A batch's record files are found from its folder.
+  const std::string& path = inputs.text(kFlowRecord);
+  const bool relative = !path.empty() && path.front() != '/';
+  return recordOf(readFlowRecordFile(
+                      relative && !inputs.folder().empty() ? inputs.folder() + "/" + path : path),
+                  kFlowRecord);
 }
 
-// The options of the case, with their defaults filled in: no residual flow, no downtime.
+// The options of the case (the check fills in their defaults: no residual flow, no downtime).
 EnergyOptions energyOptionsOf(CaseInputs& inputs) {
-  for (const EnergyOptionRule* rule : {&kResidualFlowRule, &kDowntimeRule})
-    if (!inputs.has(rule->key)) inputs.setDecimal(rule->key, 0);
   EnergyOptions options;
   options.residualFlowLps = inputs.decimal(kResidualFlowRule.key);
   options.downtimePercent = inputs.decimal(kDowntimeRule.key);
@@ -80,8 +85,8 @@ std::vector<InputField> energyInputFields() {
       {.key = kFlowRecord, .kind = FieldKind::Text, .required = false, .acceptedValues = "FILE"},
       {.key = kFlowRecordName, .kind = FieldKind::Text, .required = false},
       {.key = kFlowRecordText, .kind = FieldKind::Text, .required = false, .echoed = false},
-      optionField(kResidualFlowRule),
-      optionField(kDowntimeRule),
+      optionField(kResidualFlowRule, "0"),
+      optionField(kDowntimeRule, "0"),
       optionField(kElectricityPriceRule)};
 }
 

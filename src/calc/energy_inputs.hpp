@@ -22,7 +22,7 @@ struct EnergyCase {
   FlowRecord record;
 };
 
-// The case's site (with the turbine's defaults), options (with theirs) and record, or the
+// The case's site, options and record, or the
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 

@@ -33,6 +33,8 @@ const InEachLanguage kRunnerWidth{"Largeur de roue", "Runner width", "Ancho de r
 // Every key of the calculations' inputs and results, by calculation; a key that means the same
 // wherever it stands is listed once.
 const LabelEntry kLabels[] = {
+    // A case's own identifier, in every calculation.
+    {"id", W{"Identifiant", "Identifier", "Identificador"}},
     // The weir.
     {"weirCrestLengthM", W{"Longueur de crête L", "Crest length L", "Longitud de cresta L"}, "m"},
     {"weirHeadM", W{"Charge H sur la crête", "Head H over the crest", "Carga H sobre la cresta"},

@@ -183,6 +183,8 @@ class Checker {
     if (!error && rawCase_.headerOnly) error = CaseError{std::nullopt, onLine(kNoCaseAfterHeader)};
     if (!error) error = findMissing();
     if (error) return *error;
+    for (const InputField& f : fields_)
+      if (!f.defaultText.empty() && !inputs_.has(f.key)) setFromText(f, f.defaultText, inputs_);
     return std::move(inputs_);
   }
 

@@ -42,6 +42,11 @@ struct InputField {
   // A number kept as the double typed, not stored as a single (the energy options, which the
   // energy figures take in double): its bounds are held as doubles too.
   bool decimal = false;
+  // Its unit ("l/s"), none for a count, a code or a text.
+  std::string_view unit = {};
+  // The value a case that leaves the field out takes, as a CSV cell writes it ("0", "false");
+  // none when there is none, or when the calculation works it out (the proposed width).
+  std::string_view defaultText = {};
 };
 
 // A case's checked values, by field; the calculation's adapter fills in the defaults.
@@ -69,6 +74,10 @@ class CaseInputs {
   // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
   RecordValue echo() const;
 
+  // The folder a file named by a field is relative to ("" for the current one).
+  void setFolder(std::string folder) { folder_ = std::move(folder); }
+  const std::string& folder() const { return folder_; }
+
  private:
   struct Value {
     const InputField* field = nullptr;
@@ -83,6 +92,7 @@ class CaseInputs {
 
   const std::vector<InputField>* fields_;
   std::vector<Value> values_;
+  std::string folder_;
 };
 
 // The checked inputs, or the first fault found (the message begins with the line number when

@@ -21,6 +21,13 @@ bool shortestFormOf(char32_t codePoint, std::size_t length) {
 
 }  // namespace
 
+void appendKept(std::string& out, const nlohmann::json& value) {
+  if (value.is_string())
+    appendJsonString(out, value.get_ref<const std::string&>());
+  else
+    out += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void appendJsonString(std::string& out, std::string_view text) {
   // Most texts (every key) need no escape: they are copied whole.
   bool plain = true;
@@ -120,7 +127,19 @@ void appendJson(std::string& out, const RecordValue& value) {
 std::string jsonRecord(const CaseRecord& record) {
   std::string out;
   out.reserve(2048);
-  out += "{\"case\":" + std::to_string(record.caseNumber);
+  out += '{';
+  if (record.id) {
+    out += "\"id\":";
+    appendJson(out, *record.id);
+    out += ',';
+  }
+  out += "\"case\":" + std::to_string(record.caseNumber);
+  for (const KeptValue& kept : record.kept) {
+    out += ',';
+    appendJsonString(out, kept.name);
+    out += ':';
+    appendKept(out, kept.value);
+  }
   if (record.inputs) {
     out += ",\"inputs\":";
     appendJson(out, *record.inputs);

@@ -62,11 +62,11 @@ Calculation penstockCalculation() {
   return {
       .name = "penstock",
       .summary = "the penstock: advised diameters, friction head loss, wall thickness",
-      .inputs = {{.key = "designFlowLps", .bounds = kPenstockFlowLps},
-                 {.key = "grossHeadM", .bounds = kPenstockGrossHeadM},
-                 {.key = "penstockDiameterMm"},
-                 {.key = "penstockLengthM", .bounds = kPenstockLengthM},
-                 {.key = "penstockStricklerK", .bounds = kPipeStricklerK}},
+      .inputs = {{.key = "designFlowLps", .bounds = kPenstockFlowLps, .unit = "l/s"},
+                 {.key = "grossHeadM", .bounds = kPenstockGrossHeadM, .unit = "m"},
+                 {.key = "penstockDiameterMm", .unit = "mm"},
+                 {.key = "penstockLengthM", .bounds = kPenstockLengthM, .unit = "m"},
+                 {.key = "penstockStricklerK", .bounds = kPipeStricklerK, .unit = "m^(1/3)/s"}},
       .resultColumns = columnsOf<PenstockResult>(kResults),
       .run = runPenstock,
   };

@@ -2,6 +2,7 @@
 // as JSON, CSV or labelled text.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,10 +80,20 @@ struct CaseError {
   std::string message;
 };
 
+// A value a batch carries through to the case's record unchanged (--keep): a CSV cell as a
+// JSON text, a JSON line's member as it is.
+struct KeptValue {
+  std::string name;
+  nlohmann::json value;
+};
+
 // One case as written: its number, and its inputs with the defaults filled in and its results
 // or refusal, or the error that stopped it before the calculation.
 struct CaseRecord {
+  // The case's own identifier, a text or a number, written first.
+  std::optional<RecordValue> id;
   long caseNumber = 0;
+  std::vector<KeptValue> kept;
   std::optional<RecordValue> inputs;
   std::optional<RecordValue> results;
   std::optional<Refusal> refusal;

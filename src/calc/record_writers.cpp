@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/csv_columns.hpp"
 #include "calc/figure_labels.hpp"
 #include "calc/json_record.hpp"
 #include "calc/shortest_number.hpp"
@@ -12,138 +13,70 @@
 namespace hydro::calc {
 namespace {
 
-using Cells = std::vector<std::pair<std::string, std::string>>;
-
-// The index of a list item: its "row" when it has one, else its place from 1.
-std::string itemIndex(const RecordValue& item, std::size_t position) {
-  if (const RecordValue* row = item.find("row")) return scalarText(*row);
-  return std::to_string(position + 1);
-}
-
-// How nested objects are named in columns: the inputs' groups ("penstock") keep their
-// members' own names, the results' objects ("operatingPoint") prefix them.
-enum class Nesting { Flat, Prefixed };
-
-const CsvRowList* rowListNamed(const std::vector<CsvRowList>& rowLists, std::string_view key) {
-  for (const CsvRowList& list : rowLists)
-    if (list.key == key) return &list;
-  return nullptr;
-}
-
-// An object's scalars under their column names; a list's items become "key.index.member",
-// except the lists written as rows of their own.
-void flatten(const RecordValue& object, Nesting nesting, const std::string& prefix, Cells& cells,
-             const std::vector<CsvRowList>& rowLists = {}) {
-  for (const RecordValue::Member& m : object.members()) {
-    switch (m.value.kind()) {
-      case RecordValue::Kind::Object:
-        flatten(m.value, nesting,
-                nesting == Nesting::Flat ? prefix : prefix + std::string(m.key) + ".", cells,
-                rowLists);
-        break;
-      case RecordValue::Kind::List: {
-        if (rowListNamed(rowLists, m.key)) break;
-        const auto& items = m.value.items();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-          std::string itemPrefix = prefix + std::string(m.key) + "." + itemIndex(items[i], i) + ".";
-          for (const RecordValue::Member& part : items[i].members())
-            if (part.key != "row")
-              cells.emplace_back(itemPrefix + std::string(part.key), scalarText(part.value));
-        }
-        break;
-      }
-      default:
-        cells.emplace_back(prefix + std::string(m.key), scalarText(m.value));
-    }
-  }
-}
-
-bool isInputKey(const Calculation& calculation, std::string_view key) {
-  for (const InputField& f : calculation.inputs)
-    if (f.key == key) return true;
-  return false;
-}
-
-// A result whose name is also an input's ("runnerWidthCm" after the adjustment) is told apart
-// by its section.
-constexpr std::string_view kResultsPrefix = "results.";
-
 class JsonWriter : public RecordWriter {
  public:
   std::string format(const CaseRecord& record) const override { return jsonRecord(record) + "\n"; }
 };
 
-const char* const kRefusalCode = "refusal.code";
-const char* const kRefusalMessage = "refusal.message";
-const char* const kErrorField = "error.field";
-const char* const kErrorMessage = "error.message";
+// A kept value as a cell: a text as it is, anything else as JSON.
+std::string keptText(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  std::string text;
+  appendKept(text, value);
+  return text;
+}
 
 class CsvWriter : public RecordWriter {
  public:
-  explicit CsvWriter(const Calculation& calculation) : rowLists_(calculation.csvRows) {
-    columns_.push_back("case");
-    if (!rowLists_.empty()) columns_.push_back(kRowColumn);
-    for (const InputField& f : calculation.inputs)
-      if (f.echoed) columns_.emplace_back(f.key);
-    for (const std::string& c : calculation.resultColumns) {
-      if (isInputKey(calculation, c)) {
-        columns_.push_back(std::string(kResultsPrefix) + c);
-        renamed_[c] = columns_.back();
-      } else {
-        columns_.push_back(c);
-      }
-    }
-    for (const char* c : {kRefusalCode, kRefusalMessage, kErrorField, kErrorMessage})
-      columns_.emplace_back(c);
-    for (std::size_t i = 0; i < columns_.size(); ++i) place_[columns_[i]] = i;
-  }
+  CsvWriter(const Calculation& calculation, const KeptNames& kept) : columns_(calculation, kept) {}
 
   std::string header() const override {
     std::string line;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const auto& names = columns_.names();
+    for (std::size_t i = 0; i < names.size(); ++i) {
       if (i > 0) line += ',';
-      appendCsvCell(line, columns_[i]);
+      appendCsvCell(line, names[i]);
     }
     return line + "\n";
   }
 
   std::string format(const CaseRecord& record) const override {
-    const std::string caseNumber = std::to_string(record.caseNumber);
-    Cells cells{{"case", caseNumber}};
-    if (!rowLists_.empty()) cells.emplace_back(kRowColumn, kCaseRow);
-    if (record.inputs) flatten(*record.inputs, Nesting::Flat, "", cells);
-    if (record.results) {
-      std::size_t first = cells.size();
-      flatten(*record.results, Nesting::Prefixed, "", cells, rowLists_);
-      rename(cells, first);
-    }
+    Row row = caseCells(record);
+    if (columns_.rowColumn() != CsvColumns::kNone) row[columns_.rowColumn()] = CsvColumns::kCaseRow;
+    if (record.inputs) columns_.visitInputs(*record.inputs, into(row));
+    if (record.results) columns_.visitResults(*record.results, into(row));
     if (record.refusal) {
-      cells.emplace_back(kRefusalCode, record.refusal->code);
-      cells.emplace_back(kRefusalMessage, record.refusal->message);
+      row[columns_.refusalCodeColumn()] = record.refusal->code;
+      row[columns_.refusalMessageColumn()] = record.refusal->message;
     }
     if (record.error) {
-      cells.emplace_back(kErrorField, record.error->field.value_or(""));
-      cells.emplace_back(kErrorMessage, record.error->message);
+      row[columns_.errorFieldColumn()] = record.error->field.value_or("");
+      row[columns_.errorMessageColumn()] = record.error->message;
     }
-    std::string lines = line(cells);
-    if (record.results) appendRows(*record.results, caseNumber, {}, lines);
+    std::string lines = line(row);
+    if (record.results) appendRows(*record.results, caseCells(record), lines);
     return lines;
   }
 
  private:
-  static constexpr const char* kRowColumn = "row";
-  static constexpr const char* kCaseRow = "case";
+  using Row = std::vector<std::string>;
 
-  // A result named like an input goes to its own column.
-  void rename(Cells& cells, std::size_t first) const {
-    for (std::size_t i = first; i < cells.size(); ++i)
-      if (auto r = renamed_.find(cells[i].first); r != renamed_.end()) cells[i].first = r->second;
+  static CsvColumns::Visit into(Row& row) {
+    return
+        [&row](std::size_t column, const RecordValue& value) { row[column] = scalarText(value); };
   }
 
-  std::string line(Cells& cells) const {
-    std::vector<std::string> row(columns_.size());
-    for (auto& [column, text] : cells)
-      if (auto at = place_.find(column); at != place_.end()) row[at->second] = std::move(text);
+  // A row with the cells every row of the case repeats: its id, number and kept values.
+  Row caseCells(const CaseRecord& record) const {
+    Row row(columns_.names().size());
+    if (record.id) row[CsvColumns::kIdColumn] = scalarText(*record.id);
+    row[CsvColumns::kCaseColumn] = std::to_string(record.caseNumber);
+    for (std::size_t i = 0; i < record.kept.size(); ++i)
+      row[columns_.keptColumn(i)] = keptText(record.kept[i].value);
+    return row;
+  }
+
+  static std::string line(const Row& row) {
     std::string text;
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += ',';
@@ -152,40 +85,39 @@ class CsvWriter : public RecordWriter {
     return text + "\n";
   }
 
-  // The rows of the row lists in `object`, each with the case, its word and the cells carried
-  // from the item it belongs to.
-  void appendRows(const RecordValue& object, const std::string& caseNumber, const Cells& carried,
-                  std::string& out) const {
+  // The rows of the row lists in `object`, each with the case's cells, its word and the cells
+  // carried from the item it belongs to.
+  void appendRows(const RecordValue& object, const Row& carried, std::string& out) const {
     for (const RecordValue::Member& m : object.members()) {
-      const CsvRowList* list = rowListNamed(rowLists_, m.key);
+      const CsvRowList* list = nullptr;
+      for (const CsvRowList& l : columns_.rowLists())
+        if (l.key == m.key) list = &l;
       if (!list || m.value.kind() != RecordValue::Kind::List) continue;
       const auto& items = m.value.items();
       for (std::size_t i = 0; i < items.size(); ++i) {
-        Cells cells{{"case", caseNumber}, {kRowColumn, std::string(list->row)}};
-        cells.insert(cells.end(), carried.begin(), carried.end());
+        Row row = carried;
+        row[columns_.rowColumn()] = std::string(list->row);
         if (items[i].kind() != RecordValue::Kind::Object) {
-          cells.emplace_back(list->placeColumn, std::to_string(i + 1));
-          cells.emplace_back(list->valueColumn, scalarText(items[i]));
-          out += line(cells);
+          if (std::size_t at = columns_.placeOf(list->placeColumn); at != CsvColumns::kNone)
+            row[at] = std::to_string(i + 1);
+          if (std::size_t at = columns_.placeOf(list->valueColumn); at != CsvColumns::kNone)
+            row[at] = scalarText(items[i]);
+          out += line(row);
           continue;
         }
-        std::size_t first = cells.size();
-        flatten(items[i], Nesting::Prefixed, "", cells, rowLists_);
-        rename(cells, first);
-        out += line(cells);
+        columns_.visitResults(items[i], into(row));
+        out += line(row);
         if (list->carriedColumn.empty()) continue;
-        Cells inner = carried;
+        Row inner = carried;
         if (const RecordValue* value = items[i].find(list->carriedColumn))
-          inner.emplace_back(std::string(list->carriedColumn), scalarText(*value));
-        appendRows(items[i], caseNumber, inner, out);
+          if (std::size_t at = columns_.placeOf(list->carriedColumn); at != CsvColumns::kNone)
+            inner[at] = scalarText(*value);
+        appendRows(items[i], inner, out);
       }
     }
   }
 
-  std::vector<CsvRowList> rowLists_;
-  std::vector<std::string> columns_;
-  std::unordered_map<std::string, std::size_t> place_;
-  std::unordered_map<std::string, std::string> renamed_;
+  CsvColumns columns_;
 };
 
 bool allScalars(const RecordValue& object) {
@@ -205,52 +137,15 @@ std::string_view itemNumberKey(const RecordValue& item) {
   return {};
 }
 
-// A text of the input (a record's name, a message quoting a value) on a text line: control
-// characters (C0, DEL and C1) and the backslash are escaped, so that no text can end a line,
-// start a forged one or drive the terminal.
-std::string escapedForText(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned code = static_cast<unsigned char>(text[i]);
-    // A C1 control in UTF-8: C2 80 to C2 9F.
-    const bool c1 = code == 0xC2 && i + 1 < text.size() &&
-                    (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
-    if (c1) {
-      code = static_cast<unsigned char>(text[++i]);
-    } else if (code >= 0x20 && code != 0x7F && code != '\\') {
-      out += text[i];
-      continue;
-    }
-    switch (code) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default: {
-        constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-        out += "\\u00";
-        out += kHexDigits[code >> 4];
-        out += kHexDigits[code & 0xF];
-      }
-    }
-  }
-  return out;
-}
-
 class TextWriter : public RecordWriter {
  public:
   TextWriter(const TextSlots& texts, Language language) : labels_(texts, language) {}
 
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
+    if (record.id)
+      out += labels_.label(kIdKey, FigurePlace::Inputs) + ": " + scalarText(*record.id) + "\n";
+    for (const KeptValue& kept : record.kept) out += kept.name + ": " + keptText(kept.value) + "\n";
     if (record.inputs) {
       out += labels_.heading(FigurePlace::Inputs) + ":\n";
       appendFigures(out, *record.inputs, FigurePlace::Inputs, "  ");
@@ -331,6 +226,43 @@ class TextWriter : public RecordWriter {
 
 }  // namespace
 
+std::string escapedForText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned code = static_cast<unsigned char>(text[i]);
+    // A C1 control in UTF-8: C2 80 to C2 9F.
+    const bool c1 = code == 0xC2 && i + 1 < text.size() &&
+                    (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+    if (c1) {
+      code = static_cast<unsigned char>(text[++i]);
+    } else if (code >= 0x20 && code != 0x7F && code != '\\') {
+      out += text[i];
+      continue;
+    }
+    switch (code) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+        out += "\\u00";
+        out += kHexDigits[code >> 4];
+        out += kHexDigits[code & 0xF];
+      }
+    }
+  }
+  return out;
+}
+
 void appendCsvCell(std::string& out, std::string_view cell) {
   if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
     out += cell;
@@ -362,10 +294,11 @@ std::string scalarText(const RecordValue& value) {
 }
 
 std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculation& calculation,
-                                           const TextSlots& texts, Language language) {
+                                           const TextSlots& texts, Language language,
+                                           const KeptNames& kept) {
   switch (format) {
     case OutputFormat::Csv:
-      return std::make_unique<CsvWriter>(calculation);
+      return std::make_unique<CsvWriter>(calculation, kept);
     case OutputFormat::Text:
       return std::make_unique<TextWriter>(texts, language);
     case OutputFormat::Json:

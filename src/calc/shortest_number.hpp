@@ -1,5 +1,5 @@
 // Numbers as the command writes them: the exact stored value, in the fewest digits that read
-// back to it.
+// back to it, in the form JavaScript prints a number.
 #pragma once
 
 #include <string>
@@ -8,9 +8,11 @@
 
 namespace hydro::calc {
 
-// The shortest text that reads back (as a single) to exactly this value, as std::to_chars
-// writes it: "0.1", "1e+20", "-3.5", the exponent form only where it is shorter. Infinities
-// and NaN, which no calculation stores, have no text.
+// The shortest digits that read back (as a single) to exactly this value, in plain decimal
+// form for magnitudes from 1e-7 up to 1e21 ("300000", "0.0000015") and in exponent form
+// beyond ("1e+21", "1.5e-8"), as JavaScript writes numbers. A whole value in plain form has
+// all of its exact digits (123456792: as short as 123456790, and nearer). Infinities and NaN,
+// which no calculation stores, have no text.
 std::string shortestText(Single value);
 void appendShortest(std::string& out, Single value);
 // The same for a figure computed in double, read back as a double.

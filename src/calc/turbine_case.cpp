@@ -110,7 +110,6 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   in.grossHeadM = inputs.number("grossHeadM");
   in.designFlowLps = inputs.number("designFlowLps");
   if (inputs.has("runnerWidthCm")) in.runnerWidthCm = inputs.whole("runnerWidthCm");
-  if (!inputs.has("dividedRunner")) inputs.setYesNo("dividedRunner", false);
   in.dividedRunner = inputs.yesNo("dividedRunner");
   bool anyPenstock = false;
   for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
@@ -129,20 +128,26 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
 
 std::vector<InputField> turbineInputFields() {
   return {
-      {.key = "grossHeadM"},
-      {.key = "designFlowLps"},
-      {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false},
-      {.key = "dividedRunner", .kind = FieldKind::YesNo, .required = false},
+      {.key = "grossHeadM", .unit = "m"},
+      {.key = "designFlowLps", .unit = "l/s"},
+      {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false, .unit = "cm"},
+      {.key = "dividedRunner", .kind = FieldKind::YesNo, .required = false, .defaultText = "false"},
       {.key = "penstockDiameterMm",
        .required = false,
        .accepts = aboveZero,
        .acceptedValues = "above 0",
-       .group = kPenstock},
-      {.key = "penstockLengthM", .required = false, .bounds = kPenstockLengthM, .group = kPenstock},
+       .group = kPenstock,
+       .unit = "mm"},
+      {.key = "penstockLengthM",
+       .required = false,
+       .bounds = kPenstockLengthM,
+       .group = kPenstock,
+       .unit = "m"},
       {.key = "penstockStricklerK",
        .required = false,
        .bounds = kPipeStricklerK,
-       .group = kPenstock}};
+       .group = kPenstock,
+       .unit = "m^(1/3)/s"}};
 }
 
 namespace {

@@ -25,8 +25,8 @@ Calculation weirCalculation() {
   return {
       .name = "weir",
       .summary = "the flow over a rectangular measuring weir",
-      .inputs = {{.key = "weirCrestLengthM", .bounds = kWeirCrestLengthM},
-                 {.key = "weirHeadM", .bounds = kWeirHeadM}},
+      .inputs = {{.key = "weirCrestLengthM", .bounds = kWeirCrestLengthM, .unit = "m"},
+                 {.key = "weirHeadM", .bounds = kWeirHeadM, .unit = "m"}},
       .resultColumns = columnsOf<WeirResult>(kResults),
       .run = runWeir,
   };

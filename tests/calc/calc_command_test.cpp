@@ -139,31 +139,45 @@ TEST(CalcCommand, AnOverlongLineIsSkippedAndAnEndlessOneEndsTheInput) {
 }
 
 // An input that holds no case is not a batch done: it says so with status 4, and a CSV header
-// is checked even when no row follows it.
+// is checked even when no row follows it (a column that is no key ends the run at once).
 TEST(CalcCommand, AnInputWithoutACaseSaysSoAndAHeaderAloneIsChecked) {
   struct Case {
     const char* name;
     std::string file;  // as cases.csv, or cases.jsonl for a name ending in "(JSON Lines)"
     int status;
-    std::string firstRecord;
+    std::vector<std::string> records;
+    std::string error = {};  // on standard error
   };
   const std::string kNoCase =
       R"({"case":1,"error":{"field":null,"message":"the input holds no case"}})";
+  auto notAKey = [](const std::string& shown) {
+    return "hydrodesign calc: --input=cases.csv: the column \"" + shown +
+           "\" is not a key of the weir calculation (--keep=" + shown +
+           " carries it through to the records)\n";
+  };
   const std::vector<Case> cases = {
-      {"an empty file", "", 4, kNoCase},
-      {"blank lines (JSON Lines)", "\n \r\n\n", 4, kNoCase},
-      {"only blank lines", "\r\n\r\r\n", 4, kNoCase},
-      {"a header of the calculation's keys", "\xEF\xBB\xBFweirCrestLengthM,weirHeadM\r\n", 4,
-       R"({"case":1,"error":{"field":null,"message":"line 1: the input holds no case, only its header"}})"},
-      {"a header of unknown keys", "bogus,nonsense\n", 4,
-       R"({"case":1,"error":{"field":"bogus","message":"line 1: bogus is not a key of this calculation"}})"},
-      {"a header with a key twice", "\nweirHeadM,weirHeadM", 4,
-       R"({"case":1,"error":{"field":"weirHeadM","message":"line 2: weirHeadM is given twice"}})"},
-      {"bytes with no line end", "\x13\x9d-q", 4,
-       "{\"case\":1,\"error\":{\"field\":\"\\u0013\xEF\xBF\xBD-q\",\"message\":\"line 1: "
-       "\\u0013\xEF\xBF\xBD-q is not a key of this calculation\"}}"},
-      {"CR line ends", "weirCrestLengthM,weirHeadM\r2,0.25\r", 0,
-       R"({"case":1,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})"},
+      {"an empty file", "", 4, {kNoCase}},
+      {"blank lines (JSON Lines)", "\n \r\n\n", 4, {kNoCase}},
+      {"only blank lines", "\r\n\r\r\n", 4, {kNoCase}},
+      {"a header of the calculation's keys",
+       "\xEF\xBB\xBFweirCrestLengthM,weirHeadM\r\n",
+       4,
+       {R"({"case":1,"error":{"field":null,"message":"line 1: the input holds no case, only its header"}})"}},
+      {"a header with a key twice",
+       "\nweirHeadM,weirHeadM",
+       4,
+       {R"({"case":1,"error":{"field":"weirHeadM","message":"line 2: weirHeadM is given twice"}})"}},
+      {"a header of unknown keys", "bogus,nonsense\n", 2, {}, notAKey("bogus")},
+      // Quoted escaped, and no more than an excerpt of it.
+      {"bytes with no line end",
+       "\x1b]0;x\x07\xC2\x9B" + std::string(100, 'q'),
+       2,
+       {},
+       notAKey("\\u001B]0;x\\u0007\\u009B" + std::string(33, 'q') + "...")},
+      {"CR line ends",
+       "weirCrestLengthM,weirHeadM\r2,0.25\r",
+       0,
+       {R"({"case":1,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,8 +185,8 @@ TEST(CalcCommand, AnInputWithoutACaseSaysSoAndAHeaderAloneIsChecked) {
     const std::string name = jsonLines ? "cases.jsonl" : "cases.csv";
     CalcRun run = runCalc({"weir", "--input=" + name}, {.files = {{name, c.file}}});
     EXPECT_EQ(run.exitStatus, c.status);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(linesOf(run.out), std::vector<std::string>{c.firstRecord});
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(linesOf(run.out), c.records);
   }
 }
 
@@ -280,7 +294,7 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
        {"--load-power-kw=1e6", "--line-length-m=1e6", "--conductor-spacing-m=1e4",
         "--conductor-section-mm2=0.01"},
        "dropBeyondVoltage",
-       "A = 0.01 mm\xC2\xB2 drops 8.950005e+12 V, the line voltage of 400 V or more: choose a "
+       "A = 0.01 mm\xC2\xB2 drops 8950005104640 V, the line voltage of 400 V or more: choose a "
        "larger section (recommended: 6314771968 mm\xC2\xB2)"},
       {line,
        {"--load-power-kw=0.001", "--line-length-m=1", "--conductor-spacing-m=0.3"},
@@ -451,8 +465,9 @@ TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {
     EXPECT_NE(at, header.end()) << name;
     return static_cast<std::size_t>(at - header.begin());
   };
-  EXPECT_EQ(header[0], "case");
-  EXPECT_EQ(header[1], "grossHeadM");
+  EXPECT_EQ(header[0], "id");
+  EXPECT_EQ(header[1], "case");
+  EXPECT_EQ(header[2], "grossHeadM");
   std::vector<std::string> undivided = cells(lines[1]), divided = cells(lines[2]),
                            refused = cells(lines[3]);
   for (const auto& row : {undivided, divided, refused}) EXPECT_EQ(row.size(), header.size());

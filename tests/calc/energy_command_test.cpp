@@ -159,7 +159,7 @@ TEST(EnergyCommand, InCsvTheYearsMonthsAndChartPointsAreRowsOfTheirOwn) {
   CalcRun run = runCalc(withOption(kSmallTurbine, "--format=csv"), kRecordFile);
   std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 1u + 1 + 1 + 12 + 5 + 101);  // header, case, year, months, rows, curve
-  EXPECT_EQ(lines[0].rfind("case,row,grossHeadM,", 0), 0u);
+  EXPECT_EQ(lines[0].rfind("id,case,row,grossHeadM,", 0), 0u);
   const std::vector<std::string> header = cellsOf(lines[0]);
   auto cell = [&](const std::string& line, const std::string& column) {
     std::vector<std::string> cells = cellsOf(line);
@@ -226,9 +226,9 @@ TEST(WidthStudyCommand, EveryWidthIsARecordOfItsOwnWithTheMarkedOnesNamed) {
   std::vector<std::string> lines = linesOf(csv.out);
   int widths = 0, years = 0, months = 0;
   for (const std::string& line : lines) {
-    widths += line.rfind("1,width,", 0) == 0;
-    years += line.rfind("1,year,", 0) == 0;
-    months += line.rfind("1,month,", 0) == 0;
+    widths += line.rfind(",1,width,", 0) == 0;
+    years += line.rfind(",1,year,", 0) == 0;
+    months += line.rfind(",1,month,", 0) == 0;
   }
   std::size_t accepted = 0;
   for (const nlohmann::json& width : results["widths"]) accepted += width.contains("modelName");

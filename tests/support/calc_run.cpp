@@ -13,7 +13,10 @@
 namespace hydro::test {
 CalcRun runCalc(const std::vector<std::string>& args, const CalcSetup& setup) {
   const std::string folder = scratchDirectory("hydro-calc");
-  for (const auto& [name, content] : setup.files) writeFile(folder + "/" + name, content);
+  for (const auto& [name, content] : setup.files) {
+    std::filesystem::create_directories(std::filesystem::path(folder + "/" + name).parent_path());
+    writeFile(folder + "/" + name, content);
+  }
   writeFile(folder + "/.stdin", setup.standardInput);
   std::string command = "cd " + shellQuoted(folder) + " && " + shellQuoted(HYDRO_BINARY) + " calc";
   for (const std::string& a : args) command += " " + shellQuoted(a);

@@ -15,7 +15,8 @@ struct CalcRun {
 };
 
 struct CalcSetup {
-  std::map<std::string, std::string> files{};  // written into the run's folder first
+  std::map<std::string, std::string>
+      files{};  // written into the run's folder (and its subfolders) first
   std::string standardInput{};
   std::string outputTo{};  // a path standard output goes to instead ("/dev/full")
 };

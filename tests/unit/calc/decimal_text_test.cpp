@@ -1,5 +1,5 @@
 // The energy figures, computed in double, as the calc command writes them: the fewest digits
-// that read back to the same double, without an exponent at the sizes figures have.
+// that read back to the same double, in the form JavaScript prints numbers.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -13,15 +13,19 @@
 namespace hydro::calc {
 namespace {
 
-TEST(DecimalText, WritesTheFewestDigitsWithoutAnExponent) {
+TEST(DecimalText, WritesTheFewestDigitsPlainFrom1eMinus7UpTo1e21) {
   EXPECT_EQ(shortestDecimalText(0.6146), "0.6146");
   EXPECT_EQ(shortestDecimalText(61593), "61593");
   EXPECT_EQ(shortestDecimalText(100000), "100000");
   EXPECT_EQ(shortestDecimalText(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(shortestDecimalText(-2.5), "-2.5");
   EXPECT_EQ(shortestDecimalText(0), "0");
-  EXPECT_EQ(shortestDecimalText(1e20), "1e+20");
-  EXPECT_EQ(shortestDecimalText(2.5e-7), "2.5e-07");
+  EXPECT_EQ(shortestDecimalText(1e20), "100000000000000000000");
+  EXPECT_EQ(shortestDecimalText(1e21), "1e+21");
+  EXPECT_EQ(shortestDecimalText(2.5e-7), "0.00000025");
+  EXPECT_EQ(shortestDecimalText(1e-7), "0.0000001");
+  EXPECT_EQ(shortestDecimalText(2.5e-8), "2.5e-8");
+  EXPECT_EQ(shortestDecimalText(-1.2345e300), "-1.2345e+300");
   EXPECT_EQ(shortestDecimalText(std::nan("")), "");
 }
 
