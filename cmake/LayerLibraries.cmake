@@ -8,6 +8,7 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/src/hydraulics ${CMAKE_BINARY_DIR}/src/hydr
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/electrical ${CMAKE_BINARY_DIR}/src/electrical)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/turbine ${CMAKE_BINARY_DIR}/src/turbine)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/energy ${CMAKE_BINARY_DIR}/src/energy)
+add_subdirectory(${CMAKE_SOURCE_DIR}/src/plant ${CMAKE_BINARY_DIR}/src/plant)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/sheet ${CMAKE_BINARY_DIR}/src/sheet)
 add_subdirectory(${CMAKE_SOURCE_DIR}/src/shell ${CMAKE_BINARY_DIR}/src/shell)
 include(${CMAKE_SOURCE_DIR}/cmake/Json.cmake)

@@ -7,7 +7,7 @@
 #   platform  <-  pictures, texts  <-  hydraulics  <-  turbine  <-  shell  <-  calc  <-  python
 #                                  <-  electrical  <-----------/           /
 #                                                     turbine  <-  energy  <-/
-#                                                                  energy  <-  sheet
+#                                                   energy, electrical  <-  plant  <-  sheet
 #
 # The platform is built the same way, folder by folder from its floor (platform/base) up; each
 # front-end is a library of its own that no other library links.

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "calc/calculation.hpp"
+#include "electrical/line_calculation.hpp"
+#include "hydraulics/channel_calculation.hpp"
+#include "hydraulics/penstock_calculation.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro::calc {
@@ -20,6 +23,7 @@ Calculation turbineCalculation();
 Calculation lineCalculation();
 Calculation energyCalculation();
 Calculation widthStudyCalculation();
+Calculation plantCalculation();
 
 // A refusal of the core as written: its code and its message in the case's language.
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
@@ -44,5 +48,21 @@ std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInput
                                           const TextSlots& texts, CaseOutcome& outcome);
 RecordValue turbineResults(const TurbineDesign& design);
 std::vector<std::string> turbineColumns();
+
+// The parts' fields, results, columns and refusals, which the plant builds on.
+std::vector<InputField> channelInputFields();
+ChannelShape channelShapeOf(CaseInputs& inputs);  // the default shape filled in
+RecordValue channelResults(const ChannelResult& result);
+std::vector<std::string> channelColumns();
+Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& result,
+                       const TextSlots& texts);
+RecordValue penstockResults(const PenstockResult& result);
+std::vector<std::string> penstockColumns();
+Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& result,
+                        const TextSlots& texts);
+std::vector<InputField> lineInputFields();
+RecordValue lineResults(const LineInputs& in, const LineResult& result);
+std::vector<std::string> lineColumns();
+Refusal lineRefusal(const LineInputs& in, const LineResult& result);
 
 }  // namespace hydro::calc

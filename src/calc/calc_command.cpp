@@ -121,9 +121,10 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     return kExitAfterQuit;
   }
   const Calculation& calculation = *options.calculation;
-  if (options.pdfPath && calculation.name != "turbine" && calculation.name != "energy")
+  if (options.pdfPath && !calculation.makesSheet)
     return fail(kExitUnusableOptions,
-                "--pdf makes the design sheet of a turbine: calc turbine or calc energy");
+                "--pdf makes the design sheet of a turbine: calc turbine, calc energy or calc "
+                "plant");
 
   InputFile input;
   if (options.inputPath) {
@@ -191,7 +192,8 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     if (options.pdfPath && record.designed) {
       try {
         sendJob({PrinterSink::Kind::File, *options.pdfPath},
-                designSheetJob(*record.designed, *slots, options.language, files), {});
+                designSheetJob(*record.designed, *slots, options.language, files, record.plant),
+                {});
       } catch (const PrinterError& e) {
         // The system's reason, as for --input, where the sink has one.
         const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();

@@ -24,6 +24,8 @@ struct CaseOutcome {
   std::optional<CaseError> error;
   // A designed turbine, for its sheet (--pdf).
   std::optional<DesignedTurbine> designed{};
+  // The plant the turbine is part of, for its sheet's plant page.
+  std::optional<SheetPlant> plant{};
 };
 
 // A list of the results that CSV writes as rows of their own after the case's row, each row
@@ -50,6 +52,8 @@ struct Calculation {
   // The lists CSV writes as rows; with any, a `row` column follows `case` ("case" in the
   // case's own row).
   std::vector<CsvRowList> csvRows = {};
+  // Whether its cases design a turbine, whose sheet --pdf makes.
+  bool makesSheet = false;
 };
 
 // Every calculation, in the order of the main menu.

@@ -5,8 +5,8 @@ namespace hydro::calc {
 
 const std::vector<Calculation>& calculations() {
   static const std::vector<Calculation> all = {
-      weirCalculation(), channelCalculation(), penstockCalculation(),  turbineCalculation(),
-      lineCalculation(), energyCalculation(),  widthStudyCalculation()};
+      weirCalculation(), channelCalculation(), penstockCalculation(),   turbineCalculation(),
+      lineCalculation(), energyCalculation(),  widthStudyCalculation(), plantCalculation()};
   return all;
 }
 

@@ -44,6 +44,43 @@ std::string sectionRefusalMessage(const ChannelInputs& in, const ChannelResult& 
          (range == std::string::npos ? instruction : instruction.substr(range));
 }
 
+}  // namespace
+
+Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& r, const TextSlots& texts) {
+  return Refusal{std::string(refusalCode(r.refusal)), sectionRefusalMessage(in, r, texts)};
+}
+
+RecordValue channelResults(const ChannelResult& r) {
+  return resultRecord<ChannelResult>(r, kResults);
+}
+
+std::vector<std::string> channelColumns() {
+  return columnsOf<ChannelResult>(kResults);
+}
+
+ChannelShape channelShapeOf(CaseInputs& inputs) {
+  if (!inputs.has("channelShape")) inputs.setCode("channelShape", std::string(kSymmetric));
+  return inputs.code("channelShape") == kOneSideVertical ? ChannelShape::OneSideVertical
+                                                         : ChannelShape::Symmetric;
+}
+
+std::vector<InputField> channelInputFields() {
+  return {
+      {.key = "channelStricklerK", .bounds = kLiningStricklerK, .unit = "m^(1/3)/s"},
+      {.key = "channelFlowLps", .bounds = kChannelFlowLps, .unit = "l/s"},
+      {.key = "channelLengthM", .bounds = kChannelLengthM, .unit = "m"},
+      {.key = "waterDepthM", .bounds = kWaterDepthM, .unit = "m"},
+      {.key = "bottomWidthM", .bounds = kBottomWidthM, .unit = "m"},
+      {.key = "topWidthM", .bounds = kTopWidthM, .unit = "m"},
+      {.key = "channelShape",
+       .kind = FieldKind::Code,
+       .required = false,
+       .codes = {{kSymmetric, "both sides sloping alike"}, {kOneSideVertical, "one side vertical"}},
+       .defaultText = kSymmetric}};
+}
+
+namespace {
+
 CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
   ChannelInputs in;
   in.channelStricklerK = inputs.number("channelStricklerK");
@@ -52,16 +89,14 @@ CaseOutcome runChannel(CaseInputs& inputs, const TextSlots& texts) {
   in.waterDepthM = inputs.number("waterDepthM");
   in.bottomWidthM = inputs.number("bottomWidthM");
   in.topWidthM = inputs.number("topWidthM");
-  in.shape = inputs.code("channelShape") == kOneSideVertical ? ChannelShape::OneSideVertical
-                                                             : ChannelShape::Symmetric;
+  in.shape = channelShapeOf(inputs);
   ChannelResult r = computeChannel(in);
   CaseOutcome outcome;
   if (r.refusal != ChannelRefusal::None) {
-    outcome.refusal =
-        Refusal{std::string(refusalCode(r.refusal)), sectionRefusalMessage(in, r, texts)};
+    outcome.refusal = channelRefusal(in, r, texts);
     return outcome;
   }
-  outcome.results = resultRecord<ChannelResult>(r, kResults);
+  outcome.results = channelResults(r);
   return outcome;
 }
 
@@ -71,19 +106,8 @@ Calculation channelCalculation() {
   return {
       .name = "channel",
       .summary = "the headrace channel: a trapezoidal section, its velocity and bed slope",
-      .inputs = {{.key = "channelStricklerK", .bounds = kLiningStricklerK, .unit = "m^(1/3)/s"},
-                 {.key = "channelFlowLps", .bounds = kChannelFlowLps, .unit = "l/s"},
-                 {.key = "channelLengthM", .bounds = kChannelLengthM, .unit = "m"},
-                 {.key = "waterDepthM", .bounds = kWaterDepthM, .unit = "m"},
-                 {.key = "bottomWidthM", .bounds = kBottomWidthM, .unit = "m"},
-                 {.key = "topWidthM", .bounds = kTopWidthM, .unit = "m"},
-                 {.key = "channelShape",
-                  .kind = FieldKind::Code,
-                  .required = false,
-                  .codes = {{kSymmetric, "both sides sloping alike"},
-                            {kOneSideVertical, "one side vertical"}},
-                  .defaultText = "symmetric"}},
-      .resultColumns = columnsOf<ChannelResult>(kResults),
+      .inputs = channelInputFields(),
+      .resultColumns = channelColumns(),
       .run = runChannel,
   };
 }

@@ -112,6 +112,12 @@ void CsvColumns::flatten(const RecordValue& object, Section section, std::string
           name.resize(prefix);
           name += m.key;
           name += '.';
+          // A plain value is a cell of its own, "key.N".
+          if (items[i].kind() != RecordValue::Kind::Object) {
+            name += std::to_string(i + 1);
+            emit(name, section, hint, items[i], visit);
+            continue;
+          }
           name += itemIndex(items[i], i);
           name += '.';
           const std::size_t itemPrefix = name.size();

@@ -66,6 +66,7 @@ Calculation energyCalculation() {
       .resultColumns = energyColumns(),
       .run = runEnergy,
       .csvRows = energyRows(),
+      .makesSheet = true,
   };
 }
 

@@ -31,10 +31,6 @@ std::variant<FlowRecord, CaseError> recordOf(RecordReading reading, std::string_
   return std::get<FlowRecord>(std::move(reading));
 }
 
-RecordValue optionalDecimal(const std::optional<double>& value) {
-  return value ? RecordValue::decimal(*value) : RecordValue::null();
-}
-
 RecordValue dateValue(const std::optional<CalendarDate>& date) {
   return date ? RecordValue::text(isoDate(*date)) : RecordValue::null();
 }
@@ -76,6 +72,14 @@ EnergyOptions energyOptionsOf(CaseInputs& inputs) {
 
 }  // namespace
 
+bool notNegative(Single value) {
+  return value >= 0;
+}
+
+RecordValue optionalDecimal(const std::optional<double>& value) {
+  return value ? RecordValue::decimal(*value) : RecordValue::null();
+}
+
 Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts) {
   return {std::string(refusalCode(refusal)), refusalWords(refusal).in(texts.language())};
 }
@@ -113,7 +117,7 @@ void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, 
       .set("eurPerAnnualKwh", optionalDecimal(f.eurPerAnnualKwh));
   if (withPrice)
     results.set("yearlyRevenueEur", optionalDecimal(f.yearlyRevenueEur))
-        .set("simplePaybackYears", optionalDecimal(f.simplePaybackYears));
+        .set("turbinePaybackYears", optionalDecimal(f.turbinePaybackYears));
   if (!daily) return;
   RecordValue years = RecordValue::list();
   for (const YearlyEnergy& y : f.yearlyEnergyKwh)
@@ -172,7 +176,7 @@ std::vector<std::string> energyFigureColumns() {
           "q95Lps",
           "eurPerAnnualKwh",
           "yearlyRevenueEur",
-          "simplePaybackYears"};
+          "turbinePaybackYears"};
 }
 
 std::vector<std::string> recordSummaryColumns() {

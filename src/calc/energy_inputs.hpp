@@ -3,6 +3,7 @@
 // figures are written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,6 +27,10 @@ struct EnergyCase {
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 
+// The rule of a field of 0 or more.
+bool notNegative(Single value);
+// A figure that may be missing: its decimal, or null.
+RecordValue optionalDecimal(const std::optional<double>& value);
 // The refusal of the energy figures as written: its code and its words in the texts' language.
 Refusal energyRefusal(EnergyRefusal refusal, const TextSlots& texts);
 

@@ -50,6 +50,39 @@ std::string lineRefusalMessage(const LineInputs& in, const LineResult& r) {
          " m: space them wider";
 }
 
+}  // namespace
+
+Refusal lineRefusal(const LineInputs& in, const LineResult& r) {
+  return Refusal{std::string(refusalCode(r.refusal)), lineRefusalMessage(in, r)};
+}
+
+RecordValue lineResults(const LineInputs& in, const LineResult& r) {
+  return resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
+}
+
+std::vector<std::string> lineColumns() {
+  return columnsOf<LineResult>(kResults);
+}
+
+std::vector<InputField> lineInputFields() {
+  return {{.key = "phaseCount", .accepts = phaseCountAccepted, .acceptedValues = "1 or 3"},
+          {.key = "loadPowerKw", .bounds = kLoadPowerKw, .unit = "kW"},
+          {.key = "powerFactor", .bounds = kPowerFactor},
+          {.key = "lineVoltageV", .bounds = kLineVoltageV, .unit = "V"},
+          {.key = "lineLengthM", .bounds = kLineLengthM, .unit = "m"},
+          {.key = "conductorSpacingM", .bounds = kConductorSpacingM, .unit = "m"},
+          {.key = "conductorCode",
+           .kind = FieldKind::Code,
+           .codes = {{"0", "aluminium"}, {"1", "copper"}}},
+          {.key = "allowedDropPercent", .bounds = kAllowedDropPercent, .unit = "%"},
+          {.key = "conductorSectionMm2",
+           .required = false,
+           .bounds = kConductorSectionMm2,
+           .unit = "mm²"}};
+}
+
+namespace {
+
 CaseOutcome runLine(CaseInputs& inputs, const TextSlots&) {
   LineInputs in;
   in.phaseCount = inputs.number("phaseCount");
@@ -66,11 +99,10 @@ CaseOutcome runLine(CaseInputs& inputs, const TextSlots&) {
   inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
   CaseOutcome outcome;
   if (r.refusal != LineRefusal::None) {
-    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)), lineRefusalMessage(in, r)};
+    outcome.refusal = lineRefusal(in, r);
     return outcome;
   }
-  outcome.results =
-      resultRecord<LineResult>(r, kResults, in.phaseCount == kThreePhase ? "" : kNeutralVoltage);
+  outcome.results = lineResults(in, r);
   return outcome;
 }
 
@@ -80,21 +112,8 @@ Calculation lineCalculation() {
   return {
       .name = "line",
       .summary = "the low-voltage transmission line to the consumers",
-      .inputs = {{.key = "phaseCount", .accepts = phaseCountAccepted, .acceptedValues = "1 or 3"},
-                 {.key = "loadPowerKw", .bounds = kLoadPowerKw, .unit = "kW"},
-                 {.key = "powerFactor", .bounds = kPowerFactor},
-                 {.key = "lineVoltageV", .bounds = kLineVoltageV, .unit = "V"},
-                 {.key = "lineLengthM", .bounds = kLineLengthM, .unit = "m"},
-                 {.key = "conductorSpacingM", .bounds = kConductorSpacingM, .unit = "m"},
-                 {.key = "conductorCode",
-                  .kind = FieldKind::Code,
-                  .codes = {{"0", "aluminium"}, {"1", "copper"}}},
-                 {.key = "allowedDropPercent", .bounds = kAllowedDropPercent, .unit = "%"},
-                 {.key = "conductorSectionMm2",
-                  .required = false,
-                  .bounds = kConductorSectionMm2,
-                  .unit = "mm²"}},
-      .resultColumns = columnsOf<LineResult>(kResults),
+      .inputs = lineInputFields(),
+      .resultColumns = lineColumns(),
       .run = runLine,
   };
 }

@@ -39,6 +39,26 @@ std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, const T
          " m, H = " + shortestText(grossHeadM) + " m)";
 }
 
+}  // namespace
+
+Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& r,
+                        const TextSlots& texts) {
+  const std::string message = r.refusal == PenstockRefusal::NoNetHead
+                                  ? noNetHeadMessage(grossHeadM, r, texts)
+                                  : diameterRefusalMessage(diameterMm, r);
+  return Refusal{std::string(refusalCode(r.refusal)), message};
+}
+
+RecordValue penstockResults(const PenstockResult& r) {
+  return resultRecord<PenstockResult>(r, kResults);
+}
+
+std::vector<std::string> penstockColumns() {
+  return columnsOf<PenstockResult>(kResults);
+}
+
+namespace {
+
 CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
   const Single diameterMm = inputs.number("penstockDiameterMm");
   PenstockResult r =
@@ -46,13 +66,10 @@ CaseOutcome runPenstock(CaseInputs& inputs, const TextSlots& texts) {
                        inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")});
   CaseOutcome outcome;
   if (r.refusal != PenstockRefusal::None) {
-    const std::string message = r.refusal == PenstockRefusal::NoNetHead
-                                    ? noNetHeadMessage(inputs.number("grossHeadM"), r, texts)
-                                    : diameterRefusalMessage(diameterMm, r);
-    outcome.refusal = Refusal{std::string(refusalCode(r.refusal)), message};
+    outcome.refusal = penstockRefusal(diameterMm, inputs.number("grossHeadM"), r, texts);
     return outcome;
   }
-  outcome.results = resultRecord<PenstockResult>(r, kResults);
+  outcome.results = penstockResults(r);
   return outcome;
 }
 
@@ -67,7 +84,7 @@ Calculation penstockCalculation() {
                  {.key = "penstockDiameterMm", .unit = "mm"},
                  {.key = "penstockLengthM", .bounds = kPenstockLengthM, .unit = "m"},
                  {.key = "penstockStricklerK", .bounds = kPipeStricklerK, .unit = "m^(1/3)/s"}},
-      .resultColumns = columnsOf<PenstockResult>(kResults),
+      .resultColumns = penstockColumns(),
       .run = runPenstock,
   };
 }

@@ -176,6 +176,7 @@ Calculation turbineCalculation() {
       .inputs = turbineInputFields(),
       .resultColumns = turbineColumns(),
       .run = runTurbine,
+      .makesSheet = true,
   };
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "energy/detail/figure_rounding.hpp"
+#include "energy/figure_rounding.hpp"
 
 namespace hydro {
 namespace {
@@ -11,19 +11,9 @@ constexpr double kHoursPerDay = 24;
 constexpr double kDaysPerYear = 365;
 constexpr double kHoursPerYear = 8760;
 
-// The turbine at one river flow.
-struct TurbineAtFlow {
-  double turbineFlowLps = 0;  // 0 when the turbine stands still
-  double electricKw = 0;
-};
-
 TurbineAtFlow operatingPointAt(const EnergyTurbine& turbine, double residualFlowLps,
                                double riverFlowLps) {
-  double availableLps = std::max(riverFlowLps - residualFlowLps, 0.0);
-  double turbineFlowLps = std::min(availableLps, turbine.turbineFlowLps);
-  double electricKw = electricKwAt(turbine, turbineFlowLps);
-  if (electricKw <= 0) return {};
-  return {turbineFlowLps, electricKw};
+  return bestOperatingPoint(turbine, riverFlowLps - residualFlowLps);
 }
 
 // The sums the figures of either kind of record are made from, before the availability.
@@ -142,7 +132,7 @@ EnergyCharts chartsOf(const EnergyTurbine& turbine, const RecordProfile& profile
   charts.workingRange.standStillRiverFlowLps =
       roundedTo(residualFlowLps + standStillLps, kFlowDecimals);
   charts.workingRange.fullLoadRiverFlowLps =
-      roundedTo(residualFlowLps + turbine.turbineFlowLps, kFlowDecimals);
+      roundedTo(residualFlowLps + turbine.installedFlowLps, kFlowDecimals);
   return charts;
 }
 
@@ -191,7 +181,7 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
   }
 
   figures.meanAnnualEnergyKwh = roundedTo(annualKwh, kEnergyDecimals);
-  double fullLoadHours = turbine.ratedElectricKw > 0 ? annualKwh / turbine.ratedElectricKw : 0;
+  double fullLoadHours = turbine.installedKw > 0 ? annualKwh / turbine.installedKw : 0;
   figures.capacityFactor = roundedTo(fullLoadHours / kHoursPerYear, kFactorDecimals);
   figures.fullLoadHours = roundedTo(fullLoadHours, kHoursDecimals);
   figures.runningSharePercent = roundedTo(totals.runningShare * availability * 100, kShareDecimals);
@@ -206,7 +196,7 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
     double revenueEur = annualKwh * *options.electricityPriceEurPerKwh;
     figures.yearlyRevenueEur = roundedTo(revenueEur, kRevenueDecimals);
     if (revenueEur > 0)
-      figures.simplePaybackYears =
+      figures.turbinePaybackYears =
           roundedTo(turbine.turbinePriceEur / revenueEur, kPaybackDecimals);
   }
   result.charts = chartsOf(turbine, profile, options.residualFlowLps);

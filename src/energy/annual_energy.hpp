@@ -1,9 +1,10 @@
 // The energy a turbine makes from a river's flow record.
 //
-// Power at a river flow Q: the available flow is Q less the residual flow (not below 0), the
-// turbine flow the available flow up to row 1's flow. Below the smallest row's flow the
-// turbine stands still; otherwise its electric power is linear in flow between the two
-// neighbouring part-load rows.
+// Power at a river flow Q: the available flow is Q less the residual flow (not below 0); the
+// turbine passes the flow, up to the available flow and row 1's flow, that gives the most
+// power. Below the smallest row's flow the turbine stands still; otherwise its electric power
+// is linear in flow between the two neighbouring part-load rows. The capacity factor and the
+// full-load hours are against the installed power, the largest of the rows.
 //
 // A daily series: each day with a flow makes its power for 24 h; the mean annual energy is the
 // mean of those days' energies x 365, times the availability (1 - downtime / 100). A

@@ -27,8 +27,8 @@ using MonthlyEnergy = std::array<std::optional<double>, 12>;
 
 struct EnergyFigures {
   double meanAnnualEnergyKwh = 0;         // whole kWh
-  double capacityFactor = 0;              // energy / (row 1 electric power x 8760 h); 4 decimals
-  double fullLoadHours = 0;               // energy / row 1 electric power; whole hours
+  double capacityFactor = 0;              // energy / (installed power x 8760 h); 4 decimals
+  double fullLoadHours = 0;               // energy / installed power; whole hours
   double runningSharePercent = 0;         // time with power above 0, after downtime; 0.1 %
   double turbinedVolumeSharePercent = 0;  // of the river's volume, after downtime; 0.1 %
   // The river flows reached or exceeded 30, 50 and 95 % of the time; 0.1 l/s. Empty where a
@@ -43,7 +43,7 @@ struct EnergyFigures {
   // With an electricity price: energy x price, whole EUR; price / revenue, 0.1 years (empty
   // without revenue).
   std::optional<double> yearlyRevenueEur;
-  std::optional<double> simplePaybackYears;
+  std::optional<double> turbinePaybackYears;  // of the turbine's price alone
 };
 
 // A point of the river's flow-duration curve with the power the turbine makes at it.
@@ -61,7 +61,7 @@ struct PowerCurvePoint {
 };
 
 // The river flows between which the turbine runs: below the first it stands still, from the
-// second on it runs at full load. 0.1 l/s.
+// second on it runs at full load (the installed power). 0.1 l/s.
 struct WorkingRange {
   double standStillRiverFlowLps = 0;
   double fullLoadRiverFlowLps = 0;

@@ -1,4 +1,4 @@
-#include "energy/detail/figure_rounding.hpp"
+#include "energy/figure_rounding.hpp"
 
 #include <cmath>
 

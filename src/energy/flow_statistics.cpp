@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "energy/detail/figure_rounding.hpp"
+#include "energy/figure_rounding.hpp"
 
 namespace hydro {
 namespace {

@@ -1,7 +1,6 @@
 #include "energy/width_study.hpp"
 
 namespace hydro {
-namespace {
 
 void markWidths(WidthStudy& study) {
   WidthStudyEntry* cheapest = nullptr;
@@ -24,8 +23,6 @@ void markWidths(WidthStudy& study) {
     study.mostEnergyWidthCm = strongest->widthCm;
   }
 }
-
-}  // namespace
 
 WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& record,
                               const EnergyOptions& options) {

@@ -37,6 +37,9 @@ struct WidthStudy {
 
 using WidthStudyOutcome = std::variant<WidthStudy, EnergyRefusal>;
 
+// Marks the study's widths of the lowest price per annual kWh and of the most energy.
+void markWidths(WidthStudy& study);
+
 // The study of the site (its head, flow, penstock and divided-runner answer; any width in it
 // is ignored) at every width from kNarrowestStudiedWidthCm to kWidestStudiedWidthCm.
 WidthStudyOutcome studyWidths(const TurbineInputs& site, const FlowRecord& record,

@@ -11,11 +11,13 @@ std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const Te
 }
 
 PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
-                        const DataFiles& files) {
+                        const DataFiles& files, const std::optional<SheetPlant>& plant) {
   const TurbineSettings settings;
   const ReportRun run{settings, texts, language, makerBanner(), files};
-  return turbineReportJob(sheet.design, run, [sheet, language] {
-    return std::vector<ChartPage>{performancePage(sheet.design, sheet.energy, language)};
+  return turbineReportJob(sheet.design, run, [sheet, plant, language] {
+    std::vector<ChartPage> pages{performancePage(sheet.design, sheet.energy, language)};
+    if (plant) pages.push_back(plantPage(*plant, language));
+    return pages;
   });
 }
 

@@ -1,6 +1,6 @@
 // The design sheet of a turbine designed outside the dialogue (the calc command): the report's
-// print job, with the performance page after the drawings, in one PDF document for the PDF
-// sink.
+// print job, with the performance page after the drawings and, for a plant, the plant page
+// after it, in one PDF document for the PDF sink.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include "platform/files/data_files.hpp"
 #include "platform/printer/print_job.hpp"
 #include "sheet/performance_page.hpp"
+#include "sheet/plant_page.hpp"
 #include "texts/language.hpp"
 #include "texts/text_slots.hpp"
 #include "turbine/turbine_design.hpp"
@@ -20,8 +21,9 @@ namespace hydro {
 std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const TextSlots& texts);
 
 // The job of the sheet: the texts of the language and the pictures read from the data files,
-// which must outlive the job.
+// which must outlive the job; the plant where the design is part of one.
 PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
-                        const DataFiles& files);
+                        const DataFiles& files,
+                        const std::optional<SheetPlant>& plant = std::nullopt);
 
 }  // namespace hydro

@@ -1,12 +1,12 @@
 #include "sheet/performance_page.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "platform/base/cp437.hpp"
 #include "platform/base/numbers.hpp"
+#include "sheet/detail/page_text.hpp"
 #include "sheet/sheet_words.hpp"
 
 namespace hydro {
@@ -17,20 +17,6 @@ using namespace sheet;
 const double kGravityMps2 = k(9.81);
 constexpr double kLitresPerM3 = 1000;
 constexpr double kPercent = 100;
-
-std::string word(const InEachLanguage& words, Language language) {
-  return utf8ToCp437(words.in(language));
-}
-
-std::string fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string withUnit(double value, int decimals, const char* unit) {
-  return fixed(value, decimals) + " " + unit;
-}
 
 // The characters of a UTF-8 text (its bytes that do not continue a character).
 std::size_t characterCount(std::string_view text) {
@@ -139,8 +125,8 @@ ValueTable energyTable(const DesignEnergy& energy, Language language) {
        {std::pair{"Q30", f.q30Lps}, std::pair{"Q50", f.q50Lps}, std::pair{"Q95", f.q95Lps}})
     if (flow) table.rows.push_back({name, withUnit(*flow, 1, "l/s")});
   if (f.yearlyRevenueEur) row(kRevenueRow, withUnit(*f.yearlyRevenueEur, 0, "EUR"));
-  if (f.simplePaybackYears)
-    row(kPaybackRow, fixed(*f.simplePaybackYears, 1) + " " + kYears.in(language));
+  if (f.turbinePaybackYears)
+    row(kPaybackRow, fixed(*f.turbinePaybackYears, 1) + " " + kYears.in(language));
   if (f.eurPerAnnualKwh) row(kPricePerKwhRow, withUnit(*f.eurPerAnnualKwh, 4, "EUR/kWh"));
   return table;
 }

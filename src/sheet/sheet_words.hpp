@@ -83,8 +83,9 @@ inline constexpr InEachLanguage kVolumeRow{"Part du volume de la rivière turbin
                                            "Share of the river's volume turbined",
                                            "Parte del volumen del río turbinada"};
 inline constexpr InEachLanguage kRevenueRow{"Recette annuelle", "Yearly revenue", "Ingreso anual"};
-inline constexpr InEachLanguage kPaybackRow{"Temps de retour simple", "Simple payback",
-                                            "Retorno simple"};
+inline constexpr InEachLanguage kPaybackRow{"Retour du prix de la turbine",
+                                            "Payback of the turbine price",
+                                            "Retorno del precio de la turbina"};
 inline constexpr InEachLanguage kPricePerKwhRow{"Prix de la turbine par kWh annuel",
                                                 "Turbine price per annual kWh",
                                                 "Precio de la turbina por kWh anual"};

@@ -341,13 +341,13 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
       {"no calculation",
        {},
        2,
-       "hydrodesign calc: name a calculation: weir, channel, penstock, turbine, line, energy or "
-       "width-study"},
+       "hydrodesign calc: name a calculation: weir, channel, penstock, turbine, line, energy, "
+       "width-study or plant"},
       {"an unknown calculation",
        {"dam"},
        2,
        "hydrodesign calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
-       "energy or width-study)"},
+       "energy, width-study or plant)"},
       {"an unknown option",
        {"weir", "--crest=1"},
        2,

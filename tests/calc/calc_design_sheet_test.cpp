@@ -1,6 +1,6 @@
-// `hydrodesign calc turbine|energy --pdf=FILE`: the design sheet of each designed turbine, a PDF
-// document of its own that never replaces a file, holding the report's pages as the printer
-// receives them, the drawings and the performance page.
+// `hydrodesign calc turbine|energy|plant --pdf=FILE`: the design sheet of each designed turbine,
+// a PDF document of its own that never replaces a file, holding the report's pages as the
+// printer receives them, the drawings, the performance page and a plant's page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,6 +78,49 @@ TEST(CalcDesignSheet, TheEnergyOfADividedRunnerInTheChosenLanguage) {
   for (const char* text : {"Prestaciones de la turbina", "Curva de caudales clasificados",
                            "Energ\u00eda media por mes", "river.csv", "p\u00e1gina 3 / 3"})
     EXPECT_NE(performance.find(text), std::string::npos) << text << "\n" << performance;
+}
+
+TEST(CalcDesignSheet, APlantHasItsPageAfterThePerformancePageInEachLanguage) {
+  if (!pdfOutputBuiltIn()) GTEST_SKIP() << "PDF output is not built in";
+  struct Case {
+    const char* language;
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {
+      {"en",
+       {"The plant", "Intake", "Forebay", "Consumers", "Capital cost", "Delivered to the consumers",
+        "Net present value", "Warnings", "Cumulative discounted cash", "page 4 / 4"}},
+      {"fr",
+       {"La centrale", "Prise d'eau", "Consommateurs", "Co\u00fbt d'investissement",
+        "Valeur actuelle nette", "Tr\u00e9sorerie actualis\u00e9e cumul\u00e9e", "page 4 / 4"}},
+      {"es",
+       {"La central", "Toma", "Consumidores", "Coste de inversi\u00f3n", "Valor actual neto",
+        "Flujo de caja descontado acumulado", "p\u00e1gina 4 / 4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    SheetFolder folder;
+    // A long thin line drops more than it is allowed: the page warns of it.
+    CalcRun run = runCalc(
+        {"plant", "--input=-", std::string("--language=") + c.language,
+         "--pdf=" + (folder / "plant.pdf")},
+        {.files = {{"river.csv", riverRecord()}},
+         .standardInput =
+             R"({"grossHeadM": 20, "designFlowLps": 150, "flowRecord": "river.csv", )"
+             R"("line": {"phaseCount": 3, "powerFactor": 0.9, "lineVoltageV": 400, )"
+             R"("lineLengthM": 900, "conductorSpacingM": 0.5, "conductorCode": "0", )"
+             R"("allowedDropPercent": 5, "conductorSectionMm2": 16}, "costs": {"civilWorksEur": )"
+             R"(30000}, "finance": {"electricityPriceEurPerKwh": 0.12, "discountRatePercent": 5, )"
+             R"("lifetimeYears": 25}})"
+             "\n"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::string path = folder / "plant.pdf";
+    ASSERT_EQ(pdfInfoField(path, "Pages"), "4");
+    EXPECT_TRUE(pdfIsSound(path));
+    std::string page = pdfPageText(path, 4);
+    for (const char* text : c.texts)
+      EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+  }
 }
 
 TEST(CalcDesignSheet, OnlyATurbineHasASheetAndASheetIsAPdf) {

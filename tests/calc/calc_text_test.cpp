@@ -82,7 +82,7 @@ std::vector<std::set<std::string>> topLabels(const std::string& record) {
 
 TEST(CalcText, EveryFigureOfEachCalculationHasALabelOfItsOwnInEachLanguage) {
   for (const char* calculation :
-       {"weir", "channel", "penstock", "turbine", "line", "energy", "width-study"}) {
+       {"weir", "channel", "penstock", "turbine", "line", "energy", "width-study", "plant"}) {
     const CalcSetup setup{.files = {{"cases.jsonl", casesOf(calculation)}}};
     CalcRun json = runCalc({calculation, "--input=cases.jsonl"}, setup);
     std::set<std::string> keys;

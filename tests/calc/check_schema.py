@@ -16,7 +16,7 @@ import sys
 
 from jsonschema import Draft202012Validator
 
-CALCULATIONS = ["weir", "channel", "penstock", "turbine", "line", "energy", "width-study"]
+CALCULATIONS = ["weir", "channel", "penstock", "turbine", "line", "energy", "width-study", "plant"]
 LANGUAGES = ["en", "fr", "es"]
 
 

@@ -31,18 +31,6 @@ nlohmann::json onlyRecord(const CalcRun& run) {
   return lines.empty() ? nlohmann::json() : nlohmann::json::parse(lines[0]);
 }
 
-// The cells of a CSV line whose cells hold no comma.
-std::vector<std::string> cellsOf(const std::string& line) {
-  std::vector<std::string> cells(1);
-  for (char c : line) {
-    if (c == ',')
-      cells.emplace_back();
-    else
-      cells.back() += c;
-  }
-  return cells;
-}
-
 std::vector<std::string> withOption(std::vector<std::string> args, const std::string& option) {
   args.push_back(option);
   return args;
@@ -62,7 +50,7 @@ TEST(EnergyCommand, TheFiguresStandBesideTheTurbinesResults) {
   EXPECT_EQ(results["runningSharePercent"], 75);
   EXPECT_EQ(results["eurPerAnnualKwh"], 0.0889);  // 5478 EUR / 61592.5
   EXPECT_EQ(results["yearlyRevenueEur"], 12319);
-  EXPECT_EQ(results["simplePaybackYears"], 0.4);
+  EXPECT_EQ(results["turbinePaybackYears"], 0.4);
   EXPECT_EQ(results["yearlyEnergyKwh"],
             nlohmann::json::parse(R"([{"year": 2021, "energyKwh": 675, "coverage": 0.011}])"));
   ASSERT_EQ(results["monthlyMeanEnergyKwh"].size(), 12u);

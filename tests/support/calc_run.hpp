@@ -27,4 +27,7 @@ CalcRun runCalc(const std::vector<std::string>& args, const CalcSetup& setup = {
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
 
+// The cells of a CSV line whose cells hold no comma.
+std::vector<std::string> cellsOf(const std::string& line);
+
 }  // namespace hydro::test

@@ -27,8 +27,9 @@ struct ChartSeries {
   ChartSide axis = ChartSide::Left;
 };
 
-// An axis and its title with the unit ("Flow (l/s)"). Its range starts at 0 and ends at the
-// first round number at or above the largest value, unless given; a logarithmic axis spans the
+// An axis and its title with the unit ("Flow (l/s)"). Its range starts at 0 (or at the first
+// round number at or below the smallest value, where one is below 0) and ends at the first
+// round number at or above the largest value, unless given; a logarithmic axis spans the
 // powers of ten around the positive values.
 struct ChartAxis {
   std::string title{};
@@ -70,7 +71,18 @@ struct ValueTable {
   std::vector<std::pair<std::string, std::string>> rows{};
 };
 
-using ChartItem = std::variant<LineChart, BarChart, ValueTable>;
+// Stages joined one to the next by arrows, in a row across the page: each a box with its name
+// and, under it, a note of a few words.
+struct ChainStage {
+  std::string name{};
+  std::string note{};
+};
+struct ChainDiagram {
+  std::string title{};
+  std::vector<ChainStage> stages{};
+};
+
+using ChartItem = std::variant<LineChart, BarChart, ValueTable, ChainDiagram>;
 
 // Items one under the other, under the page's title; what does not fit goes on the next page.
 struct ChartPage {

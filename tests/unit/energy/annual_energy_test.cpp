@@ -14,12 +14,13 @@ namespace {
 
 // A turbine with round rows: 30 l/s 3 kW up to 100 l/s 12 kW (row 1), priced 12000 EUR.
 EnergyTurbine roundTurbine() {
-  EnergyTurbine turbine;
-  turbine.rows = {{30, 3}, {40, 5}, {50, 6}, {75, 9}, {100, 12}};
-  turbine.ratedElectricKw = 12;
-  turbine.turbineFlowLps = 100;
-  turbine.turbinePriceEur = 12000;
-  return turbine;
+  return energyTurbineOf({{100, 12}, {75, 9}, {50, 6}, {40, 5}, {30, 3}}, 12000);
+}
+
+// A turbine behind a penstock that loses so much head at full flow that row 1 gives less
+// power than row 2: 8 kW at 75 l/s, 6 kW at 100 l/s.
+EnergyTurbine headLosingTurbine() {
+  return energyTurbineOf({{100, 6}, {75, 8}, {50, 5}, {25, 2}}, 12000);
 }
 
 EnergyResult energyOf(const std::string& text, EnergyOptions options = {}) {
@@ -58,6 +59,36 @@ TEST(AnnualEnergy, PowerAtARiverFlow) {
         << c.what;
 }
 
+TEST(AnnualEnergy, TheGateOpensNoFurtherThanTheFlowOfMostPower) {
+  struct Case {
+    const char* what;
+    double riverLps;
+    double kw;
+  };
+  const Case cases[] = {
+      {"below the row of most power", 60, 6.2},
+      {"at the row of most power", 75, 8},
+      {"between that row and row 1, where opening loses power", 90, 8},
+      {"at row 1's flow", 100, 8},
+      {"above row 1's flow", 400, 8},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(electricKwAtRiverFlow(headLosingTurbine(), 0, c.riverLps), c.kw) << c.what;
+}
+
+TEST(AnnualEnergy, AHeadLosingTurbineCountsItsLoadAgainstItsLargestPower) {
+  // Two days at 100 l/s: 8 kW all the time, the installed power, not row 1's 6 kW.
+  FlowRecord flows = record("date,flowLps\n2021-01-01,100\n2021-01-02,150\n");
+  EnergyOutcome outcome = computeEnergy(headLosingTurbine(), flows, {});
+  ASSERT_TRUE(std::holds_alternative<EnergyResult>(outcome));
+  const EnergyResult& result = std::get<EnergyResult>(outcome);
+  EXPECT_EQ(result.figures.meanAnnualEnergyKwh, 70080);  // 8 x 8760
+  EXPECT_EQ(result.figures.capacityFactor, 1);
+  EXPECT_EQ(result.figures.fullLoadHours, 8760);
+  EXPECT_EQ(result.figures.turbinedVolumeSharePercent, 60);  // 75 + 75 of 250
+  EXPECT_EQ(result.charts.workingRange.fullLoadRiverFlowLps, 75);
+}
+
 // Four days of 2021: 100 l/s (12 kW, 288 kWh), 45 l/s (5.5 kW, 132 kWh), 20 l/s (standing
 // still) and 150 l/s (full load, 288 kWh): 708 kWh over four days.
 const std::string kFourDays =
@@ -73,7 +104,7 @@ TEST(AnnualEnergy, TheFiguresOfADailySeries) {
   EXPECT_EQ(f.turbinedVolumeSharePercent, 77.8);  // (100 + 45 + 100) / 315
   EXPECT_EQ(f.eurPerAnnualKwh, 0.1857);           // 12000 / 64605
   EXPECT_EQ(f.yearlyRevenueEur, 12921);           // 64605 x 0.2
-  EXPECT_EQ(f.simplePaybackYears, 0.9);           // 12000 / 12921 = 0.929
+  EXPECT_EQ(f.turbinePaybackYears, 0.9);          // 12000 / 12921 = 0.929
   ASSERT_EQ(f.yearlyEnergyKwh.size(), 1u);
   EXPECT_EQ(f.yearlyEnergyKwh[0].year, 2021);
   EXPECT_EQ(f.yearlyEnergyKwh[0].energyKwh, 708);
@@ -100,7 +131,7 @@ TEST(AnnualEnergy, ResidualFlowAndDowntime) {
   EXPECT_EQ(f.yearlyEnergyKwh[0].energyKwh, 579);  // 643.2 x 0.9 = 578.88
   EXPECT_EQ((*f.monthlyMeanEnergyKwh)[0], 4486);   // 160.8 x 31 x 0.9 = 4486.32
   EXPECT_EQ(f.yearlyRevenueEur, 10565);            // 10564.56
-  EXPECT_EQ(f.simplePaybackYears, 1.1);            // 1.136
+  EXPECT_EQ(f.turbinePaybackYears, 1.1);           // 1.136
   // The record's own flows do not depend on the residual flow.
   EXPECT_EQ(f.q50Lps, 72.5);
   EXPECT_EQ(result.charts.workingRange.standStillRiverFlowLps, 40);
@@ -185,7 +216,7 @@ TEST(AnnualEnergy, ARiverThatNeverTurnsTheTurbineGivesNoEnergyAndNoPricePerKwh) 
   EXPECT_EQ(result.figures.runningSharePercent, 0);
   EXPECT_FALSE(result.figures.eurPerAnnualKwh);
   EXPECT_EQ(result.figures.yearlyRevenueEur, 0);
-  EXPECT_FALSE(result.figures.simplePaybackYears);
+  EXPECT_FALSE(result.figures.turbinePaybackYears);
 }
 
 TEST(AnnualEnergy, ADailySeriesDrawsItsDurationCurveAtEveryWholePercent) {

@@ -24,7 +24,7 @@ std::string tickText(double value) {
 
 Scale::Scale(const ChartAxis& axis, double dataLow, double dataHigh, double from, double to)
     : log_(axis.logarithmic), from_(from), to_(to) {
-  double low = axis.low.value_or(log_ ? dataLow : 0);
+  double low = axis.low.value_or(log_ ? dataLow : std::min(dataLow, 0.0));
   double high = axis.high.value_or(dataHigh);
   if (log_ && !(low > 0)) low = high > 0 ? high / 10 : 1;
   ticks_ = axisTicks(low, std::max(high, low), log_);

@@ -24,6 +24,10 @@ constexpr double kLegendRoomPt = 5 * kMm;
 constexpr double kTickSizePt = 7, kAxisTitleSizePt = 7.5, kLegendSizePt = 7.5;
 constexpr double kTableSizePt = 8.5, kTableRowPt = 4.1 * kMm;
 constexpr double kValueColumnPt = 120 * kMm;  // where a table's values end, from the left
+constexpr double kChainHeightPt = 30 * kMm, kChainBoxHeightPt = 10 * kMm;
+constexpr double kChainGapPt = 5 * kMm;  // between two boxes, where the arrow runs
+constexpr double kLineSpacing = 1.25;    // of a wrapped text, in its size
+constexpr double kChainNameSizePt = 7, kChainNoteSizePt = 6.5, kArrowHeadPt = 1.6 * kMm;
 
 // Room around the plot for the tick labels and the axis titles.
 constexpr double kAxisRoomPt = 17 * kMm, kNoAxisRoomPt = 4 * kMm, kXAxisRoomPt = 11 * kMm;
@@ -37,6 +41,7 @@ constexpr double kDot[] = {0.8, 1.6};
 double heightOf(const ChartItem& item) {
   if (std::holds_alternative<LineChart>(item)) return kLineChartHeightPt;
   if (std::holds_alternative<BarChart>(item)) return kBarChartHeightPt;
+  if (std::holds_alternative<ChainDiagram>(item)) return kChainHeightPt;
   const auto& table = std::get<ValueTable>(item);
   return kTitleRoomPt + double(table.rows.size()) * kTableRowPt;
 }
@@ -45,15 +50,21 @@ double heightOf(const ChartItem& item) {
 
 enum class Align { Left, Centre, Right };
 
-void text(cairo_t* cr, const ReportFont& font, double sizePt, const std::string& cp437, double x,
-          double baseline, Align align = Align::Left) {
-  if (cp437.empty()) return;
+// The advance of a text at a size; the font is left set at that size.
+double textWidth(cairo_t* cr, const ReportFont& font, double sizePt, const std::string& cp437) {
   std::string utf8 = cp437ToUtf8(cp437);
   cairo_set_font_face(cr, font.face());
   cairo_set_font_size(cr, sizePt);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, utf8.c_str(), &extents);
-  double width = extents.x_advance;
+  return extents.x_advance;
+}
+
+void text(cairo_t* cr, const ReportFont& font, double sizePt, const std::string& cp437, double x,
+          double baseline, Align align = Align::Left) {
+  if (cp437.empty()) return;
+  std::string utf8 = cp437ToUtf8(cp437);
+  double width = textWidth(cr, font, sizePt, cp437);
   double left = align == Align::Left ? x : align == Align::Centre ? x - width / 2 : x - width;
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_move_to(cr, left, baseline);
@@ -320,6 +331,70 @@ void drawTable(cairo_t* cr, const ReportFont& font, const ValueTable& table, dou
   }
 }
 
+// The words of a text, broken into lines no longer than `width` at `sizePt` (a word longer
+// than that stands on a line of its own).
+std::vector<std::string> wrappedLines(cairo_t* cr, const ReportFont& font, double sizePt,
+                                      const std::string& cp437, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t from = 0; from < cp437.size();) {
+    std::size_t end = std::min(cp437.find(' ', from), cp437.size());
+    std::string word = cp437.substr(from, end - from);
+    std::string candidate = line.empty() ? word : line + " " + word;
+    if (!line.empty() && textWidth(cr, font, sizePt, candidate) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+    from = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Lines centred on x, the first baseline at `baseline`.
+void centredLines(cairo_t* cr, const ReportFont& font, double sizePt,
+                  const std::vector<std::string>& lines, double x, double baseline) {
+  for (const std::string& line : lines) {
+    text(cr, font, sizePt, line, x, baseline, Align::Centre);
+    baseline += sizePt * kLineSpacing;
+  }
+}
+
+void drawChain(cairo_t* cr, const ReportFont& font, const ChainDiagram& chain, double top) {
+  text(cr, font, kTitleSizePt, chain.title, kLeftPt, top + kTitleSizePt);
+  const std::size_t count = std::max<std::size_t>(1, chain.stages.size());
+  const double boxWidth = (kRightPt - kLeftPt - kChainGapPt * double(count - 1)) / double(count);
+  const double boxTop = top + kTitleRoomPt + 1 * kMm;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (std::size_t i = 0; i < chain.stages.size(); ++i) {
+    const ChainStage& stage = chain.stages[i];
+    const double left = kLeftPt + double(i) * (boxWidth + kChainGapPt);
+    cairo_set_line_width(cr, kFrameWidthPt);
+    cairo_rectangle(cr, left, boxTop, boxWidth, kChainBoxHeightPt);
+    cairo_stroke(cr);
+    const double centre = left + boxWidth / 2;
+    std::vector<std::string> name =
+        wrappedLines(cr, font, kChainNameSizePt, stage.name, boxWidth - 2 * kMm);
+    double nameHeight = kChainNameSizePt * kLineSpacing * double(name.size() - 1);
+    centredLines(cr, font, kChainNameSizePt, name, centre,
+                 boxTop + (kChainBoxHeightPt - nameHeight) / 2 + kChainNameSizePt * 0.35);
+    centredLines(cr, font, kChainNoteSizePt,
+                 wrappedLines(cr, font, kChainNoteSizePt, stage.note, boxWidth + kChainGapPt * 0.8),
+                 centre, boxTop + kChainBoxHeightPt + kChainNoteSizePt + 1 * kMm);
+    if (i + 1 == chain.stages.size()) continue;
+    const double y = boxTop + kChainBoxHeightPt / 2, from = left + boxWidth,
+                 to = from + kChainGapPt;
+    strokeLine(cr, from + 0.5 * kMm, y, to - 0.5 * kMm, y);
+    cairo_move_to(cr, to - 0.5 * kMm, y);
+    cairo_line_to(cr, to - 0.5 * kMm - kArrowHeadPt, y - kArrowHeadPt / 2);
+    cairo_line_to(cr, to - 0.5 * kMm - kArrowHeadPt, y + kArrowHeadPt / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+}
+
 }  // namespace
 
 std::vector<ChartPage> laidOutChartPages(const std::vector<ChartPage>& pages) {
@@ -350,6 +425,8 @@ void drawChartPage(cairo_t* cr, const ReportFont& font, const ChartPage& page) {
       drawLineChart(cr, font, *line, y, height);
     else if (const auto* bars = std::get_if<BarChart>(&item))
       drawBarChart(cr, font, *bars, y, height);
+    else if (const auto* chain = std::get_if<ChainDiagram>(&item))
+      drawChain(cr, font, *chain, y);
     else
       drawTable(cr, font, std::get<ValueTable>(item), y);
     y += height + kItemGapPt;

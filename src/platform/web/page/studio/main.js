@@ -223,10 +223,15 @@ function studio(core) {
         bars: designed.map(({w, i}) => ({
           label: String(w.widthCm), value: w.meanAnnualEnergyKwh,
           key: `widths.${i}.meanAnnualEnergyKwh`,
-          marked: w.lowestPricePerKwh ? 'cheapest' : w.mostEnergy ? 'most' : '',
+          marked: w.lowestLcoe ? 'lcoe' : w.highestNpv ? 'npv' :
+                  w.lowestPricePerKwh ? 'cheapest' : w.mostEnergy ? 'most' : '',
         })),
+        // With costs and finance, the plant's two widths too.
         legend: [['cheapest', t().cheapest, results.lowestPricePerKwhWidthCm],
-                 ['most', t().mostEnergy, results.mostEnergyWidthCm]],
+                 ['most', t().mostEnergy, results.mostEnergyWidthCm],
+                 ['lcoe', t().lowestLcoe, results.lowestLcoeWidthCm],
+                 ['npv', t().highestNpv, results.highestNpvWidthCm]]
+                    .filter(([, , width]) => width !== null && width !== undefined),
       }));
     }
     return made.filter(Boolean);

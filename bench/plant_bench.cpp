@@ -1,0 +1,74 @@
+// The time the plant takes: one plant (channel, penstock, turbine, line, costs and finance)
+// over a 30-year daily record, and the plant's width study over a 20-year one; each record read
+// once beforehand, the medians of several runs. The records are made up: a seasonal flow with a
+// little day-to-day noise.
+//   plant_bench [RUNS]   (default 21)
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench_support.hpp"
+#include "plant/plant_calculation.hpp"
+#include "plant/plant_width_study.hpp"
+
+namespace {
+
+// A 25 m, 300 l/s site with every part of a plant.
+hydro::PlantInputs wholePlant() {
+  hydro::PlantInputs plant;
+  plant.site.grossHeadM = 25;
+  plant.site.designFlowLps = 300;
+  plant.site.penstock = hydro::Penstock{400, 200, 90};
+  plant.channel = hydro::PlantChannelInputs{60, 300, 0.5f, 0.8f, 1.5f};
+  hydro::PlantLineInputs line;
+  line.phaseCount = 3;
+  line.powerFactor = 0.9f;
+  line.lineVoltageV = 400;
+  line.lineLengthM = 500;
+  line.conductorSpacingM = 0.5f;
+  line.conductorCode = "0";
+  line.allowedDropPercent = 5;
+  plant.line = line;
+  plant.costs.civilWorksEur = 50000;
+  plant.costs.electricalEur = 20000;
+  plant.costs.penstockEurPerM = 100;
+  plant.costs.annualOmPercent = 2;
+  plant.finance = {5.0, 30};
+  return plant;
+}
+
+}  // namespace
+
+using bench::Clock;
+using bench::median;
+using bench::millisecondsSince;
+using bench::readOrExit;
+
+int main(int argc, char** argv) {
+  int runs = argc > 1 ? std::atoi(argv[1]) : 21;
+  if (runs < 1) runs = 1;
+  const hydro::PlantInputs plant = wholePlant();
+  const hydro::EnergyOptions options{10, 3, 0.12};
+  const hydro::FlowRecord thirtyYears = readOrExit(bench::dailyRecord(1991, 30, 250, 180));
+  const hydro::FlowRecord twentyYears = readOrExit(bench::dailyRecord(2001, 20, 250, 180));
+  std::vector<double> plantMs, studyMs;
+  double check = 0;
+  for (int run = 0; run < runs; ++run) {
+    Clock::time_point start = Clock::now();
+    hydro::PlantOutcome outcome = hydro::computePlant(plant, thirtyYears, options);
+    plantMs.push_back(millisecondsSince(start));
+    check += std::get<hydro::PlantRecord>(outcome).figures.deliveredEnergyKwh;
+
+    start = Clock::now();
+    hydro::PlantWidthStudyOutcome study = hydro::studyPlantWidths(plant, twentyYears, options);
+    studyMs.push_back(millisecondsSince(start));
+    check += double(std::get<hydro::PlantWidthStudy>(study).plants.size());
+  }
+  std::printf("one plant over a 30-year daily record (10958 days): %.2f ms\n", median(plantMs));
+  std::printf(
+      "the plant's width study over a 20-year daily record (7305 days, 99 widths): %.2f ms\n",
+      median(studyMs));
+  std::printf("(computation only, the records read before; medians of %d runs; check %.0f)\n", runs,
+              check);
+}

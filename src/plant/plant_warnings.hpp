@@ -1,0 +1,24 @@
+// What a computed plant warns of: a stable code and its text in the run's language.
+#pragma once
+
+#include <string_view>
+
+#include "texts/language.hpp"
+
+namespace hydro {
+
+enum class PlantWarningCode {
+  LineDropAboveAllowed,   // the line drops more voltage than its allowed drop
+  PenstockLosesOneThird,  // the penstock loses more than a third of the forebay's head
+};
+
+struct PlantWarning {
+  PlantWarningCode code;
+};
+
+// "lineDropAboveAllowed", "penstockLosesOneThird".
+std::string_view warningCode(PlantWarningCode code);
+// The warning's sentence (UTF-8).
+const char* warningText(PlantWarningCode code, Language language);
+
+}  // namespace hydro
