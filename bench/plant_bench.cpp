@@ -8,37 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bench_plant.hpp"
 #include "bench_support.hpp"
 #include "plant/plant_calculation.hpp"
 #include "plant/plant_width_study.hpp"
-
-namespace {
-
-// A 25 m, 300 l/s site with every part of a plant.
-hydro::PlantInputs wholePlant() {
-  hydro::PlantInputs plant;
-  plant.site.grossHeadM = 25;
-  plant.site.designFlowLps = 300;
-  plant.site.penstock = hydro::Penstock{400, 200, 90};
-  plant.channel = hydro::PlantChannelInputs{60, 300, 0.5f, 0.8f, 1.5f};
-  hydro::PlantLineInputs line;
-  line.phaseCount = 3;
-  line.powerFactor = 0.9f;
-  line.lineVoltageV = 400;
-  line.lineLengthM = 500;
-  line.conductorSpacingM = 0.5f;
-  line.conductorCode = "0";
-  line.allowedDropPercent = 5;
-  plant.line = line;
-  plant.costs.civilWorksEur = 50000;
-  plant.costs.electricalEur = 20000;
-  plant.costs.penstockEurPerM = 100;
-  plant.costs.annualOmPercent = 2;
-  plant.finance = {5.0, 30};
-  return plant;
-}
-
-}  // namespace
 
 using bench::Clock;
 using bench::median;
@@ -48,7 +21,7 @@ using bench::readOrExit;
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 21;
   if (runs < 1) runs = 1;
-  const hydro::PlantInputs plant = wholePlant();
+  const hydro::PlantInputs plant = bench::wholePlant();
   const hydro::EnergyOptions options{10, 3, 0.12};
   const hydro::FlowRecord thirtyYears = readOrExit(bench::dailyRecord(1991, 30, 250, 180));
   const hydro::FlowRecord twentyYears = readOrExit(bench::dailyRecord(2001, 20, 250, 180));

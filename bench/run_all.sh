@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds a release build in build-bench and runs every benchmark once; each prints one figure:
-# a full session as a ratio to the bare start-up, the peak memory of a session, the energy and
-# plant timings, the calc command's designs per second and its memory on a batch, the Python
-# module's designs (where it is built), the call depth over 100 000 passes through every
-# calculation, and the idle CPU of the window and terminal front-ends at the language prompt
-# (those two when their scripts and tools are there).
+# a full session as a ratio to the bare start-up, the peak memory of a session, the energy,
+# plant and penstock-study timings, the calc command's designs per second and its memory on a
+# batch, the Python module's designs (where it is built), the call depth over 100 000 passes
+# through every calculation, and the idle CPU of the window and terminal front-ends at the
+# language prompt (those two when their scripts and tools are there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHYDRO_SANITIZE=OFF >/dev/null
@@ -16,6 +16,7 @@ bench/peak_memory.sh "$program"
 bench/pdf_report.sh "$program"
 bench/energy.sh build-bench
 bench/plant.sh build-bench
+bench/penstock_study.sh build-bench
 bench/calc_batch.sh "$program"
 [ -d build-bench/python ] && bench/python_module.sh build-bench
 HYDRO_DEPTH_PASSES=${HYDRO_DEPTH_PASSES:-100000} build-bench/hydro_tests \

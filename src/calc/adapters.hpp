@@ -24,6 +24,7 @@ Calculation lineCalculation();
 Calculation energyCalculation();
 Calculation widthStudyCalculation();
 Calculation plantCalculation();
+Calculation penstockStudyCalculation();
 
 // A refusal of the core as written: its code and its message in the case's language.
 Refusal refusalOf(std::string_view code, Text message, const TextSlots& texts);
@@ -37,6 +38,18 @@ std::optional<Refusal> refusalOf(CoreRefusal refusal, const TextSlots& texts) {
   return refusalOf(refusalCode(refusal), *message, texts);
 }
 
+// The surge's optional fields (in the object `group` of a JSON case), and their values.
+std::vector<InputField> surgeInputFields(std::string_view group = {});
+SurgeOptions surgeOptionsOf(const CaseInputs& inputs);
+// A penstock's figures with its surge, and their columns under `prefix` ("penstock.").
+RecordValue penstockResults(const PenstockResult& result);
+std::vector<std::string> penstockColumns(std::string_view prefix = {});
+// A warning as written, {code, text}; the penstock's, each in the case's language; and their
+// columns.
+RecordValue warningRecord(std::string_view code, std::string_view text);
+RecordValue warningsRecord(const std::vector<PenstockWarning>& warnings, Language language);
+std::vector<std::string> warningColumns();
+
 // The turbine's fields, results and columns, which the energy calculations build on.
 std::vector<InputField> turbineInputFields();
 // The design's inputs of a checked case (its defaults filled in by the check); an
@@ -48,6 +61,13 @@ std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInput
                                           const TextSlots& texts, CaseOutcome& outcome);
 RecordValue turbineResults(const TurbineDesign& design);
 std::vector<std::string> turbineColumns();
+// The site's penstock (none without one), and its figures and warnings added to a design's
+// results under `penstock` and `warnings` (what the sheet shows of them returned), with their
+// columns.
+std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site);
+std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
+                                             const CaseInputs& inputs, const TextSlots& texts);
+std::vector<std::string> sitePenstockColumns();
 
 // The parts' fields, results, columns and refusals, which the plant builds on.
 std::vector<InputField> channelInputFields();
@@ -56,8 +76,6 @@ RecordValue channelResults(const ChannelResult& result);
 std::vector<std::string> channelColumns();
 Refusal channelRefusal(const ChannelInputs& in, const ChannelResult& result,
                        const TextSlots& texts);
-RecordValue penstockResults(const PenstockResult& result);
-std::vector<std::string> penstockColumns();
 Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& result,
                         const TextSlots& texts);
 std::vector<InputField> lineInputFields();

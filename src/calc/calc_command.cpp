@@ -86,6 +86,20 @@ int fail(int status, const std::string& why) {
   return status;
 }
 
+// "calc turbine, calc energy, ...": the calculations that make a design sheet.
+std::string sheetCalculations() {
+  std::string names;
+  std::vector<std::string_view> made;
+  for (const Calculation& c : calculations())
+    if (c.makesSheet) made.push_back(c.name);
+  for (std::size_t i = 0; i < made.size(); ++i)
+    names += (i == 0                 ? "calc "
+              : i + 1 == made.size() ? " or calc "
+                                     : ", calc ") +
+             std::string(made[i]);
+  return names;
+}
+
 // The folder of a batch file, which the file names of its cases are relative to.
 std::string folderOf(const std::string& path) {
   if (path == "-") return {};
@@ -123,8 +137,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   const Calculation& calculation = *options.calculation;
   if (options.pdfPath && !calculation.makesSheet)
     return fail(kExitUnusableOptions,
-                "--pdf makes the design sheet of a turbine: calc turbine, calc energy or calc "
-                "plant");
+                "--pdf makes the design sheet of a turbine: " + sheetCalculations());
 
   InputFile input;
   if (options.inputPath) {
@@ -191,9 +204,10 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
                 << std::flush;
     if (options.pdfPath && record.designed) {
       try {
-        sendJob({PrinterSink::Kind::File, *options.pdfPath},
-                designSheetJob(*record.designed, *slots, options.language, files, record.plant),
-                {});
+        sendJob(
+            {PrinterSink::Kind::File, *options.pdfPath},
+            designSheetJob(*record.designed, *slots, options.language, files, record.sheetPages),
+            {});
       } catch (const PrinterError& e) {
         // The system's reason, as for --input, where the sink has one.
         const std::string why = e.systemReason().empty() ? e.describe() : e.systemReason();

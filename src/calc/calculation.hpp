@@ -24,8 +24,8 @@ struct CaseOutcome {
   std::optional<CaseError> error;
   // A designed turbine, for its sheet (--pdf).
   std::optional<DesignedTurbine> designed{};
-  // The plant the turbine is part of, for its sheet's plant page.
-  std::optional<SheetPlant> plant{};
+  // The pages its sheet adds: the plant's, the penstock's, a penstock study's.
+  SheetPages sheetPages{};
 };
 
 // A list of the results that CSV writes as rows of their own after the case's row, each row

@@ -5,8 +5,9 @@ namespace hydro::calc {
 
 const std::vector<Calculation>& calculations() {
   static const std::vector<Calculation> all = {
-      weirCalculation(), channelCalculation(), penstockCalculation(),   turbineCalculation(),
-      lineCalculation(), energyCalculation(),  widthStudyCalculation(), plantCalculation()};
+      weirCalculation(),       channelCalculation(), penstockCalculation(),
+      turbineCalculation(),    lineCalculation(),    energyCalculation(),
+      widthStudyCalculation(), plantCalculation(),   penstockStudyCalculation()};
   return all;
 }
 

@@ -96,7 +96,7 @@ CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNu
     record.results = std::move(outcome.results);
     record.refusal = std::move(outcome.refusal);
     record.designed = std::move(outcome.designed);
-    record.plant = std::move(outcome.plant);
+    record.sheetPages = std::move(outcome.sheetPages);
   } catch (const RuntimeFault& fault) {
     // A fault the dialogue would end its run with ("Overflow"): this case alone stops.
     record.inputs.reset();

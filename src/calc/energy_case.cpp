@@ -26,12 +26,14 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   }
   const EnergyResult& result = std::get<EnergyResult>(energy);
   RecordValue results = turbineResults(*design);
+  std::optional<SheetPenstock> penstock = addSitePenstock(results, in, inputs, texts);
   addEnergyFigures(results, result.figures, result.record.daily,
                    options.electricityPriceEurPerKwh.has_value());
   results.set("record", recordSummary(result.record));
   addEnergyCharts(results, result.charts);
   outcome.results = std::move(results);
   outcome.designed = DesignedTurbine{std::move(*design), DesignEnergy{result, options}};
+  outcome.sheetPages.penstock = std::move(penstock);
   return outcome;
 }
 
@@ -43,6 +45,7 @@ std::vector<InputField> energyFields() {
 
 std::vector<std::string> energyColumns() {
   std::vector<std::string> columns = turbineColumns();
+  for (std::string& c : sitePenstockColumns()) columns.push_back(std::move(c));
   for (auto part : {energyFigureColumns(), recordSummaryColumns(), chartColumns()})
     columns.insert(columns.end(), part.begin(), part.end());
   for (const char* c : {"year", "month", "energyKwh", "coverage"}) columns.emplace_back(c);

@@ -76,6 +76,10 @@ bool notNegative(Single value) {
   return value >= 0;
 }
 
+bool aboveZero(Single value) {
+  return value > 0;
+}
+
 RecordValue optionalDecimal(const std::optional<double>& value) {
   return value ? RecordValue::decimal(*value) : RecordValue::null();
 }

@@ -29,6 +29,8 @@ std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
 
 // The rule of a field of 0 or more.
 bool notNegative(Single value);
+// The rule of a field above 0.
+bool aboveZero(Single value);
 // A figure that may be missing: its decimal, or null.
 RecordValue optionalDecimal(const std::optional<double>& value);
 // The refusal of the energy figures as written: its code and its words in the texts' language.

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "calc/calc_texts.hpp"
+#include "sheet/plant_words.hpp"
 #include "sheet/sheet_words.hpp"
 
 namespace hydro::calc {
@@ -87,23 +88,32 @@ const LabelEntry kLabels[] = {
     {"highestDiameterMm",
      W{"Plus grand diamètre accepté", "Largest diameter accepted", "Diámetro mayor aceptado"},
      "mm"},
-    {"frictionLossM",
-     W{"Perte de charge de la conduite", "Penstock friction loss",
-       "Pérdida de carga de la tubería"},
-     "m"},
+    {"frictionLossM", sheet::kFrictionLossRow, "m"},
     {"netHeadM", Text::NetHeadLabel, "m"},
-    {"wallThicknessMm",
-     W{"Épaisseur de paroi acier, sans surépaisseur", "Steel wall thickness, without allowance",
-       "Espesor de pared de acero, sin sobreespesor"},
-     "mm"},
+    {"wallThicknessMm", sheet::kWallRow, "mm"},
     {"wallThicknessTotalMm", Text::WallThicknessLabel, "mm"},
+    {"steelKg", sheet::kSteelRow, "kg"},
+    {"gateClosingTimeS", sheet::kClosingTimeRow, "s"},
+    {"allowableStressMpa", sheet::kAllowableStressRow, "MPa"},
+    {"surge", sheet::kSurgeTitle},
+    {"velocityMps", sheet::kVelocityRow, "m/s"},
+    {"waveSpeedMps", sheet::kWaveSpeedRow, "m/s"},
+    {"criticalTimeS", sheet::kCriticalTimeRow, "s"},
+    {"surgeHeadM", sheet::kSurgeHeadRow, "m"},
+    {"highestHeadM", sheet::kHighestHeadRow, "m"},
+    {"hoopStressMpa", sheet::kHoopStressRow, "MPa"},
+    {"stressHolds", sheet::kStressHoldsRow},
+    {"shortestClosingTimeS", sheet::kShortestClosingRow, "s"},
+    {"warnings", sheet::kWarningsTitle},
     // The turbine.
     {"runnerWidthCm", kRunnerWidth, "cm", Place::Inputs},
     {"runnerWidthCm", W{"Largeur de roue retenue", "Runner width used", "Ancho de rodete adoptado"},
      "cm", Place::Results},
     {"dividedRunner", W{"Roue divisée en deux sections", "Runner divided into two sections",
                         "Rodete dividido en dos secciones"}},
-    {"penstock", W{"Conduite forcée", "Penstock", "Tubería forzada"}},
+    {"penstock", W{"Conduite forcée", "Penstock", "Tubería forzada"}, kNoUnit, Place::Inputs},
+    {"penstock", W{"Conduite forcée calculée", "Penstock as computed", "Tubería forzada calculada"},
+     kNoUnit, Place::Results},
     {"modelName", Text::DesignationLabel},
     {"proposedWidthCm", Text::ProposedWidthLabel, "cm"},
     {"dividedQuestionAsked", W{"Question de la roue divisée posée", "Divided-runner question asked",
@@ -344,7 +354,7 @@ const LabelEntry kLabels[] = {
      W{"Coût actualisé du kWh livré", "Levelised cost of a delivered kWh",
        "Coste nivelado del kWh entregado"},
      "EUR/kWh"},
-    {"npvEur", W{"Valeur actuelle nette", "Net present value", "Valor actual neto"}, "EUR"},
+    {"npvEur", sheet::kNpvRow, "EUR"},
     {"irrPercent",
      W{"Taux de rentabilité interne", "Internal rate of return", "Tasa interna de retorno"}, "%"},
     {"simplePaybackYears", W{"Temps de retour simple", "Simple payback", "Retorno simple"},
@@ -359,12 +369,56 @@ const LabelEntry kLabels[] = {
     {"refusal", W{"Refus", "Refusal", "Rechazo"}},
     {"code", W{"Code", "Code", "Código"}},
     {"message", W{"Message", "Message", "Mensaje"}},
+    {"text", W{"Texte", "Text", "Texto"}},
+    // The plant's inputs, as the penstock study takes them.
+    {"channel", W{"Canal d'amenée", "Headrace channel", "Canal de derivación"}},
+    {"line", W{"Ligne", "Line", "Línea"}},
+    {"costs", W{"Coûts", "Costs", "Costes"}},
+    {"civilWorksEur", W{"Génie civil", "Civil works", "Obra civil"}, "EUR"},
+    {"electricalEur", W{"Équipement électrique", "Electrical equipment", "Equipo eléctrico"},
+     "EUR"},
+    {"installationEur", W{"Installation", "Installation", "Instalación"}, "EUR"},
+    {"otherEur", W{"Autres coûts", "Other costs", "Otros costes"}, "EUR"},
+    {"channelEurPerM", W{"Canal, par mètre", "Channel, per metre", "Canal, por metro"}, "EUR/m"},
+    {"penstockEurPerM",
+     W{"Conduite forcée, par mètre", "Penstock, per metre", "Tubería forzada, por metro"}, "EUR/m"},
+    {"steelEurPerKg",
+     W{"Acier de la conduite posé, par kg", "Penstock steel laid, per kg",
+       "Acero de la tubería colocado, por kg"},
+     "EUR/kg"},
+    {"lineEurPerM", W{"Ligne, par mètre", "Line, per metre", "Línea, por metro"}, "EUR/m"},
+    {"annualOmPercent",
+     W{"Exploitation et entretien, part du capital par an",
+       "Operation and maintenance, share of the capital a year",
+       "Operación y mantenimiento, parte del capital al año"},
+     "%"},
+    {"annualOmEur",
+     W{"Exploitation et entretien par an", "Operation and maintenance a year",
+       "Operación y mantenimiento al año"},
+     "EUR"},
+    {"finance", W{"Finance", "Finance", "Finanzas"}},
+    {"discountRatePercent", W{"Taux d'actualisation", "Discount rate", "Tasa de descuento"}, "%"},
+    {"lifetimeYears", W{"Durée de vie", "Lifetime", "Vida útil"}, sheet::kYears},
+    // The penstock study.
+    {"lowestLcoeDiameterMm",
+     W{"Diamètre du plus bas coût de l'énergie", "Diameter of the lowest LCOE",
+       "Diámetro del menor coste de la energía"},
+     "mm"},
+    {"highestNpvDiameterMm",
+     W{"Diamètre de la plus haute valeur actuelle nette", "Diameter of the highest NPV",
+       "Diámetro del mayor valor actual neto"},
+     "mm"},
+    {"diameters", sheet::kStudyTableTitle},
+    {"penstockDiameterMm", sheet::kDiameterAxis, kNoUnit, Place::Results},
+    {"penstockCostEur",
+     W{"Coût de la conduite forcée", "Penstock cost", "Coste de la tubería forzada"}, "EUR"},
+    {"deliveredEnergyKwh", sheet::kDeliveredTitle, "kWh"},
+    {"lcoeEurPerKwh", sheet::kLcoeRow, "EUR/kWh"},
+    {"npvEur", sheet::kNpvRow, "EUR"},
 };
 
 constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
 constexpr InEachLanguage kResultsHeading{"Résultats", "Results", "Resultados"};
-constexpr InEachLanguage kYes{"oui", "yes", "sí"};
-constexpr InEachLanguage kNo{"non", "no", "no"};
 constexpr InEachLanguage kNoValue{"sans valeur", "no value", "sin valor"};
 
 // The entry of the key for the place: its own, else the one for any place.
@@ -406,7 +460,7 @@ std::string FigureLabels::heading(FigurePlace place) const {
 }
 
 std::string FigureLabels::yesNo(bool value) const {
-  return (value ? kYes : kNo).in(language_);
+  return (value ? sheet::kYes : sheet::kNo).in(language_);
 }
 
 std::string FigureLabels::noValue() const {

@@ -280,6 +280,12 @@ CaseInputs::Value& CaseInputs::slot(std::string_view key) {
   return added;
 }
 
+bool CaseInputs::takes(std::string_view key) const {
+  for (const InputField& f : *fields_)
+    if (f.key == key) return true;
+  return false;
+}
+
 Single CaseInputs::number(std::string_view key) const {
   return find(key)->number;
 }

@@ -55,6 +55,8 @@ class CaseInputs {
   explicit CaseInputs(const std::vector<InputField>& fields) : fields_(&fields) {}
 
   bool has(std::string_view key) const { return find(key) != nullptr; }
+  // Whether the calculation has the field at all.
+  bool takes(std::string_view key) const;
   // The value of a given field (the field must be given).
   Single number(std::string_view key) const;
   double decimal(std::string_view key) const;

@@ -12,7 +12,9 @@
 namespace hydro::calc {
 namespace {
 
-RecordValue plantFigures(const PlantFigures& f, Language language) {
+// The figures of the whole, its warnings followed by those of its penstock.
+RecordValue plantFigures(const PlantFigures& f, const std::optional<PenstockResult>& penstock,
+                         Language language) {
   auto decimal = RecordValue::decimal;
   RecordValue items = RecordValue::list();
   for (const CostItem& c : f.costItems)
@@ -23,9 +25,11 @@ RecordValue plantFigures(const PlantFigures& f, Language language) {
   for (std::string_view field : f.missing) missing.append(RecordValue::text(std::string(field)));
   RecordValue warnings = RecordValue::list();
   for (const PlantWarning& w : f.warnings)
-    warnings.append(RecordValue::object()
-                        .set("code", RecordValue::text(std::string(warningCode(w.code))))
-                        .set("text", RecordValue::text(warningText(w.code, language))));
+    warnings.append(warningRecord(warningCode(w.code), warningText(w.code, language)));
+  if (penstock) {
+    const RecordValue own = warningsRecord(penstock->warnings, language);
+    for (const RecordValue& w : own.items()) warnings.append(w);
+  }
   RecordValue cash = RecordValue::list();
   for (std::size_t year = 0; year < f.cumulativeDiscountedCashEur.size(); ++year)
     cash.append(RecordValue::object()
@@ -62,9 +66,8 @@ RecordValue energyRecord(const EnergyResult& energy, bool withPrice) {
 
 }  // namespace
 
-void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const TextSlots& texts,
+void refusePlant(const PlantRefusal& refusal, const PlantInputs& in, const TextSlots& texts,
                  CaseOutcome& outcome) {
-  const PlantInputs& in = plantCase.plant;
   if (const auto* channel = std::get_if<ChannelResult>(&refusal))
     outcome.refusal =
         channelRefusal(channelInputsOf(*in.channel, in.site.designFlowLps), *channel, texts);
@@ -83,6 +86,20 @@ void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const 
   }
 }
 
+void addPlantSheet(const PlantInputs& inputs, const EnergyOptions& options,
+                   const PlantRecord& plant, CaseOutcome& outcome) {
+  // The sheet's turbine is the one designed for the forebay's head.
+  outcome.designed = DesignedTurbine{plant.turbine, DesignEnergy{plant.energy, options}};
+  outcome.sheetPages.plant = SheetPlant{plant, double(inputs.site.grossHeadM),
+                                        options.electricityPriceEurPerKwh, inputs.finance};
+  if (plant.penstock) {
+    TurbineInputs forebaySite = inputs.site;
+    forebaySite.grossHeadM = store(plant.figures.forebayHeadM);
+    outcome.sheetPages.penstock =
+        SheetPenstock{*sitePenstockOf(forebaySite), inputs.penstockSurge, *plant.penstock};
+  }
+}
+
 namespace {
 
 CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts) {
@@ -98,13 +115,13 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts) {
     if (const auto* turbine = std::get_if<TurbineOutcome>(refusal);
         turbine && !plantCase.plant.site.runnerWidthCm && turbine->proposedWidthCm != 0)
       inputs.setWhole("runnerWidthCm", turbine->proposedWidthCm);
-    refusePlant(*refusal, plantCase, texts, outcome);
+    refusePlant(*refusal, plantCase.plant, texts, outcome);
     return outcome;
   }
   const PlantRecord& plant = std::get<PlantRecord>(computed);
   if (!plantCase.plant.site.runnerWidthCm && plant.turbine.turbine.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", plant.turbine.turbine.proposedWidthCm);
-  RecordValue results = plantFigures(plant.figures, texts.language());
+  RecordValue results = plantFigures(plant.figures, plant.penstock, texts.language());
   if (plant.channel) results.set("channel", channelResults(*plant.channel));
   if (plant.penstock) results.set("penstock", penstockResults(*plant.penstock));
   results.set("turbine", turbineResults(plant.turbine));
@@ -116,10 +133,7 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts) {
   results.set("energy",
               energyRecord(plant.energy, plantCase.options.electricityPriceEurPerKwh.has_value()));
   outcome.results = std::move(results);
-  // The sheet's turbine is the one designed for the forebay's head.
-  outcome.designed = DesignedTurbine{plant.turbine, DesignEnergy{plant.energy, plantCase.options}};
-  outcome.plant = SheetPlant{plant, double(plantCase.plant.site.grossHeadM),
-                             plantCase.options.electricityPriceEurPerKwh, plantCase.plant.finance};
+  addPlantSheet(plantCase.plant, plantCase.options, plant, outcome);
   return outcome;
 }
 

@@ -188,6 +188,7 @@ std::variant<PlantCase, CaseError> plantCaseOf(CaseInputs& inputs) {
   plantCase.plant.line = std::get<std::optional<PlantLineInputs>>(line);
   plantCase.plant.costs = costsOf(inputs);
   plantCase.plant.finance = financeOf(inputs);
+  plantCase.plant.penstockSurge = surgeOptionsOf(inputs);
   plantCase.options = e.options;
   plantCase.record = std::move(e.record);
   return plantCase;

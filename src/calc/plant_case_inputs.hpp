@@ -30,10 +30,13 @@ std::vector<InputField> plantInputFields();
 
 // The channel's, the line's and the costs' fields, each in its object.
 std::vector<InputField> plantPartFields();
-// The refusal of the part that stops the plant, or the error of an input it cannot take, in
-// the outcome.
-void refusePlant(const PlantRefusal& refusal, const PlantCase& plantCase, const TextSlots& texts,
+// The refusal of the part that stops a plant, or the error of an input it cannot take; and the
+// sheet of a computed plant (its design at the forebay's head, its energy, the plant and its
+// penstock).
+void refusePlant(const PlantRefusal& refusal, const PlantInputs& inputs, const TextSlots& texts,
                  CaseOutcome& outcome);
+void addPlantSheet(const PlantInputs& inputs, const EnergyOptions& options,
+                   const PlantRecord& plant, CaseOutcome& outcome);
 
 // The costs' fields and the finance's rate and lifetime.
 std::vector<InputField> plantCostFields();

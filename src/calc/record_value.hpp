@@ -11,7 +11,7 @@
 
 #include "energy/designed_turbine.hpp"
 #include "platform/base/numbers.hpp"
-#include "sheet/plant_page.hpp"
+#include "sheet/design_sheet.hpp"
 
 namespace hydro::calc {
 
@@ -101,7 +101,7 @@ struct CaseRecord {
   std::optional<CaseError> error;
   // A designed turbine, for its sheet (--pdf).
   std::optional<DesignedTurbine> designed{};
-  std::optional<SheetPlant> plant{};  // the plant it is part of, for the sheet's plant page
+  SheetPages sheetPages{};  // the pages its sheet adds after the performance page
 
   bool computed() const { return results.has_value(); }
 };

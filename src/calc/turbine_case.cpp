@@ -113,21 +113,47 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
   in.dividedRunner = inputs.yesNo("dividedRunner");
   bool anyPenstock = false;
   for (std::string_view key : kPenstockKeys) anyPenstock = anyPenstock || inputs.has(key);
+  for (const InputField& f : surgeInputFields()) anyPenstock = anyPenstock || inputs.has(f.key);
   if (anyPenstock) {
+    // A calculation that goes through the diameters does not take one: it fills each in.
     for (std::string_view key : kPenstockKeys) {
-      if (!inputs.has(key))
+      if (inputs.takes(key) && !inputs.has(key))
         return CaseError{std::string(key), std::string(key) +
                                                " is missing: a penstock needs its "
                                                "diameter, length and Strickler coefficient"};
     }
-    in.penstock = Penstock{inputs.number("penstockDiameterMm"), inputs.number("penstockLengthM"),
-                           inputs.number("penstockStricklerK")};
+    in.penstock =
+        Penstock{inputs.has(kPenstockKeys[0]) ? inputs.number(kPenstockKeys[0]) : Single{0},
+                 inputs.number("penstockLengthM"), inputs.number("penstockStricklerK")};
   }
   return in;
 }
 
+std::optional<PenstockInputs> sitePenstockOf(const TurbineInputs& site) {
+  if (!site.penstock) return std::nullopt;
+  return PenstockInputs{site.designFlowLps, site.grossHeadM, site.penstock->diameterMm,
+                        site.penstock->lengthM, site.penstock->stricklerK};
+}
+
+std::optional<SheetPenstock> addSitePenstock(RecordValue& results, const TurbineInputs& site,
+                                             const CaseInputs& inputs, const TextSlots& texts) {
+  std::optional<PenstockInputs> penstock = sitePenstockOf(site);
+  if (!penstock) return std::nullopt;
+  SheetPenstock made{*penstock, surgeOptionsOf(inputs), {}};
+  made.figures = describePenstock(made.inputs, made.surge);
+  results.set(kPenstock, penstockResults(made.figures))
+      .set("warnings", warningsRecord(made.figures.warnings, texts.language()));
+  return made;
+}
+
+std::vector<std::string> sitePenstockColumns() {
+  std::vector<std::string> columns = penstockColumns(std::string(kPenstock) + ".");
+  for (std::string& c : warningColumns()) columns.push_back(std::move(c));
+  return columns;
+}
+
 std::vector<InputField> turbineInputFields() {
-  return {
+  std::vector<InputField> fields = {
       {.key = "grossHeadM", .unit = "m"},
       {.key = "designFlowLps", .unit = "l/s"},
       {.key = "runnerWidthCm", .kind = FieldKind::WholeNumber, .required = false, .unit = "cm"},
@@ -148,9 +174,17 @@ std::vector<InputField> turbineInputFields() {
        .bounds = kPipeStricklerK,
        .group = kPenstock,
        .unit = "m^(1/3)/s"}};
+  for (InputField& f : surgeInputFields(kPenstock)) fields.push_back(std::move(f));
+  return fields;
 }
 
 namespace {
+
+std::vector<std::string> turbineWithPenstockColumns() {
+  std::vector<std::string> columns = turbineColumns();
+  for (std::string& c : sitePenstockColumns()) columns.push_back(std::move(c));
+  return columns;
+}
 
 CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
   auto read = turbineInputsOf(inputs);
@@ -159,10 +193,11 @@ CaseOutcome runTurbine(CaseInputs& inputs, const TextSlots& texts) {
     outcome.error = std::move(*error);
     return outcome;
   }
-  std::optional<TurbineDesign> design =
-      designOfCase(std::get<TurbineInputs>(read), inputs, texts, outcome);
+  const TurbineInputs& in = std::get<TurbineInputs>(read);
+  std::optional<TurbineDesign> design = designOfCase(in, inputs, texts, outcome);
   if (!design) return outcome;
   outcome.results = turbineResults(*design);
+  outcome.sheetPages.penstock = addSitePenstock(*outcome.results, in, inputs, texts);
   outcome.designed = DesignedTurbine{std::move(*design), std::nullopt};
   return outcome;
 }
@@ -174,7 +209,7 @@ Calculation turbineCalculation() {
       .name = "turbine",
       .summary = "a cross-flow turbine: designation, sizing, part-load table and price",
       .inputs = turbineInputFields(),
-      .resultColumns = turbineColumns(),
+      .resultColumns = turbineWithPenstockColumns(),
       .run = runTurbine,
       .makesSheet = true,
   };

@@ -58,7 +58,7 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   const EnergyOptions& options = plantCase.options;
   PlantWidthStudyOutcome study = studyPlantWidths(plantCase.plant, plantCase.record, options);
   if (auto* refusal = std::get_if<PlantRefusal>(&study)) {
-    refusePlant(*refusal, plantCase, texts, outcome);
+    refusePlant(*refusal, plantCase.plant, texts, outcome);
     return outcome;
   }
   const PlantWidthStudy& plants = std::get<PlantWidthStudy>(study);
@@ -79,12 +79,20 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   return outcome;
 }
 
-// The plant's fields: the turbine's without the width, which the study goes through, and the
-// energy options with the electricity price among them, as the energy calculation takes it.
+// The plant's fields: the turbine's without the width, which the study goes through, and
+// without the surge's, which no width changes; the energy options with the electricity price
+// among them, as the energy calculation takes it.
 std::vector<InputField> studyFields() {
   std::vector<InputField> fields;
+  std::vector<InputField> surge = surgeInputFields();
+  auto studied = [&](const InputField& f) {
+    if (f.key == "runnerWidthCm") return false;
+    for (const InputField& s : surge)
+      if (s.key == f.key) return false;
+    return true;
+  };
   for (InputField& f : turbineInputFields())
-    if (f.key != "runnerWidthCm") fields.push_back(std::move(f));
+    if (studied(f)) fields.push_back(std::move(f));
   for (auto part : {energyInputFields(), plantPartFields(), plantFinanceFields()})
     for (InputField& f : part) fields.push_back(std::move(f));
   return fields;

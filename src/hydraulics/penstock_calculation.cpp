@@ -2,6 +2,7 @@
 
 #include "hydraulics/detail/penstock_formulas.hpp"
 #include "hydraulics/net_head.hpp"
+#include "hydraulics/penstock_steel.hpp"
 
 namespace hydro {
 
@@ -28,15 +29,44 @@ void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result)
   result.netHeadM = point.netHeadM;
   result.wallThicknessMm = wallThicknessMm(inputs.penstockDiameterMm, inputs.grossHeadM);
   result.wallThicknessTotalMm = wallThicknessTotalMm(result.wallThicknessMm);
+  result.steelKg = penstockSteelKg(inputs.penstockDiameterMm, result.wallThicknessTotalMm,
+                                   inputs.penstockLengthM);
 }
 
-PenstockResult computePenstock(const PenstockInputs& inputs) {
+void computePenstockSurge(const PenstockInputs& inputs, const SurgeOptions& surge,
+                          PenstockResult& result) {
+  result.surge = penstockSurge({inputs.designFlowLps, inputs.grossHeadM, inputs.penstockDiameterMm,
+                                inputs.penstockLengthM, result.wallThicknessMm,
+                                surge.gateClosingTimeS, surge.allowableStressMpa});
+  result.warnings.clear();
+  if (double{result.frictionLossM} > double{inputs.grossHeadM} / 3)
+    result.warnings.push_back(PenstockWarning::LosesOneThird);
+  if (inputs.penstockDiameterMm < result.minAdvisedDiameterMm ||
+      inputs.penstockDiameterMm > result.maxAdvisedDiameterMm)
+    result.warnings.push_back(PenstockWarning::DiameterOutsideAdvice);
+  if (result.surge && result.surge->stressHolds == false)
+    result.warnings.push_back(PenstockWarning::SurgeStressAboveAllowable);
+}
+
+PenstockResult computePenstock(const PenstockInputs& inputs, const SurgeOptions& surge) {
   PenstockResult result;
   advisePenstockDiameters(inputs, result);
   checkPenstockDiameter(inputs, result);
   if (result.refusal != PenstockRefusal::None) return result;
   computePenstockLosses(inputs, result);
-  if (result.netHeadM <= 0) result.refusal = PenstockRefusal::NoNetHead;
+  if (result.netHeadM <= 0) {
+    result.refusal = PenstockRefusal::NoNetHead;
+    return result;
+  }
+  computePenstockSurge(inputs, surge, result);
+  return result;
+}
+
+PenstockResult describePenstock(const PenstockInputs& inputs, const SurgeOptions& surge) {
+  PenstockResult result;
+  advisePenstockDiameters(inputs, result);
+  computePenstockLosses(inputs, result);
+  computePenstockSurge(inputs, surge, result);
   return result;
 }
 

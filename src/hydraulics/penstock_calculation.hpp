@@ -1,11 +1,15 @@
 // The penstock sizing as one calculation: the flow, the head and the pipe give the advised
-// diameters, the friction loss, the net head and the wall thickness. The answers' ranges are
-// in answer_bounds.hpp; the calculation refuses the diameters the screen asks again for.
+// diameters, the friction loss, the net head and the wall thickness, and beyond the screen the
+// pressure surge and the warnings. The answers' ranges are in answer_bounds.hpp; the
+// calculation refuses the diameters the screen asks again for.
 #pragma once
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "hydraulics/penstock_surge.hpp"
+#include "hydraulics/penstock_warnings.hpp"
 #include "platform/base/numbers.hpp"
 #include "texts/text_ids.hpp"
 
@@ -17,6 +21,12 @@ struct PenstockInputs {
   Single penstockDiameterMm = 0;
   Single penstockLengthM = 0;
   Single penstockStricklerK = 0;
+};
+
+// What the surge alone needs, which the screen asks neither of.
+struct SurgeOptions {
+  std::optional<Single> gateClosingTimeS;    // none: as fast as a closing can be
+  std::optional<Single> allowableStressMpa;  // the hoop stress the steel may carry
 };
 
 enum class PenstockRefusal {
@@ -39,15 +49,26 @@ struct PenstockResult {
   Single netHeadM = 0;  // the head the pipe leaves at the flow, as the turbine takes it
   Single wallThicknessMm = 0;
   Single wallThicknessTotalMm = 0;  // with the 1.5 mm allowance, as the screen shows it
+  double steelKg = 0;               // the pipe's steel, with the allowance (penstock_steel.hpp)
+  std::optional<PenstockSurge> surge;
+  std::vector<PenstockWarning> warnings;
 };
 
-PenstockResult computePenstock(const PenstockInputs& inputs);
+PenstockResult computePenstock(const PenstockInputs& inputs, const SurgeOptions& surge = {});
+
+// The figures of a penstock already chosen (the turbine's, the plant's), as computePenstock
+// gives them but for a diameter outside the accepted range, which is computed all the same and
+// warned of.
+PenstockResult describePenstock(const PenstockInputs& inputs, const SurgeOptions& surge = {});
 
 // The phases of computePenstock, which the screen asks between: the advice from the flow; the
-// check of the chosen diameter; the loss, the net head and the wall of the accepted pipe.
+// check of the chosen diameter; the loss, the net head and the wall of the accepted pipe; its
+// surge and its warnings, which no screen shows.
 void advisePenstockDiameters(const PenstockInputs& inputs, PenstockResult& result);
 void checkPenstockDiameter(const PenstockInputs& inputs, PenstockResult& result);
 void computePenstockLosses(const PenstockInputs& inputs, PenstockResult& result);
+void computePenstockSurge(const PenstockInputs& inputs, const SurgeOptions& surge,
+                          PenstockResult& result);
 
 // The stable name of a refusal ("diameterOutOfRange", "noNetHead"); empty for None.
 std::string_view refusalCode(PenstockRefusal refusal);

@@ -18,8 +18,6 @@ constexpr int kRateDecimals = 2;  // % of the IRR
 constexpr int kYearsDecimals = 1;
 constexpr int kLossKwDecimals = 3;
 constexpr double kWattsPerKw = 1000;
-// A penstock that loses more than this share of the forebay's head is warned of.
-constexpr double kPenstockLossWarningShare = 1.0 / 3;
 // Between the yearly delivered energies' mean and their 90 % exceedance, in deviations.
 constexpr double kP90Deviations = 1.2816;
 
@@ -32,8 +30,8 @@ std::optional<PlantInputError> negativeCost(const PlantCosts& costs) {
       {"civilWorksEur", costs.civilWorksEur},     {"electricalEur", costs.electricalEur},
       {"installationEur", costs.installationEur}, {"otherEur", costs.otherEur},
       {"channelEurPerM", costs.channelEurPerM},   {"penstockEurPerM", costs.penstockEurPerM},
-      {"lineEurPerM", costs.lineEurPerM},         {"annualOmPercent", costs.annualOmPercent},
-      {"annualOmEur", costs.annualOmEur}};
+      {"lineEurPerM", costs.lineEurPerM},         {"steelEurPerKg", costs.steelEurPerKg},
+      {"annualOmPercent", costs.annualOmPercent}, {"annualOmEur", costs.annualOmEur}};
   for (const auto& [field, value] : given)
     if (!(value >= 0) || !std::isfinite(value))
       return PlantInputError{field, std::string(field) + " must be 0 or more"};
@@ -53,6 +51,7 @@ void addCosts(const PlantInputs& in, const PlantRecord& plant, PlantFigures& f) 
   const PlantCosts& c = in.costs;
   double channelM = in.channel ? double(in.channel->channelLengthM) : 0;
   double penstockM = in.site.penstock ? double(in.site.penstock->lengthM) : 0;
+  double steelKg = plant.penstock ? plant.penstock->steelKg : 0;
   double lineM = in.line ? double(in.line->lineLengthM) : 0;
   f.costItems = {{"turbine", money(double(plant.turbine.price.turbinePriceEur))},
                  {"civilWorks", money(c.civilWorksEur)},
@@ -60,7 +59,7 @@ void addCosts(const PlantInputs& in, const PlantRecord& plant, PlantFigures& f) 
                  {"installation", money(c.installationEur)},
                  {"other", money(c.otherEur)},
                  {"channel", money(c.channelEurPerM * channelM)},
-                 {"penstock", money(c.penstockEurPerM * penstockM)},
+                 {"penstock", money(c.penstockEurPerM * penstockM + c.steelEurPerKg * steelKg)},
                  {"line", money(c.lineEurPerM * lineM)}};
   double capitalEur = 0;
   for (const CostItem& item : f.costItems) capitalEur += item.eur;
@@ -140,10 +139,8 @@ PlantOutcome computePlant(const PlantInputs& inputs, const RecordProfile& profil
   }
   f.forebayHeadM = double(site.grossHeadM);
   if (site.penstock) {
-    plant.penstock = computePenstock(penstockInputsOf(site));
+    plant.penstock = computePenstock(penstockInputsOf(site), inputs.penstockSurge);
     if (plant.penstock->refusal != PenstockRefusal::None) return *plant.penstock;
-    if (double(plant.penstock->frictionLossM) > f.forebayHeadM * kPenstockLossWarningShare)
-      f.warnings.push_back({PlantWarningCode::PenstockLosesOneThird});
   }
   TurbineOutcome designed = designTurbine(site);
   if (!designed.design) return designed;

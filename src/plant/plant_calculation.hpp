@@ -5,8 +5,9 @@
 // line loses its losses at the installed power x (P / installed power)^2 at a day's power P.
 //
 // The capital cost is the turbine's price and the given costs (the per-metre ones times their
-// part's length); the yearly operation and maintenance is the given sum and the given share of
-// the capital. With the electricity price, the discount rate r and the lifetime n:
+// part's length, the steel's price per kg times the penstock's steel); the yearly operation and
+// maintenance is the given sum and the given share of the capital. With the electricity price, the
+// discount rate r and the lifetime n:
 //   LCOE = (capital x CRF + O&M) / delivered, CRF = r (1 + r)^n / ((1 + r)^n - 1), 1 / n at 0
 //   NPV = -capital + sum over t = 1..n of (delivered x price - O&M) / (1 + r)^t
 // the IRR is the rate of an NPV of 0 (between -99 % and 1000 %), the simple payback capital /

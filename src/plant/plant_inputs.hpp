@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hydraulics/channel_formulas.hpp"
+#include "hydraulics/penstock_calculation.hpp"
 #include "platform/base/numbers.hpp"
 #include "turbine/turbine_design.hpp"
 
@@ -42,6 +43,7 @@ struct PlantCosts {
   double otherEur = 0;
   double channelEurPerM = 0;
   double penstockEurPerM = 0;
+  double steelEurPerKg = 0;  // the penstock's steel, laid, beside its price per metre
   double lineEurPerM = 0;
   double annualOmPercent = 0;  // of the capital cost, a year
   double annualOmEur = 0;
@@ -66,6 +68,7 @@ constexpr double kLargestCostEur = 1e12;
 struct PlantInputs {
   // In a plant, grossHeadM is the fall from the intake's water level to the tailwater.
   TurbineInputs site;
+  SurgeOptions penstockSurge;  // for the penstock's surge, where there is a penstock
   std::optional<PlantChannelInputs> channel;
   std::optional<PlantLineInputs> line;
   PlantCosts costs;

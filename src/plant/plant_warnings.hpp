@@ -1,4 +1,5 @@
-// What a computed plant warns of: a stable code and its text in the run's language.
+// What a computed plant warns of beside its penstock's own warnings (penstock_warnings.hpp): a
+// stable code and its text in the run's language.
 #pragma once
 
 #include <string_view>
@@ -8,15 +9,14 @@
 namespace hydro {
 
 enum class PlantWarningCode {
-  LineDropAboveAllowed,   // the line drops more voltage than its allowed drop
-  PenstockLosesOneThird,  // the penstock loses more than a third of the forebay's head
+  LineDropAboveAllowed,  // the line drops more voltage than its allowed drop
 };
 
 struct PlantWarning {
   PlantWarningCode code;
 };
 
-// "lineDropAboveAllowed", "penstockLosesOneThird".
+// "lineDropAboveAllowed".
 std::string_view warningCode(PlantWarningCode code);
 // The warning's sentence (UTF-8).
 const char* warningText(PlantWarningCode code, Language language);

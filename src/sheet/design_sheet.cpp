@@ -1,5 +1,6 @@
 #include "sheet/design_sheet.hpp"
 
+#include "sheet/penstock_study_page.hpp"
 #include "texts/maker_banner.hpp"
 #include "turbine/letterhead.hpp"
 #include "turbine/turbine_report.hpp"
@@ -11,12 +12,14 @@ std::vector<std::string> designSheetLines(const DesignedTurbine& sheet, const Te
 }
 
 PrintJob designSheetJob(const DesignedTurbine& sheet, const TextSlots& texts, Language language,
-                        const DataFiles& files, const std::optional<SheetPlant>& plant) {
+                        const DataFiles& files, const SheetPages& later) {
   const TurbineSettings settings;
   const ReportRun run{settings, texts, language, makerBanner(), files};
-  return turbineReportJob(sheet.design, run, [sheet, plant, language] {
+  return turbineReportJob(sheet.design, run, [sheet, later, language] {
     std::vector<ChartPage> pages{performancePage(sheet.design, sheet.energy, language)};
-    if (plant) pages.push_back(plantPage(*plant, language));
+    if (later.plant) pages.push_back(plantPage(*later.plant, language));
+    if (later.penstock) pages.push_back(penstockPage(*later.penstock, language));
+    if (later.penstockStudy) pages.push_back(penstockStudyPage(*later.penstockStudy, language));
     return pages;
   });
 }

@@ -91,4 +91,69 @@ inline constexpr InEachLanguage kPricePerKwhRow{"Prix de la turbine par kWh annu
                                                 "Precio de la turbina por kWh anual"};
 inline constexpr InEachLanguage kYears{"ans", "years", "años"};
 
+// The penstock page: the pipe, its pressure surge and its warnings.
+inline constexpr InEachLanguage kPenstockPageTitle{"Conduite forcée", "Penstock",
+                                                   "Tubería forzada"};
+inline constexpr InEachLanguage kSurgeTitle{"Coup de bélier", "Pressure surge", "Golpe de ariete"};
+inline constexpr InEachLanguage kPipeRow{"Conduite (diamètre intérieur, longueur)",
+                                         "Pipe (inner diameter, length)",
+                                         "Tubería (diámetro interior, longitud)"};
+inline constexpr InEachLanguage kWallRow{"Épaisseur de paroi acier, sans surépaisseur",
+                                         "Steel wall thickness, without allowance",
+                                         "Espesor de pared de acero, sin sobreespesor"};
+inline constexpr InEachLanguage kSteelRow{"Acier de la conduite", "Steel of the pipe",
+                                          "Acero de la tubería"};
+inline constexpr InEachLanguage kFrictionLossRow{
+    "Perte de charge de la conduite", "Penstock friction loss", "Pérdida de carga de la tubería"};
+inline constexpr InEachLanguage kVelocityRow{"Vitesse dans la conduite", "Velocity in the pipe",
+                                             "Velocidad en la tubería"};
+inline constexpr InEachLanguage kWaveSpeedRow{"Célérité de l'onde", "Pressure wave speed",
+                                              "Celeridad de la onda"};
+inline constexpr InEachLanguage kCriticalTimeRow{"Temps critique 2L/a", "Critical time 2L/a",
+                                                 "Tiempo crítico 2L/a"};
+inline constexpr InEachLanguage kClosingTimeRow{
+    "Temps de fermeture de la vanne", "Gate closing time", "Tiempo de cierre de la compuerta"};
+inline constexpr InEachLanguage kFastClosing{"rapide (non donné)", "fast (not given)",
+                                             "rápido (no dado)"};
+inline constexpr InEachLanguage kSurgeHeadRow{"Surpression", "Surge head", "Sobrepresión"};
+inline constexpr InEachLanguage kHighestHeadRow{"Charge la plus haute", "Highest head",
+                                                "Carga máxima"};
+inline constexpr InEachLanguage kHoopStressRow{"Contrainte circonférentielle", "Hoop stress",
+                                               "Tensión circunferencial"};
+inline constexpr InEachLanguage kAllowableStressRow{
+    "Contrainte admissible de l'acier", "Allowable steel stress", "Tensión admisible del acero"};
+inline constexpr InEachLanguage kStressHoldsRow{"Contrainte admise", "Stress within the allowable",
+                                                "Tensión dentro de la admisible"};
+inline constexpr InEachLanguage kShortestClosingRow{"Temps de fermeture le plus court admis",
+                                                    "Shortest closing time that holds",
+                                                    "Tiempo de cierre más corto admisible"};
+inline constexpr InEachLanguage kNoClosingHolds{"aucun", "none", "ninguno"};
+inline constexpr InEachLanguage kNoWallRow{
+    "Pas de paroi par la règle d'épaisseur : pas de coup de bélier calculé",
+    "No wall by the thickness rule: no surge computed",
+    "Sin pared por la regla de espesor: sin golpe de ariete calculado"};
+inline constexpr InEachLanguage kYes{"oui", "yes", "sí"};
+inline constexpr InEachLanguage kNo{"non", "no", "no"};
+
+// The penstock study's page.
+inline constexpr InEachLanguage kStudyPageTitle{
+    "Diamètre de la conduite forcée", "Penstock diameter", "Diámetro de la tubería forzada"};
+inline constexpr InEachLanguage kStudyChartTitle{
+    "Coût de l'énergie et énergie livrée selon le diamètre",
+    "Cost of energy and energy delivered by diameter",
+    "Coste de la energía y energía entregada según el diámetro"};
+inline constexpr InEachLanguage kDiameterAxis{"Diamètre intérieur (mm)", "Inner diameter (mm)",
+                                              "Diámetro interior (mm)"};
+// Short enough to stand beside the plot's height.
+inline constexpr InEachLanguage kLcoeAxis{"Coût de l'énergie (EUR/kWh)", "Cost of energy (EUR/kWh)",
+                                          "Coste de la energía (EUR/kWh)"};
+inline constexpr InEachLanguage kDeliveredAxis{
+    "Énergie livrée (kWh/an)", "Energy delivered (kWh/year)", "Energía entregada (kWh/año)"};
+inline constexpr InEachLanguage kLowestLcoeMark{
+    "Coût le plus bas :", "Lowest cost:", "Coste más bajo:"};
+inline constexpr InEachLanguage kStudyTableTitle{"Diamètres essayés", "Diameters tried",
+                                                 "Diámetros probados"};
+inline constexpr InEachLanguage kWallWord{"paroi", "wall", "pared"};
+inline constexpr InEachLanguage kRefusedRow{"refusé", "refused", "rechazado"};
+
 }  // namespace hydro::sheet

@@ -342,12 +342,12 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
        {},
        2,
        "hydrodesign calc: name a calculation: weir, channel, penstock, turbine, line, energy, "
-       "width-study or plant"},
+       "width-study, plant or penstock-study"},
       {"an unknown calculation",
        {"dam"},
        2,
        "hydrodesign calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
-       "energy, width-study or plant)"},
+       "energy, width-study, plant or penstock-study)"},
       {"an unknown option",
        {"weir", "--crest=1"},
        2,

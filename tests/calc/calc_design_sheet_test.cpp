@@ -69,15 +69,20 @@ TEST(CalcDesignSheet, TheEnergyOfADividedRunnerInTheChosenLanguage) {
               {{{"river.csv", riverRecord()}}});
   EXPECT_EQ(run.exitStatus, 0) << run.err;
   std::string path = folder / "sheet.pdf";
-  ASSERT_EQ(pdfInfoField(path, "Pages"), "3");
+  // The report, the drawings, the performance page and the penstock's page.
+  ASSERT_EQ(pdfInfoField(path, "Pages"), "4");
   EXPECT_EQ(pdfLanguage(path), "es");
   EXPECT_NE(pdfPageText(path, 1).find("Salto bruto H (m) 5"), std::string::npos);
   std::string drawings = pdfPageText(path, 2);
   EXPECT_NE(drawings.find("Turbina de flujo cruzado K.V.O.29 33/ 23-7BH"), std::string::npos);
   std::string performance = pdfPageText(path, 3);
   for (const char* text : {"Prestaciones de la turbina", "Curva de caudales clasificados",
-                           "Energ\u00eda media por mes", "river.csv", "p\u00e1gina 3 / 3"})
+                           "Energ\u00eda media por mes", "river.csv", "p\u00e1gina 3 / 4"})
     EXPECT_NE(performance.find(text), std::string::npos) << text << "\n" << performance;
+  std::string penstock = pdfPageText(path, 4);
+  for (const char* text : {"Tuber\u00eda forzada", "Golpe de ariete",
+                           "Tensi\u00f3n circunferencial", "p\u00e1gina 4 / 4"})
+    EXPECT_NE(penstock.find(text), std::string::npos) << text << "\n" << penstock;
 }
 
 TEST(CalcDesignSheet, APlantHasItsPageAfterThePerformancePageInEachLanguage) {

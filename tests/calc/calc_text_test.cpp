@@ -81,8 +81,8 @@ std::vector<std::set<std::string>> topLabels(const std::string& record) {
 }
 
 TEST(CalcText, EveryFigureOfEachCalculationHasALabelOfItsOwnInEachLanguage) {
-  for (const char* calculation :
-       {"weir", "channel", "penstock", "turbine", "line", "energy", "width-study", "plant"}) {
+  for (const char* calculation : {"weir", "channel", "penstock", "turbine", "line", "energy",
+                                  "width-study", "plant", "penstock-study"}) {
     const CalcSetup setup{.files = {{"cases.jsonl", casesOf(calculation)}}};
     CalcRun json = runCalc({calculation, "--input=cases.jsonl"}, setup);
     std::set<std::string> keys;

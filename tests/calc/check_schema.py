@@ -16,7 +16,8 @@ import sys
 
 from jsonschema import Draft202012Validator
 
-CALCULATIONS = ["weir", "channel", "penstock", "turbine", "line", "energy", "width-study", "plant"]
+CALCULATIONS = ["weir", "channel", "penstock", "turbine", "line", "energy", "width-study", "plant",
+                "penstock-study"]
 LANGUAGES = ["en", "fr", "es"]
 
 
