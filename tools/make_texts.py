@@ -541,12 +541,13 @@ slot(89, "heading of the penstock result screen", "penstock result screen row 1,
      "PENSTOCK - HEAD LOSS AND WALL THICKNESS",
      "Tubería forzada: pérdida de carga y espesor de pared")
 # A message of the hardened design.
-slot(90, "message: the penstock loses more head than the site has",
-     MESSAGE + "; then a 3-second pause, the picture screen and the flow question", 79,
-     "La conduite perd plus de chute que le site n'en a : redimensionnez-la.",
-     "The penstock loses more head than the site has: size the penstock again.",
-     "La tubería pierde más salto del que tiene el sitio: vuelva a dimensionarla.",
-     "names the cause and the remedy: the penstock screen (choice 3) sizes it again")
+slot(90, "message: the penstock loses more head than the site has, and the two ways out",
+     MESSAGE + "; the answer is typed on the next row: Q leaves for the main menu, anything "
+     "else goes on to the flow question without the penstock", 79,
+     "La conduite perd toute la chute. Entrée : la turbine sans elle ; Q : le menu.",
+     "The penstock loses the whole head. Enter: the turbine without it; Q: the menu.",
+     "La tubería pierde todo el salto. Intro: la turbina sin ella; Q: el menú.",
+     "names the cause and both ways out: the answer Q leaves, any other goes on")
 slot(91, "message: the answer is none of the accepted letters",
      "penstock result screen, colour 15, on a line of its own; turbine width screen, colour 3; "
      "the yes/no question then comes again", 79,
@@ -1043,10 +1044,12 @@ def guide(table):
         "checksum. Do not edit `txt.txt` by hand.\n"
         "- Commas, quotes and blanks are ordinary characters; trailing blanks count and are "
         "often needed (see below).\n"
-        "- Paper alone has a few words of its own that are not in this file, in the three "
-        "languages beside the code that prints them: the PDF footer's word for a page "
-        "(`src/turbine/turbine_report.cpp`) and the words of the design sheet's performance "
-        "page (`src/sheet/sheet_words.hpp`).\n")
+        "- A few words are not in this file, in the three languages beside the code that says "
+        "them: the PDF footer's word for a page (`src/turbine/turbine_report.cpp`), the words "
+        "of the figures that no screen labels, on the design sheet and in the other faces "
+        "(`src/texts/figure_names.hpp`, `src/texts/figure_words.cpp`), and the messages of "
+        "the calculations outside the dialogue (`src/texts/refusal_words.cpp`, "
+        "`src/calc/field_faults.cpp`).\n")
     out.append("## Rules that hold for every language\n")
     yes_no = ", ".join(f"({YES_NO_LETTERS[lang]}) in {LANGUAGE_NAMES[lang]}" for lang in LANGUAGES)
     never_shown = [n for n in range(1, SLOT_COUNT + 1) if table[n].room is None]

@@ -57,6 +57,10 @@ std::vector<InputField> turbineInputFields();
 std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs);
 // The design of a case's inputs, which fills the proposed width in where none was given;
 // without it the outcome holds the refusal.
+// The figure a refused turbine case carries beside its code and message: the largest design flow
+// its head accepts.
+inline constexpr std::string_view kLargestFlow = "largestDesignFlowLps";
+
 std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInputs& inputs,
                                           const TextSlots& texts, CaseOutcome& outcome);
 RecordValue turbineResults(const TurbineDesign& design);
@@ -81,6 +85,6 @@ Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResu
 std::vector<InputField> lineInputFields();
 RecordValue lineResults(const LineInputs& in, const LineResult& result);
 std::vector<std::string> lineColumns();
-Refusal lineRefusal(const LineInputs& in, const LineResult& result);
+Refusal lineRefusal(const LineInputs& in, const LineResult& result, Language language);
 
 }  // namespace hydro::calc

@@ -1,6 +1,5 @@
 #include "calc/calc_texts.hpp"
 
-#include "platform/base/cp437.hpp"
 #include "platform/base/fault.hpp"
 #include "texts/text_checksum.hpp"
 #include "texts/text_file.hpp"
@@ -38,14 +37,6 @@ const TextSlots& TextFileTexts::slots(Language language) {
     throw TextsUnavailable(why);
   }
   return *texts;
-}
-
-std::string messageText(const TextSlots& slots, Text slot) {
-  std::string text = cp437ToUtf8(slots[slot]);
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
 }
 
 }  // namespace hydro::calc

@@ -10,6 +10,7 @@
 
 #include "platform/files/data_files.hpp"
 #include "texts/language.hpp"
+#include "texts/message_text.hpp"
 #include "texts/text_slots.hpp"
 
 namespace hydro::calc {
@@ -38,8 +39,5 @@ class TextFileTexts : public CalcTexts {
   std::optional<bool> shipped_;
   std::array<std::optional<TextSlots>, 3> loaded_;
 };
-
-// A text slot as a message: UTF-8, without the blanks that pad it on the screen.
-std::string messageText(const TextSlots& slots, Text slot);
 
 }  // namespace hydro::calc

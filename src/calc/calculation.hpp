@@ -1,7 +1,7 @@
 // A calculation as the command offers it: its name, its input fields, the columns of its
 // results and the adapter that runs the core on one case. Adding a calculation is one adapter
 // file, one line of calculations.cpp and the text format's labels of its new keys
-// (figure_labels.cpp).
+// (src/texts/figure_words.cpp).
 #pragma once
 
 #include <optional>
@@ -54,6 +54,9 @@ struct Calculation {
   std::vector<CsvRowList> csvRows = {};
   // Whether its cases design a turbine, whose sheet --pdf makes.
   bool makesSheet = false;
+  // The figures a refusal carries beside its code and message, as CSV columns of their own
+  // ("refusal.largestDesignFlowLps").
+  std::vector<std::string_view> refusalFigures = {};
 };
 
 // Every calculation, in the order of the main menu.

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "calc/field_faults.hpp"
 #include "platform/base/fault.hpp"
 
 namespace hydro::calc {
 namespace {
 
-std::string onLineOf(const RawCase& rawCase, std::string message) {
-  if (rawCase.line > 0) message = "line " + std::to_string(rawCase.line) + ": " + message;
+std::string onLineOf(const RawCase& rawCase, std::string message, Language language) {
+  if (rawCase.line > 0) message = onLine(rawCase.line, message, language);
   return message;
 }
 
@@ -31,14 +32,15 @@ std::optional<RecordValue> idOfJson(const nlohmann::json& value) {
 
 // Moves the identifier and the kept values of the case into the record; an error for an
 // identifier that is neither a text nor a number.
-std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseRecord& record) {
+std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseRecord& record,
+                                  Language language) {
   if (rawCase.object) {
     nlohmann::json& object = *rawCase.object;
     if (auto id = object.find(kIdKey); id != object.end()) {
       if (!id->is_null()) {
         record.id = idOfJson(*id);
         if (!record.id)
-          return CaseError{kIdKey, onLineOf(rawCase, "id must be a text or a number")};
+          return CaseError{kIdKey, onLineOf(rawCase, "id must be a text or a number", language)};
       }
       object.erase(id);
     }
@@ -56,7 +58,7 @@ std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseR
     const bool id = key == kIdKey;
     if (!id && !isKept(kept, key)) continue;
     if (std::find(taken.begin(), taken.end(), key) != taken.end())
-      return CaseError{key, onLineOf(rawCase, key + " is given twice")};
+      return CaseError{key, onLineOf(rawCase, key + " is given twice", language)};
     taken.push_back(key);
     if (id && !text.empty()) record.id = RecordValue::text(text);
     if (!id) record.kept.push_back({key, nlohmann::json(std::move(text))});
@@ -73,12 +75,12 @@ CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNu
   CaseRecord record;
   record.caseNumber = caseNumber;
   if (rawCase.fault.empty()) {
-    if (auto error = takeTags(rawCase, batch.kept, record)) {
+    if (auto error = takeTags(rawCase, batch.kept, record, texts.language())) {
       record.error = std::move(error);
       return record;
     }
   }
-  auto checked = checkInputs(calculation.inputs, rawCase);
+  auto checked = checkInputs(calculation.inputs, rawCase, texts);
   if (auto* error = std::get_if<CaseError>(&checked)) {
     record.error = std::move(*error);
     return record;
@@ -89,7 +91,7 @@ CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNu
     CaseOutcome outcome = calculation.run(inputs, texts);
     if (outcome.error) {
       record.error = std::move(outcome.error);
-      record.error->message = onLineOf(rawCase, std::move(record.error->message));
+      record.error->message = onLineOf(rawCase, std::move(record.error->message), texts.language());
       return record;
     }
     record.inputs = inputs.echo();
@@ -103,8 +105,11 @@ CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNu
     record.results.reset();
     record.refusal.reset();
     record.designed.reset();
-    record.error =
-        CaseError{std::nullopt, onLineOf(rawCase, "the calculation stopped: " + fault.describe())};
+    static const InEachLanguage kStopped{
+        "le calcul s'est arrêté : ", "the calculation stopped: ", "el cálculo se detuvo: "};
+    record.error = CaseError{
+        std::nullopt,
+        onLineOf(rawCase, kStopped.in(texts.language()) + fault.describe(), texts.language())};
   }
   return record;
 }

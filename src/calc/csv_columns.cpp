@@ -5,6 +5,8 @@
 namespace hydro::calc {
 namespace {
 
+constexpr std::string_view kRefusalPrefix = "refusal.";
+
 // A result whose name is also an input's ("runnerWidthCm" after the adjustment) is told apart
 // by its section.
 constexpr std::string_view kResultsPrefix = "results.";
@@ -48,9 +50,19 @@ CsvColumns::CsvColumns(const Calculation& calculation, const KeptNames& kept)
       names_.push_back(c);
     }
   }
-  for (const char* c : {"refusal.code", "refusal.message", "error.field", "error.message"})
-    names_.emplace_back(c);
+  refusalCode_ = names_.size();
+  for (const char* c : {"refusal.code", "refusal.message"}) names_.emplace_back(c);
+  for (std::string_view c : calculation.refusalFigures)
+    names_.push_back(std::string(kRefusalPrefix) + std::string(c));
+  for (const char* c : {"error.field", "error.message"}) names_.emplace_back(c);
   for (std::size_t i = 0; i < names_.size(); ++i) place_.emplace(names_[i], i);
+}
+
+void CsvColumns::visitRefusalFigures(const RecordValue& figures, const Visit& visit) const {
+  for (const RecordValue::Member& m : figures.members())
+    if (std::size_t column = placeOf(std::string(kRefusalPrefix) + std::string(m.key));
+        column != kNone)
+      visit(column, m.value);
 }
 
 std::size_t CsvColumns::placeOf(std::string_view name) const {

@@ -17,7 +17,8 @@ namespace hydro::calc {
 
 // id, case, row (where the calculation writes lists as rows of their own), the kept columns,
 // the echoed inputs, the results (a result named like an input as "results.KEY"; a list's
-// items as "key.index.member"), then refusal.code, refusal.message, error.field, error.message.
+// items as "key.index.member"), then refusal.code, refusal.message, the figures a refusal
+// carries ("refusal.largestDesignFlowLps"), error.field, error.message.
 class CsvColumns {
  public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -33,8 +34,8 @@ class CsvColumns {
   // The row column, and the first of the kept ones; kNone when there is none.
   std::size_t rowColumn() const { return rowColumn_; }
   std::size_t keptColumn(std::size_t kept) const { return firstKept_ + kept; }
-  std::size_t refusalCodeColumn() const { return names_.size() - 4; }
-  std::size_t refusalMessageColumn() const { return names_.size() - 3; }
+  std::size_t refusalCodeColumn() const { return refusalCode_; }
+  std::size_t refusalMessageColumn() const { return refusalCode_ + 1; }
   std::size_t errorFieldColumn() const { return names_.size() - 2; }
   std::size_t errorMessageColumn() const { return names_.size() - 1; }
   // The column of a name, or kNone.
@@ -46,6 +47,8 @@ class CsvColumns {
   // has no column.
   void visitInputs(const RecordValue& inputs, const Visit& visit) const;
   void visitResults(const RecordValue& results, const Visit& visit) const;
+  // Each figure a refusal carries with its column.
+  void visitRefusalFigures(const RecordValue& figures, const Visit& visit) const;
 
  private:
   enum class Section { Inputs, Results };
@@ -58,6 +61,7 @@ class CsvColumns {
   std::vector<std::string> names_;
   std::size_t rowColumn_ = kNone;
   std::size_t firstKept_ = 0;
+  std::size_t refusalCode_ = 0;
   std::unordered_map<std::string, std::size_t> place_;
   // The results named like an input, by that name.
   std::unordered_map<std::string, std::size_t> renamedResults_;

@@ -70,6 +70,7 @@ Calculation energyCalculation() {
       .run = runEnergy,
       .csvRows = energyRows(),
       .makesSheet = true,
+      .refusalFigures = {kLargestFlow},
   };
 }
 

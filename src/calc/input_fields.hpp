@@ -12,6 +12,8 @@
 #include "calc/record_value.hpp"
 #include "platform/base/numbers.hpp"
 #include "platform/console/answers.hpp"
+#include "texts/figure_words.hpp"
+#include "texts/text_slots.hpp"
 
 namespace hydro::calc {
 
@@ -52,7 +54,12 @@ struct InputField {
 // A case's checked values, by field; the calculation's adapter fills in the defaults.
 class CaseInputs {
  public:
-  explicit CaseInputs(const std::vector<InputField>& fields) : fields_(&fields) {}
+  // `texts` must outlive the inputs: an adapter's error says what is wrong in their language.
+  CaseInputs(const std::vector<InputField>& fields, const TextSlots& texts)
+      : fields_(&fields), texts_(&texts) {}
+
+  // The figures' words in the language of the case.
+  FigureWords words() const { return FigureWords(*texts_, texts_->language()); }
 
   bool has(std::string_view key) const { return find(key) != nullptr; }
   // Whether the calculation has the field at all.
@@ -93,14 +100,15 @@ class CaseInputs {
   Value& slot(std::string_view key);
 
   const std::vector<InputField>* fields_;
+  const TextSlots* texts_;
   std::vector<Value> values_;
   std::string folder_;
 };
 
-// The checked inputs, or the first fault found (the message begins with the line number when
-// the case came from a file).
+// The checked inputs, or the first fault found, said in the language of `texts` (the message
+// begins with the line number when the case came from a file).
 std::variant<CaseInputs, CaseError> checkInputs(const std::vector<InputField>& fields,
-                                                const RawCase& rawCase);
+                                                const RawCase& rawCase, const TextSlots& texts);
 
 // The value of a field as written in a record.
 RecordValue fieldValue(const InputField& field, const CaseInputs& inputs);

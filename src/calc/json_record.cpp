@@ -153,6 +153,12 @@ std::string jsonRecord(const CaseRecord& record) {
     appendJsonString(out, record.refusal->code);
     out += ",\"message\":";
     appendJsonString(out, record.refusal->message);
+    for (const RecordValue::Member& m : record.refusal->figures.members()) {
+      out += ",";
+      appendJsonString(out, m.key);
+      out += ':';
+      appendJson(out, m.value);
+    }
     out += '}';
   }
   if (record.error) {

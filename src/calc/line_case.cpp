@@ -1,9 +1,9 @@
 // The low-voltage transmission line: the load, the line and one conductor choice.
 #include "calc/adapters.hpp"
 #include "calc/result_fields.hpp"
-#include "calc/shortest_number.hpp"
 #include "electrical/line_calculation.hpp"
 #include "electrical/line_limits.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -33,27 +33,27 @@ const ResultField<LineResult> kResults[] = {
     {"lineLossesW", &LineResult::lineLossesW},
 };
 
-// Why the conductor is refused, in the command's own words (English: the text file has only
-// the questions the dialogue asks again): the section, the drop beside the voltage, or the
-// spacing beside the radius.
-std::string lineRefusalMessage(const LineInputs& in, const LineResult& r) {
+// Why the conductor is refused (the text file has only the questions the dialogue asks again):
+// the section, the drop beside the voltage, or the spacing beside the radius.
+std::string lineRefusalMessage(const LineInputs& in, const LineResult& r, Language language) {
   if (r.refusal == LineRefusal::SectionNotPositive)
-    return "A = " + shortestText(r.conductorSectionMm2) +
-           " mm² is no conductor section: give conductorSectionMm2 above 0";
+    return refusalWords(RefusalWords::SectionNotPositive, language,
+                        {{"value", figureText(r.conductorSectionMm2)}});
   if (r.refusal == LineRefusal::DropBeyondVoltage)
-    return "A = " + shortestText(r.conductorSectionMm2) + " mm² drops " +
-           shortestText(r.voltageDropV) + " V, the line voltage of " +
-           shortestText(in.lineVoltageV) + " V or more: choose a larger section (recommended: " +
-           shortestText(r.shownRecommendedSectionMm2) + " mm²)";
-  return "conductors " + shortestText(in.conductorSpacingM) +
-         " m apart stand within their own radius, " + shortestText(r.conductorRadiusM) +
-         " m: space them wider";
+    return refusalWords(RefusalWords::DropBeyondVoltage, language,
+                        {{"value", figureText(r.conductorSectionMm2)},
+                         {"drop", figureText(r.voltageDropV)},
+                         {"voltage", figureText(in.lineVoltageV)},
+                         {"recommended", figureText(r.shownRecommendedSectionMm2)}});
+  return refusalWords(
+      RefusalWords::SpacingWithinRadius, language,
+      {{"value", figureText(in.conductorSpacingM)}, {"radius", figureText(r.conductorRadiusM)}});
 }
 
 }  // namespace
 
-Refusal lineRefusal(const LineInputs& in, const LineResult& r) {
-  return Refusal{std::string(refusalCode(r.refusal)), lineRefusalMessage(in, r)};
+Refusal lineRefusal(const LineInputs& in, const LineResult& r, Language language) {
+  return Refusal{std::string(refusalCode(r.refusal)), lineRefusalMessage(in, r, language)};
 }
 
 RecordValue lineResults(const LineInputs& in, const LineResult& r) {
@@ -83,7 +83,7 @@ std::vector<InputField> lineInputFields() {
 
 namespace {
 
-CaseOutcome runLine(CaseInputs& inputs, const TextSlots&) {
+CaseOutcome runLine(CaseInputs& inputs, const TextSlots& texts) {
   LineInputs in;
   in.phaseCount = inputs.number("phaseCount");
   in.loadPowerKw = inputs.number("loadPowerKw");
@@ -99,7 +99,7 @@ CaseOutcome runLine(CaseInputs& inputs, const TextSlots&) {
   inputs.setNumber("conductorSectionMm2", r.conductorSectionMm2);
   CaseOutcome outcome;
   if (r.refusal != LineRefusal::None) {
-    outcome.refusal = lineRefusal(in, r);
+    outcome.refusal = lineRefusal(in, r, texts.language());
     return outcome;
   }
   outcome.results = lineResults(in, r);

@@ -1,12 +1,11 @@
 // The penstock sizing: the flow, the head and the pipe; the pressure surge of the gate's closing
 // and the warnings.
 #include "calc/adapters.hpp"
-#include "calc/calc_texts.hpp"
 #include "calc/energy_inputs.hpp"
 #include "calc/result_fields.hpp"
-#include "calc/shortest_number.hpp"
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/penstock_calculation.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -52,21 +51,21 @@ constexpr std::string_view kWarnings = "warnings";
 // A penstock has at most one warning of each kind.
 constexpr int kMostWarnings = 3;
 
-// Why the diameter is refused, in the command's own words (English: the text file has no line
-// for the diameters the check accepts, only the two it advises): the diameter, the range this
-// flow accepts and the advised diameters.
-std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r) {
-  return "D = " + shortestText(diameterMm) + " mm is not within " +
-         shortestText(r.lowestDiameterMm) + " to " + std::to_string(r.highestDiameterMm) +
-         " mm, the inner diameters this flow accepts (advised: " +
-         shortestText(r.minAdvisedDiameterMm) + " to " + shortestText(r.maxAdvisedDiameterMm) +
-         " mm)";
+// Why the diameter is refused (the text file has no line for the diameters the check accepts,
+// only the two it advises): the diameter, the range this flow accepts and the advised diameters.
+std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r, Language language) {
+  return refusalWords(RefusalWords::DiameterOutOfRange, language,
+                      {{"value", figureText(diameterMm)},
+                       {"low", figureText(r.lowestDiameterMm)},
+                       {"high", figureText(store(double(r.highestDiameterMm)))},
+                       {"advisedLow", figureText(r.minAdvisedDiameterMm)},
+                       {"advisedHigh", figureText(r.maxAdvisedDiameterMm)}});
 }
 
-// The turbine's message for a pipe that eats the head, with the loss against the head.
-std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, const TextSlots& texts) {
-  return messageText(texts, Text::PenstockLossMessage) + " (hf = " + shortestText(r.frictionLossM) +
-         " m, H = " + shortestText(grossHeadM) + " m)";
+// A pipe that eats the head, with the loss against the head, as the penstock screen says it.
+std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, Language language) {
+  return refusalWords(RefusalWords::PenstockLosesHead, language,
+                      {{"loss", figureText(r.frictionLossM)}, {"head", figureText(grossHeadM)}});
 }
 
 }  // namespace
@@ -74,8 +73,8 @@ std::string noNetHeadMessage(Single grossHeadM, const PenstockResult& r, const T
 Refusal penstockRefusal(Single diameterMm, Single grossHeadM, const PenstockResult& r,
                         const TextSlots& texts) {
   const std::string message = r.refusal == PenstockRefusal::NoNetHead
-                                  ? noNetHeadMessage(grossHeadM, r, texts)
-                                  : diameterRefusalMessage(diameterMm, r);
+                                  ? noNetHeadMessage(grossHeadM, r, texts.language())
+                                  : diameterRefusalMessage(diameterMm, r, texts.language());
   return Refusal{std::string(refusalCode(r.refusal)), message};
 }
 

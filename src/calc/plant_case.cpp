@@ -77,7 +77,7 @@ void refusePlant(const PlantRefusal& refusal, const PlantInputs& in, const TextS
   else if (const auto* turbine = std::get_if<TurbineOutcome>(&refusal))
     outcome.refusal = refusalOf(turbine->refusal, texts);
   else if (const auto* line = std::get_if<LineResult>(&refusal))
-    outcome.refusal = lineRefusal(lineInputsOf(*in.line, 0), *line);
+    outcome.refusal = lineRefusal(lineInputsOf(*in.line, 0), *line, texts.language());
   else if (const auto* energy = std::get_if<EnergyRefusal>(&refusal))
     outcome.refusal = energyRefusal(*energy, texts);
   else {

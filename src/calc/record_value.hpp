@@ -72,6 +72,9 @@ struct RecordValue::Member {
 struct Refusal {
   std::string code;
   std::string message;
+  // Figures that say what would pass (the turbine's largestDesignFlowLps), written beside the
+  // code and the message; an object, empty for most refusals.
+  RecordValue figures = RecordValue::object();
 };
 
 // An input that could not be used: the field it concerns (none for a line that cannot be read

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/csv_columns.hpp"
-#include "calc/figure_labels.hpp"
 #include "calc/json_record.hpp"
 #include "calc/shortest_number.hpp"
+#include "texts/figure_words.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -48,6 +48,7 @@ class CsvWriter : public RecordWriter {
     if (record.refusal) {
       row[columns_.refusalCodeColumn()] = record.refusal->code;
       row[columns_.refusalMessageColumn()] = record.refusal->message;
+      columns_.visitRefusalFigures(record.refusal->figures, into(row));
     }
     if (record.error) {
       row[columns_.errorFieldColumn()] = record.error->field.value_or("");
@@ -144,8 +145,10 @@ class TextWriter : public RecordWriter {
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
     if (record.id)
-      out += labels_.label(kIdKey, FigurePlace::Inputs) + ": " + scalarText(*record.id) + "\n";
-    for (const KeptValue& kept : record.kept) out += kept.name + ": " + keptText(kept.value) + "\n";
+      out += labels_.label(kIdKey, FigurePlace::Inputs) + ": " +
+             escapedForText(scalarText(*record.id)) + "\n";
+    for (const KeptValue& kept : record.kept)
+      out += kept.name + ": " + escapedForText(keptText(kept.value)) + "\n";
     if (record.inputs) {
       out += labels_.heading(FigurePlace::Inputs) + ":\n";
       appendFigures(out, *record.inputs, FigurePlace::Inputs, "  ");
@@ -154,22 +157,41 @@ class TextWriter : public RecordWriter {
       out += labels_.heading(FigurePlace::Results) + ":\n";
       appendFigures(out, *record.results, FigurePlace::Results, "  ");
     }
-    if (record.refusal)
-      out += escapedForText(record.refusal->message) + " (" + record.refusal->code + ")\n";
-    if (record.error) out += "error: " + escapedForText(record.error->message) + "\n";
+    // The code of a refusal is for programs: a person reads its message.
+    if (record.refusal) {
+      out += labels_.label("refusal", FigurePlace::Results) + ": " +
+             escapedForText(record.refusal->message) + "\n";
+      appendFigures(out, record.refusal->figures, FigurePlace::Results, "  ");
+    }
+    if (record.error)
+      out += labels_.label("error", FigurePlace::Results) + ": " +
+             escapedForText(record.error->message) + "\n";
     return out + "\n";
   }
 
  private:
-  // A value for a person: yes or no, and a word for no value, in the run's language.
-  std::string valueText(const RecordValue& value) const {
-    if (value.kind() == RecordValue::Kind::Null) return labels_.noValue();
-    if (value.kind() == RecordValue::Kind::Boolean) return labels_.yesNo(value.asBoolean());
-    return escapedForText(scalarText(value));
+  // A value for a person, in the run's language: yes or no, a word for no value, a code by
+  // its words, a figure rounded as the screens and the sheet round it.
+  std::string valueText(std::string_view key, const RecordValue& value) const {
+    switch (value.kind()) {
+      case RecordValue::Kind::Null:
+        return labels_.noValue();
+      case RecordValue::Kind::Boolean:
+        return labels_.yesNo(value.asBoolean());
+      case RecordValue::Kind::Text:
+        return escapedForText(labels_.codeWord(key, value.asText()));
+      case RecordValue::Kind::Number:
+        return labels_.shownNumber(key, value.asNumber());
+      case RecordValue::Kind::Decimal:
+        return labels_.shownNumber(key, value.asDecimal());
+      default:
+        return scalarText(value);
+    }
   }
 
   // The object's figures a line each, under their labels; an object's below its label, a
-  // list's items after it. `skipped` is the member that numbers the object as a list item.
+  // list's items after it. `skipped` is a member left out: the one that numbers the object as a
+  // list item, or a refusal's code.
   void appendFigures(std::string& out, const RecordValue& object, FigurePlace place,
                      const std::string& indent, std::string_view skipped = {}) const {
     for (const RecordValue::Member& m : object.members()) {
@@ -177,11 +199,12 @@ class TextWriter : public RecordWriter {
       const std::string label = labels_.label(m.key, place);
       if (m.value.kind() == RecordValue::Kind::Object) {
         out += indent + label + ":\n";
-        appendFigures(out, m.value, place, indent + "  ");
+        // As at the top of a record, a refusal is read by its message, its code left out.
+        appendFigures(out, m.value, place, indent + "  ", m.key == "refusal" ? "code" : "");
       } else if (m.value.kind() == RecordValue::Kind::List) {
         appendList(out, m.key, label, m.value, place, indent);
       } else {
-        out += indent + label + ": " + valueText(m.value) + "\n";
+        out += indent + label + ": " + valueText(m.key, m.value) + "\n";
       }
     }
   }
@@ -197,7 +220,7 @@ class TextWriter : public RecordWriter {
       const std::vector<std::string> names = labels_.itemNames(key);
       for (std::size_t i = 0; i < items.size(); ++i)
         out += indent + "  " + (i < names.size() ? names[i] : std::to_string(i + 1)) + ": " +
-               valueText(items[i]) + "\n";
+               valueText(key, items[i]) + "\n";
       return;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -214,14 +237,14 @@ class TextWriter : public RecordWriter {
       const char* separator = " ";
       for (const RecordValue::Member& part : item.members()) {
         if (part.key == numberKey) continue;
-        out += separator + labels_.label(part.key, place) + " " + valueText(part.value);
+        out += separator + labels_.label(part.key, place) + " " + valueText(part.key, part.value);
         separator = ", ";
       }
       out += "\n";
     }
   }
 
-  FigureLabels labels_;
+  FigureWords labels_;
 };
 
 }  // namespace

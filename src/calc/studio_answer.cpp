@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "calc/adapters.hpp"
 #include "calc/calc_json.hpp"
 #include "calc/calc_options.hpp"
 #include "calc/calculation.hpp"
@@ -13,6 +14,7 @@
 #include "platform/printer/svg_drawing.hpp"
 #include "sheet/design_sheet.hpp"
 #include "turbine/design_drawings.hpp"
+#include "turbine/reached_limit.hpp"
 #include "turbine/turbine_limits.hpp"
 
 namespace hydro::calc {
@@ -59,7 +61,8 @@ struct BuiltRange {
 const BuiltRange kTurbineRanges[] = {
     {"grossHeadM", kLowestHeadM, kHighestHeadM},
     {"designFlowLps", std::nullopt, kHighestFlowLps},
-    {"runnerWidthCm", kLowestWidthCm, kHighestWidthCm},
+    // Below the usual width a runner is refused however the head and flow are.
+    {"runnerWidthCm", kLowestUsualWidthCm, kHighestWidthCm},
 };
 
 void addBuiltRange(nlohmann::json& entry, const std::string& calculation, std::string_view key) {
@@ -71,7 +74,27 @@ void addBuiltRange(nlohmann::json& entry, const std::string& calculation, std::s
   }
 }
 
-std::string fieldsOf(const std::string& name) {
+// The widths a turbine case's head and flow accept, where its inputs can be read, in place of
+// the range the runner is built for.
+void addAcceptedWidths(nlohmann::json& entry, const Calculation& calculation,
+                       const nlohmann::json& inputs) {
+  // Inputs that cannot be read leave the built range: their words are not wanted.
+  static const TextSlots kNoWords;
+  RawCase site;
+  site.object = inputs;
+  auto checked = checkInputs(calculation.inputs, site, kNoWords);
+  auto* read = std::get_if<CaseInputs>(&checked);
+  if (!read) return;
+  auto turbine = turbineInputsOf(*read);
+  if (auto* in = std::get_if<TurbineInputs>(&turbine)) {
+    if (std::optional<WidthRangeCm> widths = acceptedWidthsCm(*in)) {
+      entry["low"] = widths->lowCm;
+      entry["high"] = widths->highCm;
+    }
+  }
+}
+
+std::string fieldsOf(const std::string& name, const nlohmann::json* inputs) {
   const Calculation* calculation = calculationNamed(name);
   if (!calculation) return errorRecord(kFieldsKey, name + " is not a calculation");
   nlohmann::json fields = nlohmann::json::array();
@@ -83,6 +106,8 @@ std::string fieldsOf(const std::string& name) {
       entry["high"] = field.bounds->high;
     }
     addBuiltRange(entry, name, field.key);
+    if (inputs && name == kTurbine && field.key == "runnerWidthCm")
+      addAcceptedWidths(entry, *calculation, *inputs);
     if (!field.acceptedValues.empty()) entry["accepted"] = field.acceptedValues;
     if (!field.group.empty()) entry["group"] = field.group;
     fields.push_back(entry);
@@ -109,7 +134,10 @@ std::string StudioCore::answer(std::string_view requestJson) {
   if (!reading.fault.empty() || !request.is_object()) return calculateJson(requestJson, texts_);
   if (auto fields = request.find(kFieldsKey); fields != request.end()) {
     if (!fields->is_string()) return errorRecord(kFieldsKey, "fields names a calculation");
-    return fieldsOf(fields->get<std::string>());
+    auto inputs = request.find("inputs");
+    const nlohmann::json* site =
+        inputs != request.end() && inputs->is_object() ? &*inputs : nullptr;
+    return fieldsOf(fields->get<std::string>(), site);
   }
   bool csv = false, drawings = false;
   if (auto format = request.find(kFormatKey); format != request.end()) {

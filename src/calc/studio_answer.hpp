@@ -10,7 +10,9 @@
 // And one request of its own, {"fields": "turbine"}: the calculation's input fields with their
 // kinds and the ranges the dialogue accepts (for the turbine's head, flow and width, the range
 // the design is built for), {"fields": [{"key", "kind", "required", "low", "high",
-// "accepted", "group"}...]}, for the studio to show beside its inputs.
+// "accepted", "group"}...]}, for the studio to show beside its inputs. With the turbine's
+// inputs beside it, {"fields": "turbine", "inputs": {...}}, the width's range is the widths
+// that head and flow accept (the built range where the inputs cannot be read or none passes).
 #pragma once
 
 #include <string>

@@ -1,8 +1,10 @@
 // The cross-flow turbine design: the site's head and flow, the runner width, the
 // divided-runner answer and the penstock in use.
 #include "calc/adapters.hpp"
+#include "calc/field_faults.hpp"
 #include "calc/result_fields.hpp"
 #include "hydraulics/answer_bounds.hpp"
+#include "turbine/reached_limit.hpp"
 #include "turbine/turbine_calculation.hpp"
 
 namespace hydro::calc {
@@ -66,6 +68,19 @@ const ResultField<TurbinePrice> kPrice[] = {
     {"spareRotorPrice", &TurbinePrice::spareRotorPrice},
 };
 
+// A refusal says which limit the design reached, and what would pass: the widths this head and
+// flow take where a typed width is at fault, else the largest design flow the head takes.
+void addWhatWouldPass(Refusal& refusal, const TurbineOutcome& made, const TurbineInputs& in,
+                      Language language) {
+  const RefusalAdvice advice =
+      adviseRefusal(made.refusal, made.reachedLimit, in, made.proposedWidthCm, language);
+  refusal.figures.set(kLargestFlow, advice.largestDesignFlowLps
+                                        ? RecordValue::number(*advice.largestDesignFlowLps)
+                                        : RecordValue::null());
+  if (advice.line) refusal.message = *advice.line;
+  for (const std::string& sentence : advice.sentences) refusal.message += " " + sentence;
+}
+
 }  // namespace
 
 std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInputs& inputs,
@@ -74,6 +89,7 @@ std::optional<TurbineDesign> designOfCase(const TurbineInputs& design, CaseInput
   if (!design.runnerWidthCm && made.proposedWidthCm != 0)
     inputs.setWhole("runnerWidthCm", made.proposedWidthCm);
   outcome.refusal = refusalOf(made.refusal, texts);
+  if (outcome.refusal) addWhatWouldPass(*outcome.refusal, made, design, texts.language());
   return std::move(made.design);
 }
 
@@ -118,9 +134,8 @@ std::variant<TurbineInputs, CaseError> turbineInputsOf(CaseInputs& inputs) {
     // A calculation that goes through the diameters does not take one: it fills each in.
     for (std::string_view key : kPenstockKeys) {
       if (inputs.takes(key) && !inputs.has(key))
-        return CaseError{std::string(key), std::string(key) +
-                                               " is missing: a penstock needs its "
-                                               "diameter, length and Strickler coefficient"};
+        return CaseError{std::string(key),
+                         fieldProblemText(key, {FieldFault::PenstockIncomplete}, inputs.words())};
     }
     in.penstock =
         Penstock{inputs.has(kPenstockKeys[0]) ? inputs.number(kPenstockKeys[0]) : Single{0},
@@ -212,6 +227,7 @@ Calculation turbineCalculation() {
       .resultColumns = turbineWithPenstockColumns(),
       .run = runTurbine,
       .makesSheet = true,
+      .refusalFigures = {kLargestFlow},
   };
 }
 

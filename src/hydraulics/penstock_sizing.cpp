@@ -6,6 +6,8 @@
 #include "hydraulics/answer_bounds.hpp"
 #include "hydraulics/hydraulic_screens.hpp"
 #include "hydraulics/penstock_calculation.hpp"
+#include "platform/base/cp437.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro {
 namespace {
@@ -136,8 +138,15 @@ PenstockOutcome sizePenstock(HydraulicsContext& context, Console& console) {
   showResult(context, console);
 
   HydraulicValues& v = context.hydraulics.shared;
-  console.colour(Colour::White);
   console.printLine();
+  // A pipe that loses the whole head says so, with its figures, before it is handed on.
+  if (v.frictionLossM >= v.grossHeadM) {
+    console.colour(Colour::LightRed);
+    console.print(utf8ToCp437(
+        refusalWords(RefusalWords::PenstockLosesHead, context.language,
+                     {{"loss", figureText(v.frictionLossM)}, {"head", figureText(v.grossHeadM)}})));
+  }
+  console.colour(Colour::White);
   console.printLine();
   switch (askYesNo(console, context.texts[Text::UsePenstockQuestion], context.lastAnswer,
                    [&] { console.printLine(context.texts[Text::YesNoReminder]); })) {

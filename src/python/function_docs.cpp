@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/figure_labels.hpp"
 #include "calc/shortest_number.hpp"
 #include "python/python_cases.hpp"
+#include "texts/figure_words.hpp"
 
 namespace hydro::python {
 namespace {
@@ -37,11 +37,11 @@ std::string kindOf(const calc::InputField& field) {
   return "number";
 }
 
-std::string inputLine(const calc::InputField& field, const calc::FigureLabels* labels) {
+std::string inputLine(const calc::InputField& field, const FigureWords* labels) {
   std::string line = "    " + snakeCase(field.key) + " (" + kindOf(field);
   line += field.required ? ")" : ", optional)";
   if (labels)
-    line += ": " + labels->label(field.key, calc::FigurePlace::Inputs);
+    line += ": " + labels->label(field.key, FigurePlace::Inputs);
   else if (!field.unit.empty())
     line += ": " + std::string(field.unit);
   if (!field.defaultText.empty()) line += "; default " + std::string(field.defaultText);
@@ -69,7 +69,7 @@ std::string moduleDoc() {
 }
 
 std::string functionDoc(const calc::Calculation& calculation, calc::CalcTexts& texts) {
-  std::optional<calc::FigureLabels> labels;
+  std::optional<FigureWords> labels;
   try {
     labels.emplace(texts.slots(Language::English), Language::English);
   } catch (const calc::TextsUnavailable&) {

@@ -66,6 +66,8 @@ py::dict recordDict(const calc::CaseRecord& record) {
     py::dict refusal;
     refusal["code"] = record.refusal->code;
     refusal["message"] = record.refusal->message;
+    for (const calc::RecordValue::Member& m : record.refusal->figures.members())
+      refusal[py::str(std::string(m.key))] = pythonValue(m.value);
     dict["refusal"] = refusal;
   }
   return dict;
@@ -130,6 +132,7 @@ void FrameColumns::add(std::size_t row, const calc::CaseRecord& record) {
   if (record.refusal) {
     set(csv_.refusalCodeColumn(), row, calc::RecordValue::text(record.refusal->code));
     set(csv_.refusalMessageColumn(), row, calc::RecordValue::text(record.refusal->message));
+    csv_.visitRefusalFigures(record.refusal->figures, into);
   }
 }
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/base/cp437.hpp"
-#include "sheet/plant_words.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
+#include "texts/plant_names.hpp"
 
 namespace hydro {
 namespace {
 
-using namespace sheet;
+using namespace words;
 
 // A warning's text is longer than a table row: it is cut at blanks into lines of this many
 // characters at most.

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/base/cp437.hpp"
-#include "sheet/plant_words.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
+#include "texts/plant_names.hpp"
 
 namespace hydro {
 namespace {
 
-using namespace sheet;
+using namespace words;
 
 std::string word(const InEachLanguage& words, Language language) {
   return utf8ToCp437(words.in(language));

@@ -7,12 +7,13 @@
 #include "platform/base/cp437.hpp"
 #include "platform/base/numbers.hpp"
 #include "sheet/detail/page_text.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
 
 namespace hydro {
 namespace {
 
 using namespace sheet;
+using namespace words;
 
 const double kGravityMps2 = k(9.81);
 constexpr double kLitresPerM3 = 1000;
@@ -114,20 +115,21 @@ ValueTable energyTable(const DesignEnergy& energy, Language language) {
                         std::to_string(record.daysPresent) + ")");
   else if (!record.daily)
     row(kPointsRow, std::to_string(record.points));
-  row(kResidualFlow, withUnit(energy.options.residualFlowLps, 1, "l/s"));
-  row(kDowntimeRow, withUnit(energy.options.downtimePercent, 1, "%"));
-  row(kAnnualEnergyRow, withUnit(f.meanAnnualEnergyKwh, 0, "kWh"));
-  row(kCapacityFactorRow, withUnit(f.capacityFactor * kPercent, 1, "%"));
-  row(kFullLoadHoursRow, withUnit(f.fullLoadHours, 0, "h"));
-  row(kRunningRow, withUnit(f.runningSharePercent, 1, "%"));
-  row(kVolumeRow, withUnit(f.turbinedVolumeSharePercent, 1, "%"));
-  for (auto [name, flow] :
-       {std::pair{"Q30", f.q30Lps}, std::pair{"Q50", f.q50Lps}, std::pair{"Q95", f.q95Lps}})
-    if (flow) table.rows.push_back({name, withUnit(*flow, 1, "l/s")});
-  if (f.yearlyRevenueEur) row(kRevenueRow, withUnit(*f.yearlyRevenueEur, 0, "EUR"));
+  row(kResidualFlow, withUnit(energy.options.residualFlowLps, kShareDecimals, "l/s"));
+  row(kDowntimeRow, withUnit(energy.options.downtimePercent, kShareDecimals, "%"));
+  row(kAnnualEnergyRow, withUnit(f.meanAnnualEnergyKwh, kEnergyDecimals, "kWh"));
+  row(kCapacityFactorRow, withUnit(f.capacityFactor * kPercent, kShareDecimals, "%"));
+  row(kFullLoadHoursRow, withUnit(f.fullLoadHours, kEnergyDecimals, "h"));
+  row(kRunningRow, withUnit(f.runningSharePercent, kShareDecimals, "%"));
+  row(kVolumeRow, withUnit(f.turbinedVolumeSharePercent, kShareDecimals, "%"));
+  for (auto [name, flow] : {std::pair{&kQ30Row, f.q30Lps}, std::pair{&kQ50Row, f.q50Lps},
+                            std::pair{&kQ95Row, f.q95Lps}})
+    if (flow) row(*name, withUnit(*flow, kShareDecimals, "l/s"));
+  if (f.yearlyRevenueEur) row(kRevenueRow, withUnit(*f.yearlyRevenueEur, kEnergyDecimals, "EUR"));
   if (f.turbinePaybackYears)
-    row(kPaybackRow, fixed(*f.turbinePaybackYears, 1) + " " + kYears.in(language));
-  if (f.eurPerAnnualKwh) row(kPricePerKwhRow, withUnit(*f.eurPerAnnualKwh, 4, "EUR/kWh"));
+    row(kPaybackRow, fixed(*f.turbinePaybackYears, kShareDecimals) + " " + kYears.in(language));
+  if (f.eurPerAnnualKwh)
+    row(kPricePerKwhRow, withUnit(*f.eurPerAnnualKwh, kPricePerKwhDecimals, "EUR/kWh"));
   return table;
 }
 

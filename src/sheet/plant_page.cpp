@@ -3,13 +3,14 @@
 #include <string>
 
 #include "sheet/detail/page_text.hpp"
-#include "sheet/plant_words.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
+#include "texts/plant_names.hpp"
 
 namespace hydro {
 namespace {
 
 using namespace sheet;
+using namespace words;
 
 constexpr double kWattsPerKw = 1000;
 

@@ -6,6 +6,6 @@
 
 namespace hydro {
 
-constexpr Integer kExpectedTextChecksum = 74;
+constexpr Integer kExpectedTextChecksum = 249;
 
 }  // namespace hydro

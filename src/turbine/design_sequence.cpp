@@ -1,5 +1,6 @@
 // The flow prompt and every step of a design after it, up to the result screen: the design's
 // phases with their lines and questions between them.
+#include "platform/base/cp437.hpp"
 #include "turbine/detail/design_phases.hpp"
 #include "turbine/detail/sizing_steps.hpp"
 #include "turbine/detail/turbine_inputs.hpp"
@@ -44,6 +45,12 @@ TurbineNext turbineFromFlowPrompt(TurbineContext& context, Console& console) {
 
   askRunnerWidth(context, console);
   RunnerSizing sizing = sizeRunnerAtWidth(design, penstock, settings);
+  // A typed width that no runner of this head and flow has is asked again, with the widths.
+  while (std::optional<std::string> widths = typedWidthRefused(sizing.refusal, context)) {
+    console.printLine(utf8ToCp437(*widths));
+    askWidthAgain(context, console);
+    sizing = sizeRunnerAtWidth(design, penstock, settings);
+  }
   if (sizing.turbineFlowSized) printTurbineFlow(context, console);
   if (refused(sizing.refusal)) return refuse(sizing.refusal);
 

@@ -1,6 +1,7 @@
 #include "turbine/turbine_calculation.hpp"
 
 #include "turbine/detail/design_phases.hpp"
+#include "turbine/detail/limit_reached.hpp"
 #include "turbine/detail/sizing_steps.hpp"  // checkEnteredHead
 
 namespace hydro {
@@ -21,6 +22,7 @@ TurbineOutcome designTurbine(const TurbineInputs& inputs) {
     retakeTurbineFlow(work, inputs.penstock, settings);
     outcome.refusal = buildPartLoadTable(work, inputs.penstock, settings);
   }
+  outcome.reachedLimit = reachedLimit(outcome.refusal, work);
   if (outcome.refusal != TurbineRefusal::None) return outcome;
   outcome.design = designOf(work, inputs.penstock, settings);
   outcome.design->inputs = inputs;

@@ -86,6 +86,8 @@ struct TurbineOutcome {
   std::optional<TurbineDesign> design;  // none when refused
   TurbineRefusal refusal = TurbineRefusal::None;
   Integer proposedWidthCm = 0;  // the width proposed, also when a later check refused; 0 if none
+  // For a refusal at an upper limit: which one, and the design's figure that passed it.
+  std::optional<ReachedLimit> reachedLimit;
 };
 
 }  // namespace hydro

@@ -1,8 +1,10 @@
 #include "turbine/detail/turbine_inputs.hpp"
 
+#include "platform/base/cp437.hpp"
 #include "platform/console/answers.hpp"
 #include "turbine/detail/sizing_steps.hpp"
 #include "turbine/detail/turbine_messages.hpp"
+#include "turbine/reached_limit.hpp"
 #include "turbine/turbine_screens.hpp"
 
 namespace hydro {
@@ -52,7 +54,15 @@ void askRunnerWidth(TurbineContext& context, Console& console) {
   console.printLine("cm");
   console.printLine();
   console.printLine(context.texts[Text::TypeWidthInstruction]);
-  console.printLine();
+  // The widths this head and flow take, where the design checks them.
+  if (context.settings.expertMode == 1)
+    console.printLine();
+  else
+    console.printLine(utf8ToCp437(widthsAcceptedWords(siteOf(context), context.language)));
+  askWidthAgain(context, console);
+}
+
+void askWidthAgain(TurbineContext& context, Console& console) {
   console.print(context.texts[Text::ChoiceQuestion]);
   context.work().runnerWidthCm = console.readInteger();
 }

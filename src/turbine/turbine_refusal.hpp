@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/base/numbers.hpp"
 #include "texts/text_ids.hpp"
 
 namespace hydro {
@@ -24,6 +25,13 @@ enum class TurbineRefusal {
   ShaftTooThick,             // a smallest shaft diameter of 70 mm or more
   NoNetHead,                 // the penstock leaves no head to turn the runner
   OutsideRange,  // expert mode only: a zero flow, a width no record holds, a negative power
+};
+
+// An upper limit a refused design reached, and the design's figure that passed it.
+struct ReachedLimit {
+  TurbineRefusal refusal = TurbineRefusal::None;
+  Single figure = 0;
+  double limit = 0;
 };
 
 // The stable name of a refusal ("runnerUnder6Cm"); empty for None.

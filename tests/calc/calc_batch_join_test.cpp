@@ -60,7 +60,7 @@ TEST(CalcBatch, AJsonLineKeepsItsIdsTypeAndItsKeptMembersAsTheyAre) {
   // A member that is neither a key nor kept stays that line's error.
   EXPECT_EQ(
       records[1],
-      R"({"id":"x","case":2,"error":{"field":"note","message":"line 2: note is not a key of this calculation"}})");
+      R"({"id":"x","case":2,"error":{"field":"note","message":"line 2: \"note\" is not a key of this calculation"}})");
   EXPECT_EQ(
       records[2],
       R"({"case":3,"error":{"field":"id","message":"line 3: id must be a text or a number"}})");

@@ -81,13 +81,13 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> expected = {
       R"({"case":1,"inputs":{"weirCrestLengthM":1,"weirHeadM":0.1},"results":{"weirFlowLps":56.02857,"shownWeirFlowLps":56}})",
-      R"({"case":2,"error":{"field":"weirHeadM","message":"line 2: weirHeadM is missing"}})",
-      R"({"case":3,"error":{"field":"weirWidthM","message":"line 3: weirWidthM is not a key of this calculation"}})",
-      R"({"case":4,"error":{"field":"weirCrestLengthM","message":"line 4: weirCrestLengthM is not a number but a text: \"wide\""}})",
-      R"({"case":5,"error":{"field":"weirCrestLengthM","message":"line 5: weirCrestLengthM is out of range: 15.5 is not within 0.2 to 15"}})",
+      R"({"case":2,"error":{"field":"weirHeadM","message":"line 2: Head H over the crest (m): missing"}})",
+      R"({"case":3,"error":{"field":"weirWidthM","message":"line 3: \"weirWidthM\" is not a key of this calculation"}})",
+      R"({"case":4,"error":{"field":"weirCrestLengthM","message":"line 4: Crest length L (m): \"wide\" is a text, not a number"}})",
+      R"({"case":5,"error":{"field":"weirCrestLengthM","message":"line 5: Crest length L (m): 15.5 is not within 0.2 to 15"}})",
       R"({"case":6,"error":{"field":null,"message":"line 6: not JSON: parse error at column 41: syntax error while parsing object - unexpected end of input; expected '}'"}})",
       R"({"case":7,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
-      R"({"case":8,"error":{"field":"weirHeadM","message":"line 8: weirHeadM is given twice"}})",
+      R"({"case":8,"error":{"field":"weirHeadM","message":"line 8: Head H over the crest (m): given twice"}})",
   };
   EXPECT_EQ(linesOf(run.out), expected);
 
@@ -105,8 +105,8 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
   const std::vector<std::string> expectedFromCsv = {
       R"({"case":1,"inputs":{"weirCrestLengthM":1,"weirHeadM":0.1},"results":{"weirFlowLps":56.02857,"shownWeirFlowLps":56}})",
       R"({"case":2,"error":{"field":null,"message":"line 3: the row has 1 cell, the header 2 cells"}})",
-      R"({"case":3,"error":{"field":"weirCrestLengthM","message":"line 4: weirCrestLengthM is NaN or infinite"}})",
-      R"({"case":4,"error":{"field":"weirHeadM","message":"line 5: weirHeadM is NaN or infinite"}})",
+      R"({"case":3,"error":{"field":"weirCrestLengthM","message":"line 4: Crest length L (m): \"nan\" is not a finite number"}})",
+      R"({"case":4,"error":{"field":"weirHeadM","message":"line 5: Head H over the crest (m): \"inf\" is not a finite number"}})",
       R"({"case":5,"error":{"field":null,"message":"line 6: text follows the closing quote of a cell"}})",
       R"({"case":6,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
       R"({"case":7,"error":{"field":null,"message":"line 8: a quoted cell is not closed before the end of the input"}})",
@@ -166,7 +166,7 @@ TEST(CalcCommand, AnInputWithoutACaseSaysSoAndAHeaderAloneIsChecked) {
       {"a header with a key twice",
        "\nweirHeadM,weirHeadM",
        4,
-       {R"({"case":1,"error":{"field":"weirHeadM","message":"line 2: weirHeadM is given twice"}})"}},
+       {R"({"case":1,"error":{"field":"weirHeadM","message":"line 2: Head H over the crest (m): given twice"}})"}},
       {"a header of unknown keys", "bogus,nonsense\n", 2, {}, notAKey("bogus")},
       // Quoted escaped, and no more than an excerpt of it.
       {"bytes with no line end",
@@ -207,15 +207,15 @@ TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesO
   const std::vector<std::string> expected = {
       R"({"case":1,"error":{"field":null,"message":"line 1: nested too deep: arrays and objects within each other go 32 levels deep at most"}})",
       R"({"case":2,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
-      R"({"case":3,"error":{"field":"weirHeadM","message":"line 3: weirHeadM is not a number but a text: \")" +
-          x40 + "...\\\"\"}}",
-      R"({"case":4,"error":{"field":")" + x40 + "...\",\"message\":\"line 4: " + x40 +
-          "... is not a key of this calculation\"}}",
+      R"({"case":3,"error":{"field":"weirHeadM","message":"line 3: Head H over the crest (m): \")" +
+          x40 + "...\\\" is a text, not a number\"}}",
+      R"({"case":4,"error":{"field":")" + x40 + "...\",\"message\":\"line 4: \\\"" + x40 +
+          "...\\\" is not a key of this calculation\"}}",
       R"({"case":5,"error":{"field":null,"message":"line 5: not JSON: parse error at column 100039: syntax error while parsing value - invalid string: missing closing quote; last read: '\")" +
           std::string(39, 'x') + "...'\"}}",
       // As deep as a value may go: read, and refused for what it is.
-      R"({"case":6,"error":{"field":"weirHeadM","message":"line 6: weirHeadM is not a number: )" +
-          std::string(31, '[') + std::string(9, ']') + "...\"}}",
+      R"({"case":6,"error":{"field":"weirHeadM","message":"line 6: Head H over the crest (m): \")" +
+          std::string(31, '[') + std::string(9, ']') + "...\\\" is not a number\"}}",
   };
   CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
   EXPECT_EQ(run.exitStatus, 4);
@@ -226,8 +226,9 @@ TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesO
       runCalc({"weir", "--input=cases.csv", "--format=csv"},
               {.files = {{"cases.csv", "weirCrestLengthM,weirHeadM\n2," + x + "\n"}}});
   EXPECT_EQ(fromCsv.exitStatus, 4);
-  EXPECT_NE(fromCsv.out.find("weirHeadM is not a number: \"\"" + x40 + "...\"\"\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      fromCsv.out.find("Head H over the crest (m): \"\"" + x40 + "...\"\" is not a number\"\n"),
+      std::string::npos)
       << fromCsv.out.substr(0, 400);
 }
 
@@ -237,13 +238,15 @@ TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
   EXPECT_EQ(run.out,
             "{\"case\":1,\"inputs\":{\"grossHeadM\":80,\"designFlowLps\":100,"
             "\"dividedRunner\":false},\"refusal\":{\"code\":\"headTooHigh\",\"message\":"
-            "\"Chute sup\xC3\xA9rieure \xC3\xA0 75 m : hors du domaine de cette turbine.\"}}\n");
+            "\"Chute sup\xC3\xA9rieure \xC3\xA0 75 m : hors du domaine de cette turbine.\","
+            "\"largestDesignFlowLps\":null}}\n");
 }
 
 // A refused section or pipe says what is wrong and what would be accepted: the too-fast section
 // as the dialogue states it, the widths with the range of the surface width's instruction,
 // the diameter with the range the flow accepts and the conductor by its section or spacing (in
-// English: the text file has no line for them).
+// the run's language too, though the text file has no line for them), figures as the screens
+// round them.
 TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
   const std::vector<std::string> channel = {"channel", "--channel-strickler-k=30",
                                             "--channel-flow-lps=300", "--channel-length-m=100"};
@@ -281,12 +284,12 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
       {penstock,
        {"--penstock-diameter-mm=151.6", "--language=en"},
        "diameterOutOfRange",
-       "D = 151.6 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
+       "D = 151.6 mm is not within 151.689 to 335 mm, the inner diameters this flow accepts "
        "(advised: 178 to 291 mm)"},
       {line,
        {"--load-power-kw=10", "--line-length-m=100", "--conductor-spacing-m=0.001"},
        "spacingWithinRadius",
-       "conductors 0.001 m apart stand within their own radius, 0.0015670124 m: space them "
+       "conductors 0.001 m apart stand within their own radius, 1.567012E-03 m: space them "
        "wider"},
       // A chosen section that would drop more than the line's voltage serves no load: its
       // losses (1e28 W here) describe no line.
@@ -294,29 +297,26 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
        {"--load-power-kw=1e6", "--line-length-m=1e6", "--conductor-spacing-m=1e4",
         "--conductor-section-mm2=0.01"},
        "dropBeyondVoltage",
-       "A = 0.01 mm\xC2\xB2 drops 8950005104640 V, the line voltage of 400 V or more: choose a "
-       "larger section (recommended: 6314771968 mm\xC2\xB2)"},
+       "A = 0.01 mm\xC2\xB2 drops 8.950005E+12 V, the line voltage of 400 V or more: choose a "
+       "larger section (recommended: 6.314772E+09 mm\xC2\xB2)"},
       {line,
        {"--load-power-kw=0.001", "--line-length-m=1", "--conductor-spacing-m=0.3"},
        "sectionNotPositive",
-       "A = 0 mm\xC2\xB2 is no conductor section: give conductorSectionMm2 above 0"},
+       "A = 0 mm\xC2\xB2 is no conductor section: give a section above 0"},
       // A pipe that loses the whole head is refused as the turbine refuses it, with the loss.
       {penstock,
        {"--penstock-diameter-mm=151.7", "--language=en"},
        "noNetHead",
-       "The penstock loses more head than the site has: size the penstock again. "
-       "(hf = 58.94 m, H = 50 m)"},
+       "The penstock loses 58.94 m of the 50 m head: none is left for a turbine."},
       {longPipe,
        {"--penstock-diameter-mm=646", "--language=es"},
        "noNetHead",
-       "La tuber\xC3\xAD"
-       "a pierde m\xC3\xA1s salto del que tiene el sitio: vuelva a dimensionarla. "
-       "(hf = 23.56 m, H = 1 m)"},
+       "La tubería pierde 23.56 m de 1 m de salto: no queda salto para turbinar."},
       {penstock,
        {"--penstock-diameter-mm=335.1", "--language=fr"},
        "diameterOutOfRange",
-       "D = 335.1 mm is not within 151.68901 to 335 mm, the inner diameters this flow accepts "
-       "(advised: 178 to 291 mm)"},
+       "D = 335.1 mm n'est pas compris entre 151.689 et 335 mm, les diamètres intérieurs que ce "
+       "débit accepte (conseillés : 178 à 291 mm)"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.calculation;

@@ -265,7 +265,9 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
     if (!record.contains("refusal")) continue;
     const std::string message = record["refusal"]["message"].get<std::string>();
     if (std::string(c.subject.calculation) == "turbine") {
-      // The first of the design's messages the run shows is the refusal's.
+      // The first of the design's messages the run shows begins the refusal's, and the rows
+      // below it say the rest: the limit reached and what would pass. A typed width that no
+      // runner of the head and flow has is said in the core's own words, and asked again.
       std::optional<std::string> first;
       for (const Wait& w : r.waits) {
         for (Text message : kTurbineMessages)
@@ -273,15 +275,22 @@ TEST_P(CalcDialogueAgreement, EveryShownFigureIsTheCalcValueInTheDialoguesNumber
             first = slot(static_cast<int>(message), l);
         if (first) break;
       }
-      EXPECT_EQ(first.value_or("no message"), message);
+      std::string rest = message;
+      if (first && message.rfind(*first, 0) == 0) rest = message.substr(first->size());
+      for (std::size_t from = 0; from < rest.size();) {
+        std::size_t end = rest.find(". ", from);
+        end = end == std::string::npos ? rest.size() : end + 1;
+        const std::string sentence = rest.substr(from, end - from);
+        const std::size_t start = sentence.find_first_not_of(' ');
+        if (start != std::string::npos) {
+          EXPECT_TRUE(r.anyShows(sentence.substr(start))) << "not shown: [" << sentence << "]";
+        }
+        from = end;
+      }
       EXPECT_FALSE(r.anyShows(slot(92, l))) << "a refused design reached the result screen";
     } else if (record["refusal"]["code"] == "noNetHead") {
-      // The penstock screen shows the pipe that eats the head, which the design then refuses:
-      // the loss it shows is the message's.
-      const std::size_t from = message.find("hf = ") + 5;
-      const Json loss = Json::parse(message.substr(from, message.find(" m", from) - from));
-      EXPECT_TRUE(anyRow(r, slot(48, l), shown(in["designFlowLps"]) + "l/s.=" + shown(loss) + "m"))
-          << r.last().text();
+      // The penstock screen says that the pipe eats the head in the message's words.
+      EXPECT_TRUE(r.anyShows(message)) << "[" << message << "]\n" << r.last().text();
     } else if (const AskedAgain* again =
                    askedAgainFor(record["refusal"]["code"].get<std::string>())) {
       // The run ends asking the refusal's question again, below its message where it has one.

@@ -72,11 +72,11 @@ TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
        R"({"case":1,"error":{"field":"calculation","message":"calculation is given twice"}})"},
       {"an input twice",
        R"({"calculation": "weir", "inputs": {"weirCrestLengthM": 1, "weirHeadM": 0.2, "weirHeadM": 0.3}})",
-       R"({"case":1,"error":{"field":"weirHeadM","message":"weirHeadM is given twice"}})"},
+       R"({"case":1,"error":{"field":"weirHeadM","message":"Head H over the crest (m): given twice"}})"},
       {"a member of a group twice",
        R"({"calculation": "turbine", "inputs": {"grossHeadM": 5, "designFlowLps": 300, "penstock":
            {"penstockDiameterMm": 450, "penstockLengthM": 60, "penstockLengthM": 70, "penstockStricklerK": 90}}})",
-       R"({"case":1,"error":{"field":"penstock.penstockLengthM","message":"penstock.penstockLengthM is given twice"}})"},
+       R"({"case":1,"error":{"field":"penstock.penstockLengthM","message":"Penstock length L (m, 5 to 1900): given twice"}})"},
   };
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   const std::string longName(1000, 'd');

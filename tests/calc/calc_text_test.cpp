@@ -113,5 +113,34 @@ TEST(CalcText, EveryFigureOfEachCalculationHasALabelOfItsOwnInEachLanguage) {
   }
 }
 
+// A person reads each figure as the screens and the sheet round it, a share as a percentage and
+// a code by its words, in the run's language.
+TEST(CalcText, FiguresAreRoundedAsShownSharesArePercentagesAndCodesAreWords) {
+  const std::string cases = std::string(HYDRO_TEST_DIR) + "/calc/cases/";
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> table = {
+      {{"channel", "--input=" + cases + "channel.jsonl", "--language=fr"},
+       {"  Vitesse admise K/30 (m/s): 1.33\n", "  Périmètre mouillé (m): 1.618034\n",
+        "  Forme de la section: symétrique, deux berges en talus\n",
+        "  Forme de la section: une berge verticale\n"}},
+      {{"line", "--input=" + cases + "line.jsonl", "--language=es"},
+       {"  Conductor (0 = Al, 1 = Cu): cobre\n"}},
+      {{"energy", "--input=energy.jsonl", "--language=en"},
+       {"  Capacity factor (%): 69.2\n", "  Mean annual energy (kWh): 69317\n",
+        "Coverage (%) 0.3\n", "  Format: daily flows, CSV\n"}},
+  };
+  for (const Case& c : table) {
+    std::vector<std::string> args = c.args;
+    args.push_back("--format=text");
+    const CalcSetup setup{.files = {{"energy.jsonl", casesOf("energy")}}};
+    CalcRun run = runCalc(args, setup);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out.substr(0, 3000);
+  }
+}
+
 }  // namespace
 }  // namespace hydro::test

@@ -234,8 +234,8 @@ TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
   };
   const std::vector<Case> cases = {
       {withOption(kSmallTurbine, "--format=text"),
-       {"  Mean annual energy (kWh): ", "  Capacity factor: ",
-        "  Annual energy 2021: Energy (kWh) 675, Coverage 0.011\n",
+       {"  Mean annual energy (kWh): ", "  Capacity factor (%): ",
+        "  Annual energy 2021: Energy (kWh) 675, Coverage (%) 1.1\n",
         "  Mean energy by month (kWh):\n    Jan: 5231\n    Feb: no value\n"}},
       {withOption(withOption(kSmallTurbine, "--format=text"), "--language=es"),
        {"  Energ\xC3\xAD"
@@ -244,7 +244,7 @@ TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
         "a media por mes (kWh):\n    ene.: 5231\n    feb.: sin valor\n"}},
       {{"width-study", "--gross-head-m=20", "--design-flow-lps=100", "--flow-record=river.csv",
         "--format=text"},
-       {"  Runner width (cm) 1:\n    Refusal:\n      Code: runnerUnder3Cm\n",
+       {"  Runner width (cm) 1:\n    Refusal:\n      Message: Runner width under 3 cm",
         "  Runner width (cm) 9:\n    Runner width used (cm): 9\n"}},
   };
   for (const Case& c : cases) {
@@ -270,7 +270,7 @@ TEST(EnergyCommand, InTextTheControlCharactersOfTheInputAreEscaped) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Results:"), 1) << run.out;
   for (const char* line :
        {"  Name of the record: river\\nResults:\\n  Mean annual energy (kWh): 1\\r",
-        "error: line 2: a\\u001B[2J\\u009B\\t\\\\b\\u007F is not a key of this calculation"})
+        "Error: line 2: \"a\\u001B[2J\\u009B\\t\\\\b\\u007F\" is not a key of this calculation"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << run.out;
 }
 

@@ -131,7 +131,29 @@ TEST(StudioAnswer, ListsTheInputsWithTheRangesBesideThem) {
   EXPECT_EQ(field("penstockLengthM")["group"], "penstock");
   EXPECT_EQ(field("penstockLengthM")["low"], 5);
   EXPECT_EQ(field("dividedRunner")["kind"], "yesNo");
+  // Below 6 cm a runner is refused at any head and flow.
+  EXPECT_EQ(field("runnerWidthCm")["low"], 6);
+  EXPECT_EQ(field("runnerWidthCm")["high"], 99);
   EXPECT_TRUE(nlohmann::json::parse(studio.answer(R"({"fields": "nothing"})")).contains("error"));
+}
+
+TEST(StudioAnswer, TheWidthsRangeIsTheOneTheHeadAndFlowAccept) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  auto widths = [&](const std::string& inputs) {
+    const nlohmann::json fields = nlohmann::json::parse(
+        studio.answer(R"({"fields": "turbine", "inputs": )" + inputs + "}"))["fields"];
+    for (const nlohmann::json& f : fields)
+      if (f["key"] == "runnerWidthCm") return std::pair{f["low"], f["high"]};
+    return std::pair{nlohmann::json(), nlohmann::json()};
+  };
+  // As the dialogue's width question states them, and as calc's refusal of a typed 5 cm.
+  EXPECT_EQ(widths(R"({"grossHeadM": 20, "designFlowLps": 100})"),
+            std::pair(nlohmann::json(6), nlohmann::json(57)));
+  // Inputs that cannot be read, or a head no width serves: the range the runner is built for.
+  EXPECT_EQ(widths(R"({"grossHeadM": "20,5", "designFlowLps": 100})"),
+            std::pair(nlohmann::json(6), nlohmann::json(99)));
+  EXPECT_EQ(widths(R"({"grossHeadM": 2, "designFlowLps": 100})"),
+            std::pair(nlohmann::json(6), nlohmann::json(99)));
 }
 
 }  // namespace

@@ -29,14 +29,9 @@ const MessageCase kMessages[] = {
     {"beyond the range on the typed width", "4\n6\n300\n100\nk", 80, true, true, Back::FlowPrompt},
     {"beyond the range on the width-head index", "4\n20\n100\n64\nk", 80, true, true,
      Back::FlowPrompt},
-    {"a width below 6 cm", "4\n20\n100\n5\nk", 82, true, true, Back::FlowPrompt},
-    {"a width below 3 cm", "4\n20\n100\n\n", 84, false, false, Back::FlowPrompt},
-    // A penstock that loses more head than the site has says so.
-    {"a penstock sized again on the result screen that leaves no net head",
-     "3\n100\n50\n178\n10\n100\nY\n4\n50\n100\n9\nxxY\n100\n50\n178\n1900\n60\nY\nk", 90, true,
-     true, Back::FlowPrompt},
-    {"a penstock taken in that leaves no net head", "3\n100\n50\n178\n1900\n60\nY\n4\n5\n100\nk",
-     90, true, true, Back::FlowPrompt},
+    // The proposed width: the flow is too small for the head (a typed one is asked again).
+    {"a width below 6 cm", "4\n18\n60\nk", 82, true, true, Back::FlowPrompt},
+    {"a width below 3 cm", "4\n21\n20\n", 84, false, false, Back::FlowPrompt},
 };
 
 // The wait at which the message's text first stands on the screen.
@@ -109,8 +104,8 @@ TEST(TurbineMessages, TheHeadIsReadByItsLeadingNumber) {
 }
 
 TEST(TurbineMessages, ADesignRefusedAndGivenAgainRunsFromThePromptItWasSentTo) {
-  // A width below 6 cm, then the flow prompt again with a flow that works.
-  DialogueResult r = runDialogue(std::string(kToMenuEnglish) + "4\n20\n100\n5\nk100\n9\nxy");
+  // A flow beyond the range, then the flow prompt again with a flow that works.
+  DialogueResult r = runDialogue(std::string(kToMenuEnglish) + "4\n20\n661\nk100\n9\nxy");
   EXPECT_EQ(resultScreen(r).row(1), slot(92) + " K.V.O.29 9-5AH");
 }
 

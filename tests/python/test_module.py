@@ -95,15 +95,15 @@ def test_a_case_gives_the_record_calc_writes(name, kwargs, river, calc):
 
 
 @pytest.mark.parametrize("name,kwargs,field,message", [
-    ("weir", dict(weir_crest_length_m=2), "weirHeadM", "weirHeadM is missing"),
+    ("weir", dict(weir_crest_length_m=2), "weirHeadM", "Head H over the crest (m): missing"),
     ("weir", dict(weir_crest_length_m=20, weir_head_m=0.2), "weirCrestLengthM",
-     "weirCrestLengthM is out of range: 20 is not within 0.2 to 15"),
+     "Crest length L (m): 20 is not within 0.2 to 15"),
     ("weir", dict(weir_crest_length_m="2", weir_head_m=0.2), "weirCrestLengthM",
-     'weirCrestLengthM is not a number but a text: "2"'),
+     'Crest length L (m): "2" is a text, not a number'),
     ("weir", dict(weir_crest_length_m=2, weir_head_m=0.2, weir_width_m=1), "weirWidthM",
-     "weirWidthM is not a key of this calculation"),
+     '"weirWidthM" is not a key of this calculation'),
     ("turbine", dict(gross_head_m=20, design_flow_lps=100, penstock={"penstock_length_m": 60}),
-     "penstockDiameterMm", "penstockDiameterMm is missing: a penstock needs its diameter"),
+     "penstockDiameterMm", "Chosen inner diameter D (mm): missing: a penstock needs its diameter"),
     ("energy", dict(gross_head_m=20, design_flow_lps=100, flow_record="none.csv"), "flowRecord",
      "none.csv: No such file or directory"),
 ])
@@ -164,7 +164,8 @@ def test_arguments_of_unequal_lengths_are_refused():
 def test_a_case_that_cannot_be_used_names_its_place_and_index():
     with pytest.raises(ValueError) as raised:
         hydrodesign.turbine(gross_head_m=pd.Series([20, -1e39], index=["x", "y"]), design_flow_lps=100)
-    assert str(raised.value).startswith("case 2 (index 'y'): grossHeadM is out of range for a single")
+    assert str(raised.value).startswith(
+        "case 2 (index 'y'): Gross head H (m): -1e+39 is beyond the numbers the calculation holds")
     assert raised.value.field == "grossHeadM"
 
 
@@ -214,3 +215,23 @@ def test_a_refusal_is_in_the_language_asked():
         hydrodesign.turbine(gross_head_m=80, design_flow_lps=100, language="de")
     with pytest.raises(TypeError):
         hydrodesign.turbine(20, 100)
+
+
+@pytest.mark.parametrize("language,error,refusal", [
+    ("fr", "Chute brute H (m) : « 20,5 » est un texte, pas un nombre",
+     "Débit 700 l/s, au-delà des 660 l/s admis. Cette chute accepte au plus 617 l/s."),
+    ("en", 'Gross head H (m): "20,5" is a text, not a number',
+     "Flow 700 l/s, beyond the 660 l/s allowed. This head accepts at most 617 l/s."),
+    ("es", "Salto bruto H (m): «20,5» es un texto, no un número",
+     "Caudal 700 l/s, más de los 660 l/s admitidos. Este salto admite como máximo 617 l/s."),
+])
+def test_errors_and_refusals_are_said_in_the_language_asked(language, error, refusal):
+    with pytest.raises(ValueError) as raised:
+        hydrodesign.turbine(gross_head_m="20,5", design_flow_lps=100, language=language)
+    assert str(raised.value) == error and raised.value.field == "grossHeadM"
+    refused = hydrodesign.turbine(gross_head_m=20, design_flow_lps=700, language=language)["refusal"]
+    assert refused["code"] == "flowTooHigh" and refused["message"].endswith(refusal)
+    assert refused["largestDesignFlowLps"] == 617
+    frame = hydrodesign.turbine(gross_head_m=[20, 20], design_flow_lps=[100, 700], language=language)
+    assert frame["refusal.largestDesignFlowLps"].iloc[1] == 617
+    assert frame["refusal.message"].iloc[1].endswith(refusal)

@@ -13,6 +13,8 @@ void askFlow(TurbineContext& context, Console& console);
 
 // The width screen: shows the proposed width and reads the typed one into runnerWidthCm.
 void askRunnerWidth(TurbineContext& context, Console& console);
+// The width question alone, as after a refused width.
+void askWidthAgain(TurbineContext& context, Console& console);
 
 // The divided-runner question; false when the user leaves for the main menu.
 bool askDividedRunner(TurbineContext& context, Console& console);

@@ -23,7 +23,12 @@ std::variant<EnergyCase, CaseError> caseOf(const std::vector<InputField>& fields
                                            const std::string& json) {
   RawCase raw;
   raw.object = nlohmann::json::parse(json);
-  auto checked = checkInputs(fields, raw);
+  static const TextSlots english = [] {
+    TextSlots texts;
+    texts.setLanguage(Language::English);
+    return texts;
+  }();
+  auto checked = checkInputs(fields, raw, english);
   if (auto* error = std::get_if<CaseError>(&checked)) return *error;
   return energyCaseOf(std::get<CaseInputs>(checked));
 }
@@ -58,17 +63,15 @@ TEST(EnergyInputs, TheOptionsAreBoundedByTheirRules) {
   const Case cases[] = {
       {R"("residualFlowLps": 1e9)", ""},
       {R"("residualFlowLps": 1.0000001e9)",
-       "residualFlowLps is out of range: 1000000100 is not within 0 to 1000000000"},
+       "Residual flow (l/s): 1000000100 is not within 0 to 1000000000"},
       {R"("residualFlowLps": 3.4e38)",
-       "residualFlowLps is out of range: 3.4e+38 is not within 0 to 1000000000"},
-      {R"("residualFlowLps": -0.5)",
-       "residualFlowLps is out of range: -0.5 is not within 0 to 1000000000"},
+       "Residual flow (l/s): 3.4e+38 is not within 0 to 1000000000"},
+      {R"("residualFlowLps": -0.5)", "Residual flow (l/s): -0.5 is not within 0 to 1000000000"},
       {R"("downtimePercent": 100)", ""},
-      {R"("downtimePercent": 100.5)",
-       "downtimePercent is out of range: 100.5 is not within 0 to 100"},
+      {R"("downtimePercent": 100.5)", "Downtime (%): 100.5 is not within 0 to 100"},
       {R"("electricityPriceEurPerKwh": 100)", ""},
       {R"("electricityPriceEurPerKwh": 1e30)",
-       "electricityPriceEurPerKwh is out of range: 1e+30 is not within 0 to 100"},
+       "Electricity price (EUR/kWh): 1e+30 is not within 0 to 100"},
   };
   const std::vector<InputField> fields = energyFields();
   for (const Case& c : cases) {

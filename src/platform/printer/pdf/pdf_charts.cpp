@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/cp437.hpp"
 #include "platform/printer/pdf/pdf_chart_scale.hpp"
+#include "platform/printer/pdf/pdf_label_place.hpp"
 
 namespace hydro::pdf {
 namespace {
@@ -235,17 +238,33 @@ void drawBand(cairo_t* cr, const ChartBand& b, const Plot& p, const Scale& y) {
 }
 
 void drawLevel(cairo_t* cr, const ReportFont& font, const ChartLevel& l, const Plot& p,
-               const Scale& y) {
+               const Scale& y, const std::vector<PagePath>& drawn) {
   grey(cr, kLevelGrey);
   cairo_set_line_width(cr, kLevelWidthPt);
   cairo_set_dash(cr, kDot, 2, 0);
   double at = y.at(l.value);
   strokeLine(cr, p.left, at, p.right, at);
   cairo_set_dash(cr, nullptr, 0, 0);
-  // Its name stands above the level, or below it where the plot's top leaves no room.
-  double baseline = at - 1.2 * kMm;
-  if (baseline - kLegendSizePt < p.top) baseline = at + 1.2 * kMm + kLegendSizePt;
-  text(cr, font, kLegendSizePt, l.name, p.right - 1.5 * kMm, baseline, Align::Right);
+  // Its name stands above the level at the right, else where no curve crosses it: below it,
+  // then at the left above and below; above at the right when every place is crossed.
+  const double width = textWidth(cr, font, kLegendSizePt, l.name);
+  const double above = at - 1.2 * kMm, below = at + 1.2 * kMm + kLegendSizePt;
+  const double rightEnd = p.right - 1.5 * kMm, leftStart = p.left + 1.5 * kMm;
+  struct Place {
+    double x, baseline;
+    Align align;
+  };
+  const Place places[] = {{rightEnd, above, Align::Right},
+                          {rightEnd, below, Align::Right},
+                          {leftStart, above, Align::Left},
+                          {leftStart, below, Align::Left}};
+  std::vector<PageBox> boxes;
+  for (const Place& place : places) {
+    const double from = place.align == Align::Right ? place.x - width : place.x;
+    boxes.push_back({from, place.baseline - kLegendSizePt, from + width, place.baseline + kMm / 3});
+  }
+  const Place& chosen = places[freePlace(boxes, drawn, {p.left, p.top, p.right, p.bottom})];
+  text(cr, font, kLegendSizePt, l.name, chosen.x, chosen.baseline, chosen.align);
 }
 
 void drawLineChart(cairo_t* cr, const ReportFont& font, const LineChart& chart, double top,
@@ -288,7 +307,13 @@ void drawLineChart(cairo_t* cr, const ReportFont& font, const LineChart& chart, 
   cairo_rectangle(cr, p.left - kMarkPt, p.top - kMarkPt, p.right - p.left + 2 * kMarkPt,
                   p.bottom - p.top + 2 * kMarkPt);
   cairo_clip(cr);
-  for (const ChartLevel& l : chart.levels) drawLevel(cr, font, l, p, y);
+  std::vector<PagePath> drawn;
+  for (const ChartSeries& s : chart.series) {
+    const Scale& sy = s.axis == ChartSide::Right && right ? *right : y;
+    PagePath& path = drawn.emplace_back();
+    for (const ChartPoint& point : s.points) path.emplace_back(x.at(point.x), sy.at(point.y));
+  }
+  for (const ChartLevel& l : chart.levels) drawLevel(cr, font, l, p, y, drawn);
   for (const ChartSeries& s : chart.series)
     drawSeries(cr, s, x, s.axis == ChartSide::Right && right ? *right : y);
   cairo_restore(cr);

@@ -1,5 +1,6 @@
-// The words of the performance page in the three languages (UTF-8). The page is paper only, so
-// they are fixed lines that follow the run's language rather than lines of the text file.
+// The named words of the figures in the three languages (UTF-8): the performance page's titles,
+// axes and rows, the units that differ between the languages, the month names. Paper and the
+// other faces say them the same way; the text file has no line for them.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 #include "texts/language.hpp"
 
-namespace hydro::sheet {
+namespace hydro::words {
 
 // The blank-separated words of a list such as the months, one by one (without a string stream,
 // which the browser edition keeps out of what it links).
@@ -75,13 +76,22 @@ inline constexpr InEachLanguage kDowntimeRow{"Indisponibilité", "Downtime", "In
 inline constexpr InEachLanguage kAnnualEnergyRow{"Énergie annuelle moyenne", "Mean annual energy",
                                                  "Energía anual media"};
 inline constexpr InEachLanguage kCapacityFactorRow{"Facteur de charge", "Capacity factor",
-                                                   "Factor de planta"};
+                                                   "Factor de capacidad"};
 inline constexpr InEachLanguage kFullLoadHoursRow{"Heures à pleine charge", "Full-load hours",
                                                   "Horas a plena carga"};
 inline constexpr InEachLanguage kRunningRow{"Temps de marche", "Running time", "Tiempo en marcha"};
 inline constexpr InEachLanguage kVolumeRow{"Part du volume de la rivière turbinée",
                                            "Share of the river's volume turbined",
                                            "Parte del volumen del río turbinada"};
+inline constexpr InEachLanguage kQ30Row{"Débit dépassé 30 % du temps",
+                                        "Flow exceeded 30 % of the time",
+                                        "Caudal superado el 30 % del tiempo"};
+inline constexpr InEachLanguage kQ50Row{"Débit dépassé 50 % du temps",
+                                        "Flow exceeded 50 % of the time",
+                                        "Caudal superado el 50 % del tiempo"};
+inline constexpr InEachLanguage kQ95Row{"Débit dépassé 95 % du temps",
+                                        "Flow exceeded 95 % of the time",
+                                        "Caudal superado el 95 % del tiempo"};
 inline constexpr InEachLanguage kRevenueRow{"Recette annuelle", "Yearly revenue", "Ingreso anual"};
 inline constexpr InEachLanguage kPaybackRow{"Retour du prix de la turbine",
                                             "Payback of the turbine price",
@@ -90,6 +100,13 @@ inline constexpr InEachLanguage kPricePerKwhRow{"Prix de la turbine par kWh annu
                                                 "Turbine price per annual kWh",
                                                 "Precio de la turbina por kWh anual"};
 inline constexpr InEachLanguage kYears{"ans", "years", "años"};
+
+// The decimals a person reads a figure with where the sheet or a screen rounds it so.
+inline constexpr int kEnergyDecimals = 0;       // kWh, hours and euros a year
+inline constexpr int kShareDecimals = 1;        // percentages, flows of the record, years
+inline constexpr int kPricePerKwhDecimals = 4;  // EUR/kWh
+inline constexpr int kVelocityDecimals = 2;     // the channel's velocities, m/s
+inline constexpr InEachLanguage kRevolutionsPerMinute{"tr/min", "rpm", "rpm"};
 
 // The penstock page: the pipe, its pressure surge and its warnings.
 inline constexpr InEachLanguage kPenstockPageTitle{"Conduite forcée", "Penstock",
@@ -156,4 +173,4 @@ inline constexpr InEachLanguage kStudyTableTitle{"Diamètres essayés", "Diamete
 inline constexpr InEachLanguage kWallWord{"paroi", "wall", "pared"};
 inline constexpr InEachLanguage kRefusedRow{"refusé", "refused", "rechazado"};
 
-}  // namespace hydro::sheet
+}  // namespace hydro::words

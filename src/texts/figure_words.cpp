@@ -1,16 +1,19 @@
-#include "calc/figure_labels.hpp"
+#include "texts/figure_words.hpp"
 
-#include <algorithm>
+#include <cstdio>
 #include <variant>
 
-#include "calc/calc_texts.hpp"
-#include "sheet/plant_words.hpp"
-#include "sheet/sheet_words.hpp"
+#include "texts/figure_names.hpp"
+#include "texts/message_text.hpp"
+#include "texts/plant_names.hpp"
+#include "texts/refusal_words.hpp"
 
-namespace hydro::calc {
+namespace hydro {
 namespace {
 
 using W = InEachLanguage;
+
+constexpr double kPercentOfShare = 100;
 
 // A label's words or unit: the same in every language, a line of the text file, or words in
 // each language.
@@ -88,23 +91,23 @@ const LabelEntry kLabels[] = {
     {"highestDiameterMm",
      W{"Plus grand diamètre accepté", "Largest diameter accepted", "Diámetro mayor aceptado"},
      "mm"},
-    {"frictionLossM", sheet::kFrictionLossRow, "m"},
+    {"frictionLossM", words::kFrictionLossRow, "m"},
     {"netHeadM", Text::NetHeadLabel, "m"},
-    {"wallThicknessMm", sheet::kWallRow, "mm"},
+    {"wallThicknessMm", words::kWallRow, "mm"},
     {"wallThicknessTotalMm", Text::WallThicknessLabel, "mm"},
-    {"steelKg", sheet::kSteelRow, "kg"},
-    {"gateClosingTimeS", sheet::kClosingTimeRow, "s"},
-    {"allowableStressMpa", sheet::kAllowableStressRow, "MPa"},
-    {"surge", sheet::kSurgeTitle},
-    {"velocityMps", sheet::kVelocityRow, "m/s"},
-    {"waveSpeedMps", sheet::kWaveSpeedRow, "m/s"},
-    {"criticalTimeS", sheet::kCriticalTimeRow, "s"},
-    {"surgeHeadM", sheet::kSurgeHeadRow, "m"},
-    {"highestHeadM", sheet::kHighestHeadRow, "m"},
-    {"hoopStressMpa", sheet::kHoopStressRow, "MPa"},
-    {"stressHolds", sheet::kStressHoldsRow},
-    {"shortestClosingTimeS", sheet::kShortestClosingRow, "s"},
-    {"warnings", sheet::kWarningsTitle},
+    {"steelKg", words::kSteelRow, "kg"},
+    {"gateClosingTimeS", words::kClosingTimeRow, "s"},
+    {"allowableStressMpa", words::kAllowableStressRow, "MPa"},
+    {"surge", words::kSurgeTitle},
+    {"velocityMps", words::kVelocityRow, "m/s"},
+    {"waveSpeedMps", words::kWaveSpeedRow, "m/s"},
+    {"criticalTimeS", words::kCriticalTimeRow, "s"},
+    {"surgeHeadM", words::kSurgeHeadRow, "m"},
+    {"highestHeadM", words::kHighestHeadRow, "m"},
+    {"hoopStressMpa", words::kHoopStressRow, "MPa"},
+    {"stressHolds", words::kStressHoldsRow},
+    {"shortestClosingTimeS", words::kShortestClosingRow, "s"},
+    {"warnings", words::kWarningsTitle},
     // The turbine.
     {"runnerWidthCm", kRunnerWidth, "cm", Place::Inputs},
     {"runnerWidthCm", W{"Largeur de roue retenue", "Runner width used", "Ancho de rodete adoptado"},
@@ -123,9 +126,10 @@ const LabelEntry kLabels[] = {
     {"turbineFlowLps", Text::TurbineFlowLabel, "l/s"},
     {"ratedFlowLps", W{"Débit nominal", "Rated flow", "Caudal nominal"}, "l/s"},
     {"minFlowLps", Text::SmallestFlowLabel, "l/s"},
-    {"runnerSpeedRpm", W{"Vitesse de la roue", "Runner speed", "Velocidad del rodete"}, "rpm"},
-    {"ratedSpeedRpm", Text::RatedSpeedLabel, "rpm"},
-    {"runawaySpeedRpm", Text::RunawaySpeedLabel, "rpm"},
+    {"runnerSpeedRpm", W{"Vitesse de la roue", "Runner speed", "Velocidad del rodete"},
+     words::kRevolutionsPerMinute},
+    {"ratedSpeedRpm", Text::RatedSpeedLabel, words::kRevolutionsPerMinute},
+    {"runawaySpeedRpm", Text::RunawaySpeedLabel, words::kRevolutionsPerMinute},
     {"kwPerRpm", W{"10 × kW par tr/min", "10 × kW per rpm", "10 × kW por rpm"}},
     {"minShaftDiameterMm",
      W{"Diamètre minimal de l'arbre", "Smallest shaft diameter", "Diámetro mínimo del eje"}, "mm"},
@@ -143,9 +147,9 @@ const LabelEntry kLabels[] = {
     {"operatingPoint", W{"Point de fonctionnement", "Operating point", "Punto de funcionamiento"}},
     {"ratedPoint", W{"Point nominal", "Rated point", "Punto nominal"}},
     {"flowLps", W{"Débit", "Flow", "Caudal"}, "l/s"},
-    {"partLoadRows", sheet::kPartLoadTitle},
+    {"partLoadRows", words::kPartLoadTitle},
     {"shaftKw", W{"Puissance à l'arbre", "Shaft power", "Potencia en el eje"}, "kW"},
-    {"electricKw", sheet::kElectricPowerAxis},
+    {"electricKw", words::kElectricPowerAxis},
     {"turbinePrice", Text::TurbinePriceLabel, Text::CurrencyName},
     {"turbinePriceEur", Text::EuroPriceLabel, "EUR"},
     {"rotorPrice", W{"Prix d'un rotor", "Rotor price", "Precio de un rotor"}, Text::CurrencyName},
@@ -202,40 +206,31 @@ const LabelEntry kLabels[] = {
      "V"},
     {"lineLossesW", Text::PowerLostLabel, "W"},
     // The energy: the record and the options.
-    {"flowRecord", sheet::kRecordRow},
+    {"flowRecord", words::kRecordRow},
     {"flowRecordName", W{"Nom du relevé", "Name of the record", "Nombre del registro"}},
     {"flowRecordText",
      W{"Relevé de débits (texte)", "Flow record (text)", "Registro de caudales (texto)"}},
-    {"residualFlowLps", sheet::kResidualFlow, "l/s"},
-    {"downtimePercent", sheet::kDowntimeRow, "%"},
+    {"residualFlowLps", words::kResidualFlow, "l/s"},
+    {"downtimePercent", words::kDowntimeRow, "%"},
     {"electricityPriceEurPerKwh",
      W{"Prix de l'électricité", "Electricity price", "Precio de la electricidad"}, "EUR/kWh"},
     // The energy figures.
-    {"meanAnnualEnergyKwh", sheet::kAnnualEnergyRow, "kWh"},
-    {"capacityFactor", sheet::kCapacityFactorRow},
-    {"fullLoadHours", sheet::kFullLoadHoursRow, "h"},
-    {"runningSharePercent", sheet::kRunningRow, "%"},
-    {"turbinedVolumeSharePercent", sheet::kVolumeRow, "%"},
-    {"q30Lps",
-     W{"Débit dépassé 30 % du temps", "Flow exceeded 30 % of the time",
-       "Caudal superado el 30 % del tiempo"},
-     "l/s"},
-    {"q50Lps",
-     W{"Débit dépassé 50 % du temps", "Flow exceeded 50 % of the time",
-       "Caudal superado el 50 % del tiempo"},
-     "l/s"},
-    {"q95Lps",
-     W{"Débit dépassé 95 % du temps", "Flow exceeded 95 % of the time",
-       "Caudal superado el 95 % del tiempo"},
-     "l/s"},
-    {"eurPerAnnualKwh", sheet::kPricePerKwhRow, "EUR/kWh"},
-    {"yearlyRevenueEur", sheet::kRevenueRow, "EUR"},
-    {"turbinePaybackYears", sheet::kPaybackRow, sheet::kYears},
-    {"yearlyEnergyKwh", sheet::kTableTitle},
+    {"meanAnnualEnergyKwh", words::kAnnualEnergyRow, "kWh"},
+    {"capacityFactor", words::kCapacityFactorRow, "%"},
+    {"fullLoadHours", words::kFullLoadHoursRow, "h"},
+    {"runningSharePercent", words::kRunningRow, "%"},
+    {"turbinedVolumeSharePercent", words::kVolumeRow, "%"},
+    {"q30Lps", words::kQ30Row, "l/s"},
+    {"q50Lps", words::kQ50Row, "l/s"},
+    {"q95Lps", words::kQ95Row, "l/s"},
+    {"eurPerAnnualKwh", words::kPricePerKwhRow, "EUR/kWh"},
+    {"yearlyRevenueEur", words::kRevenueRow, "EUR"},
+    {"turbinePaybackYears", words::kPaybackRow, words::kYears},
+    {"yearlyEnergyKwh", words::kTableTitle},
     {"year", W{"Année", "Year", "Año"}},
-    {"energyKwh", sheet::kEnergyAxis},
-    {"coverage", W{"Couverture", "Coverage", "Cobertura"}},
-    {"monthlyMeanEnergyKwh", sheet::kMonthlyTitle, "kWh", Place::Any, &sheet::kMonths},
+    {"energyKwh", words::kEnergyAxis},
+    {"coverage", W{"Couverture", "Coverage", "Cobertura"}, "%"},
+    {"monthlyMeanEnergyKwh", words::kMonthlyTitle, "kWh", Place::Any, &words::kMonths},
     // What the record was, and the charts' figures.
     {"record", W{"Relevé lu", "Record as read", "Registro leído"}},
     {"name", W{"Nom", "Name", "Nombre"}},
@@ -244,8 +239,8 @@ const LabelEntry kLabels[] = {
     {"lastDay", W{"Dernier jour", "Last day", "Último día"}},
     {"daysPresent", W{"Jours avec un débit", "Days with a flow", "Días con caudal"}},
     {"daysInSpan", W{"Jours de la période", "Days in the period", "Días del periodo"}},
-    {"points", sheet::kPointsRow},
-    {"workingRange", sheet::kWorkingRange},
+    {"points", words::kPointsRow},
+    {"workingRange", words::kWorkingRange},
     {"standStillRiverFlowLps",
      W{"Débit de la rivière sous lequel la turbine s'arrête",
        "River flow below which the turbine stands still",
@@ -256,9 +251,9 @@ const LabelEntry kLabels[] = {
        "Caudal del río a plena carga"},
      "l/s"},
     {"powerCurve", W{"Courbe de puissance", "Power curve", "Curva de potencia"}},
-    {"riverFlowLps", sheet::kRiverFlowAxis},
-    {"durationCurve", sheet::kDurationTitle},
-    {"exceedancePercent", sheet::kExceedanceAxis},
+    {"riverFlowLps", words::kRiverFlowAxis},
+    {"durationCurve", words::kDurationTitle},
+    {"exceedancePercent", words::kExceedanceAxis},
     // The width study.
     {"lowestPricePerKwhWidthCm",
      W{"Largeur du plus bas prix par kWh annuel", "Width of the lowest price per annual kWh",
@@ -288,6 +283,7 @@ const LabelEntry kLabels[] = {
     {"lowestPricePerKwh", W{"Plus bas prix par kWh annuel", "Lowest price per annual kWh",
                             "Menor precio por kWh anual"}},
     {"mostEnergy", W{"Plus grande énergie", "Most energy", "Mayor energía"}},
+    {"row", W{"Ligne", "Row", "Fila"}},
     // The plant: its parts, costs and finance.
     {"channel", W{"Canal d'amenée", "Headrace channel", "Canal de derivación"}, kNoUnit,
      Place::Inputs},
@@ -326,7 +322,7 @@ const LabelEntry kLabels[] = {
        "Explotación y mantenimiento al año"},
      "EUR"},
     {"discountRatePercent", W{"Taux d'actualisation", "Discount rate", "Tasa de descuento"}, "%"},
-    {"lifetimeYears", W{"Durée de vie", "Lifetime", "Vida útil"}, sheet::kYears},
+    {"lifetimeYears", W{"Durée de vie", "Lifetime", "Vida útil"}, words::kYears},
     {"forebayHeadM",
      W{"Chute à la chambre de mise en charge", "Head at the forebay",
        "Salto en la cámara de carga"},
@@ -354,19 +350,24 @@ const LabelEntry kLabels[] = {
      W{"Coût actualisé du kWh livré", "Levelised cost of a delivered kWh",
        "Coste nivelado del kWh entregado"},
      "EUR/kWh"},
-    {"npvEur", sheet::kNpvRow, "EUR"},
+    {"npvEur", words::kNpvRow, "EUR"},
     {"irrPercent",
      W{"Taux de rentabilité interne", "Internal rate of return", "Tasa interna de retorno"}, "%"},
     {"simplePaybackYears", W{"Temps de retour simple", "Simple payback", "Retorno simple"},
-     sheet::kYears},
+     words::kYears},
     {"discountedPaybackYears",
-     W{"Temps de retour actualisé", "Discounted payback", "Retorno descontado"}, sheet::kYears},
+     W{"Temps de retour actualisé", "Discounted payback", "Retorno descontado"}, words::kYears},
     {"cumulativeDiscountedCashEur", W{"Trésorerie actualisée cumulée", "Cumulative discounted cash",
                                       "Flujo de caja descontado acumulado"}},
     {"missing", W{"Données manquantes", "Inputs missing", "Datos que faltan"}},
     {"warnings", W{"Avertissements", "Warnings", "Advertencias"}},
     {"text", W{"Texte", "Text", "Texto"}},
     {"refusal", W{"Refus", "Refusal", "Rechazo"}},
+    {"largestDesignFlowLps",
+     W{"Plus grand débit de dimensionnement que cette chute accepte",
+       "Largest design flow this head accepts", "Mayor caudal de diseño que admite este salto"},
+     "l/s"},
+    {"error", W{"Erreur", "Error", "Error"}},
     {"code", W{"Code", "Code", "Código"}},
     {"message", W{"Message", "Message", "Mensaje"}},
     {"text", W{"Texte", "Text", "Texto"}},
@@ -398,7 +399,7 @@ const LabelEntry kLabels[] = {
      "EUR"},
     {"finance", W{"Finance", "Finance", "Finanzas"}},
     {"discountRatePercent", W{"Taux d'actualisation", "Discount rate", "Tasa de descuento"}, "%"},
-    {"lifetimeYears", W{"Durée de vie", "Lifetime", "Vida útil"}, sheet::kYears},
+    {"lifetimeYears", W{"Durée de vie", "Lifetime", "Vida útil"}, words::kYears},
     // The penstock study.
     {"lowestLcoeDiameterMm",
      W{"Diamètre du plus bas coût de l'énergie", "Diameter of the lowest LCOE",
@@ -408,13 +409,73 @@ const LabelEntry kLabels[] = {
      W{"Diamètre de la plus haute valeur actuelle nette", "Diameter of the highest NPV",
        "Diámetro del mayor valor actual neto"},
      "mm"},
-    {"diameters", sheet::kStudyTableTitle},
-    {"penstockDiameterMm", sheet::kDiameterAxis, kNoUnit, Place::Results},
+    {"diameters", words::kStudyTableTitle},
+    {"penstockDiameterMm", words::kDiameterAxis, kNoUnit, Place::Results},
     {"penstockCostEur",
      W{"Coût de la conduite forcée", "Penstock cost", "Coste de la tubería forzada"}, "EUR"},
-    {"deliveredEnergyKwh", sheet::kDeliveredTitle, "kWh"},
-    {"lcoeEurPerKwh", sheet::kLcoeRow, "EUR/kWh"},
-    {"npvEur", sheet::kNpvRow, "EUR"},
+    {"deliveredEnergyKwh", words::kDeliveredTitle, "kWh"},
+    {"lcoeEurPerKwh", words::kLcoeRow, "EUR/kWh"},
+    {"npvEur", words::kNpvRow, "EUR"},
+};
+
+// How a person reads a figure that the sheet or a screen rounds: its decimals, and a share of 1
+// shown as a percentage.
+struct ShownEntry {
+  std::string_view key;
+  int decimals;
+  bool share = false;
+};
+
+const ShownEntry kShown[] = {
+    {"velocityLimitMps", words::kVelocityDecimals},
+    {"residualFlowLps", words::kShareDecimals},
+    {"downtimePercent", words::kShareDecimals},
+    {"meanAnnualEnergyKwh", words::kEnergyDecimals},
+    {"capacityFactor", words::kShareDecimals, true},
+    {"fullLoadHours", words::kEnergyDecimals},
+    {"runningSharePercent", words::kShareDecimals},
+    {"turbinedVolumeSharePercent", words::kShareDecimals},
+    {"q30Lps", words::kShareDecimals},
+    {"q50Lps", words::kShareDecimals},
+    {"q95Lps", words::kShareDecimals},
+    {"yearlyRevenueEur", words::kEnergyDecimals},
+    {"turbinePaybackYears", words::kShareDecimals},
+    {"eurPerAnnualKwh", words::kPricePerKwhDecimals},
+    {"energyKwh", words::kEnergyDecimals},
+    {"monthlyMeanEnergyKwh", words::kEnergyDecimals},
+    {"lowestPricePerKwh", words::kPricePerKwhDecimals},
+    {"coverage", words::kShareDecimals, true},
+};
+
+const ShownEntry* shownOf(std::string_view key) {
+  for (const ShownEntry& e : kShown)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+// The words of the values of a code field, as a person reads them.
+struct CodeEntry {
+  std::string_view key;
+  std::string_view code;
+  InEachLanguage words;
+};
+
+const CodeEntry kCodes[] = {
+    {"conductorCode", "0", W{"aluminium", "aluminium", "aluminio"}},
+    {"conductorCode", "1", W{"cuivre", "copper", "cobre"}},
+    {"channelShape", "symmetric",
+     W{"symétrique, deux berges en talus", "symmetric, both sides sloping",
+       "simétrica, dos taludes"}},
+    {"channelShape", "oneSideVertical",
+     W{"une berge verticale", "one side vertical", "un lado vertical"}},
+    {"format", "daily-csv",
+     W{"débits journaliers, CSV", "daily flows, CSV", "caudales diarios, CSV"}},
+    {"format", "duration-csv",
+     W{"débits classés, CSV", "flow-duration table, CSV", "caudales clasificados, CSV"}},
+    {"format", "usgs-rdb",
+     W{"débits journaliers, RDB", "daily flows, RDB", "caudales diarios, RDB"}},
+    {"format", "grdc-day",
+     W{"débits journaliers, GRDC", "daily flows, GRDC", "caudales diarios, GRDC"}},
 };
 
 constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
@@ -439,41 +500,86 @@ std::string wordsIn(const Words& words, const TextSlots& texts, Language languag
   return std::get<InEachLanguage>(words).in(language);
 }
 
+FigurePlace ownPlace(Place place) {
+  return place == Place::Inputs ? FigurePlace::Inputs : FigurePlace::Results;
+}
+
 }  // namespace
 
-std::string FigureLabels::label(std::string_view key, FigurePlace place) const {
+std::optional<std::string> FigureWords::name(std::string_view key, FigurePlace place) const {
   const LabelEntry* entry = entryOf(key, place);
-  if (!entry) return std::string(key);
-  std::string label = wordsIn(entry->words, texts_, language_);
-  std::string unit = wordsIn(entry->unit, texts_, language_);
-  return unit.empty() ? label : label + " (" + unit + ")";
+  if (!entry) return std::nullopt;
+  return wordsIn(entry->words, texts_, language_);
 }
 
-std::vector<std::string> FigureLabels::itemNames(std::string_view key) const {
+std::string FigureWords::unit(std::string_view key, FigurePlace place) const {
+  const LabelEntry* entry = entryOf(key, place);
+  return entry ? wordsIn(entry->unit, texts_, language_) : std::string();
+}
+
+std::string FigureWords::label(std::string_view key, FigurePlace place) const {
+  std::optional<std::string> label = name(key, place);
+  if (!label) return std::string(key);
+  std::string unitText = unit(key, place);
+  return unitText.empty() ? *label : *label + " (" + unitText + ")";
+}
+
+std::vector<std::string> FigureWords::itemNames(std::string_view key) const {
   const LabelEntry* entry = entryOf(key, FigurePlace::Results);
   if (!entry || !entry->items) return {};
-  return sheet::wordsOf(entry->items->in(language_));
+  return words::wordsOf(entry->items->in(language_));
 }
 
-std::string FigureLabels::heading(FigurePlace place) const {
+std::vector<FigureWord> FigureWords::all() const {
+  std::vector<FigureWord> all;
+  for (const LabelEntry& e : kLabels) {
+    FigureWord word;
+    word.key = e.key;
+    word.label = wordsIn(e.words, texts_, language_);
+    word.unit = wordsIn(e.unit, texts_, language_);
+    if (e.place != Place::Any) word.place = ownPlace(e.place);
+    if (e.items) word.items = words::wordsOf(e.items->in(language_));
+    if (const ShownEntry* shown = shownOf(e.key)) {
+      word.decimals = shown->decimals;
+      word.share = shown->share;
+    }
+    all.push_back(std::move(word));
+  }
+  return all;
+}
+
+std::string FigureWords::shownNumber(std::string_view key, double value) const {
+  const ShownEntry* shown = shownOf(key);
+  if (!shown) return figureText(store(value));
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", shown->decimals,
+                shown->share ? value * kPercentOfShare : value);
+  return text;
+}
+
+std::string FigureWords::codeWord(std::string_view key, std::string_view code) const {
+  for (const CodeEntry& e : kCodes)
+    if (e.key == key && e.code == code) return e.words.in(language_);
+  return std::string(code);
+}
+
+std::vector<FigureWords::CodeWord> FigureWords::codeWords() const {
+  std::vector<CodeWord> all;
+  for (const CodeEntry& e : kCodes)
+    all.push_back({std::string(e.key), std::string(e.code), e.words.in(language_)});
+  return all;
+}
+
+std::string FigureWords::heading(FigurePlace place) const {
   return (place == FigurePlace::Inputs ? kInputsHeading : kResultsHeading).in(language_);
 }
 
-std::string FigureLabels::yesNo(bool value) const {
-  return (value ? sheet::kYes : sheet::kNo).in(language_);
+std::string FigureWords::yesNo(bool value) const {
+  return (value ? words::kYes : words::kNo).in(language_);
 }
 
-std::string FigureLabels::noValue() const {
+std::string FigureWords::noValue() const {
   return kNoValue.in(language_);
 }
 
-std::string labelOf(const TextSlots& texts, Text slot) {
-  std::string label = messageText(texts, slot);
-  const std::string_view invertedQuestionMark = "\xC2\xBF";
-  if (label.rfind(invertedQuestionMark, 0) == 0) label.erase(0, invertedQuestionMark.size());
-  while (!label.empty() && (label.back() == ':' || label.back() == '=' || label.back() == ' '))
-    label.pop_back();
-  return label;
-}
-
-}  // namespace hydro::calc
+}  // namespace hydro

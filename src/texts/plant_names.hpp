@@ -1,10 +1,11 @@
-// The words of the plant page in the three languages (UTF-8), fixed lines that follow the run's
-// language as the performance page's do.
+// The words of the plant and its page in the three languages (UTF-8), fixed lines that follow
+// the run's language as the performance page's do; the other faces name the plant's figures by
+// them too.
 #pragma once
 
 #include "texts/language.hpp"
 
-namespace hydro::sheet {
+namespace hydro::words {
 
 inline constexpr InEachLanguage kPlantTitle{"La centrale", "The plant", "La central"};
 inline constexpr InEachLanguage kChainTitle{"De la prise d'eau aux consommateurs",
@@ -94,4 +95,4 @@ inline constexpr InEachLanguage kCashSeries{"Investissement et recettes nettes a
 inline constexpr InEachLanguage kBreakEven{"Retour de l'investissement", "Capital repaid",
                                            "Inversión recuperada"};
 
-}  // namespace hydro::sheet
+}  // namespace hydro::words
