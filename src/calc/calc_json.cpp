@@ -9,6 +9,7 @@
 #include "calc/case_runner.hpp"
 #include "calc/json_record.hpp"
 #include "calc/record_writers.hpp"
+#include "platform/base/text_excerpt.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -23,32 +24,35 @@ struct Request {
 const char* const kKnownKeys[] = {"calculation", "language", "inputs"};
 
 std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
-  JsonReading reading;
-  try {
-    reading = readJson(requestJson);
-  } catch (const nlohmann::json::exception& e) {
-    return CaseError{std::nullopt, "the request is not JSON: " + jsonParseError(e)};
-  }
+  JsonReading reading = readJson(requestJson);
+  if (!reading.fault.empty()) return CaseError{std::nullopt, "the request is " + reading.fault};
   nlohmann::json& request = reading.value;
   if (!request.is_object())
     return CaseError{std::nullopt, "the request is a JSON object, {\"calculation\": ..., ...}"};
   // A key the inputs give twice is the case's error; one of the request's own, the request's.
   const std::string_view inInputs = "inputs.";
   std::optional<std::string>& repeated = reading.repeatedKey;
-  if (repeated && repeated->rfind(inInputs, 0) != 0)
-    return CaseError{*repeated, *repeated + " is given twice"};
+  if (repeated && repeated->rfind(inInputs, 0) != 0) {
+    std::string key = textExcerpt(*repeated);
+    return CaseError{key, key + " is given twice"};
+  }
   for (const auto& [key, value] : request.items()) {
     bool known = false;
     for (const char* k : kKnownKeys) known = known || key == k;
-    if (!known) return CaseError{key, key + " is not a key of a request"};
+    if (known) continue;
+    std::string shown = textExcerpt(key);
+    return CaseError{shown, shown + " is not a key of a request"};
   }
   Request read;
   auto name = request.find("calculation");
   if (name == request.end() || !name->is_string())
     return CaseError{"calculation", "calculation must name a calculation"};
-  read.calculation = calculationNamed(name->get_ref<const std::string&>());
-  if (!read.calculation)
-    return CaseError{"calculation", "calculation " + name->dump() + " is not a calculation"};
+  const std::string& calculationName = name->get_ref<const std::string&>();
+  read.calculation = calculationNamed(calculationName);
+  if (!read.calculation) {
+    const nlohmann::json shown = textExcerpt(calculationName);
+    return CaseError{"calculation", "calculation " + shown.dump() + " is not a calculation"};
+  }
   if (auto language = request.find("language"); language != request.end()) {
     std::optional<Language> named;
     if (language->is_string()) named = languageNamed(language->get_ref<const std::string&>());

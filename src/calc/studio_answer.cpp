@@ -8,6 +8,7 @@
 #include "calc/calc_json.hpp"
 #include "calc/calc_options.hpp"
 #include "calc/calculation.hpp"
+#include "calc/case_source.hpp"
 #include "calc/energy_inputs.hpp"
 #include "calc/json_record.hpp"
 #include "pictures/picture_io.hpp"
@@ -190,12 +191,10 @@ std::optional<bool> flagOf(const nlohmann::json& request, std::string_view key) 
 StudioCore::StudioCore(DataFiles files) : files_(files), texts_(std::move(files)) {}
 
 std::string StudioCore::answer(std::string_view requestJson) {
-  JsonReading reading;
-  try {
-    reading = readJson(requestJson);
-  } catch (const nlohmann::json::exception& e) {
-    return errorRecord(std::nullopt, "the request is not JSON: " + jsonParseError(e));
-  }
+  // Read as every request is read (a value nested too deep is refused before anything repeats
+  // it).
+  JsonReading reading = readJson(requestJson);
+  if (!reading.fault.empty()) return errorRecord(std::nullopt, "the request is " + reading.fault);
   const nlohmann::json& request = reading.value;
   if (!request.is_object())
     return errorRecord(std::nullopt, "the request is a JSON object, {\"cases\": ..., ...}");

@@ -197,6 +197,21 @@ TEST_F(Studio, GivesTheFigureWordsOfALanguage) {
   EXPECT_TRUE(parsed(studio.answer(R"({"labels": "de"})")).contains("error"));
 }
 
+// The studio reads a request as the command reads a case: one nested too deep, wherever it
+// is, is answered with its error record, whatever the studio's own keys ask for.
+TEST_F(Studio, ARequestNestedTooDeepIsAnsweredWithItsErrorRecord) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string expected =
+      R"({"case":1,"error":{"field":null,"message":"the request is nested too deep: arrays and objects within each other go 32 levels deep at most"}})";
+  for (const std::string& extra :
+       {R"(, "cases": {"turbine": {"grossHeadM": )" + deep + "}}",
+        R"(, "format": "csv", "drawings": )" + deep, R"(, "sheet": true, "extra": )" + deep,
+        R"(, "record": {"name": "r.csv", "text": )" + deep + "}"}) {
+    SCOPED_TRACE(extra.substr(0, 30));
+    EXPECT_EQ(studio.answer(R"({"language": "en")" + extra + "}"), expected);
+  }
+}
+
 TEST_F(Studio, ListsTheInputsWithTheRangesBesideThem) {
   nlohmann::json fields = parsed(studio.answer(R"({"fields": "turbine"})"))["fields"];
   auto field = [&](const std::string& key) {
