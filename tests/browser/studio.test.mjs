@@ -954,3 +954,90 @@ describe('accessibility', () => {
     }
   });
 });
+
+describe('the plant', () => {
+  const RECORD = dailyRecord(3);
+  const site = {grossHeadM: 20, designFlowLps: 100, electricityPriceEurPerKwh: 0.12};
+  const CHANNEL = {channelStricklerK: 60, channelLengthM: 120, waterDepthM: 0.4, bottomWidthM: 0.5, topWidthM: 0.9};
+  const LINE = {phaseCount: 3, powerFactor: 0.9, lineVoltageV: 400, lineLengthM: 800, conductorSpacingM: 0.4,
+                conductorCode: '0', allowedDropPercent: 5};
+  const COSTS = {civilWorksEur: 40000, electricalEur: 15000, lineEurPerM: 12, annualOmPercent: 2};
+  const FINANCE = {discountRatePercent: 6, lifetimeYears: 25};
+  const PLANTS = [
+    {name: 'costs and finance alone', parts: {costs: COSTS, finance: FINANCE}},
+    {name: 'a channel and a line, without finance', parts: {channel: CHANNEL, line: LINE, costs: COSTS}},
+    {name: 'every part', parts: {channel: CHANNEL, line: LINE, costs: COSTS, finance: FINANCE}},
+  ];
+  // The native case: the energy's price among the finance, as the plant takes it.
+  function plantCase(parts) {
+    const {electricityPriceEurPerKwh, ...turbine} = site;
+    const finance = {electricityPriceEurPerKwh, ...parts.finance};
+    return {...turbine, ...parts, finance, flowRecordName: 'river.csv', flowRecordText: RECORD};
+  }
+  const typed = (parts) => Object.assign({}, site, ...Object.values(parts));
+
+  test('shows the native calc plant record, its LCOE in the summary, in folded sections of inputs', async () => {
+    const page = await openStudio(fragmentOf(site));
+    await dropRecord(page, 'river.csv', RECORD);
+    assert.equal(await page.$('#figures section[data-record="plant"]'), null, 'no plant part given');
+    // Each part a folded section, its fields in the core's words.
+    assert.deepEqual(await page.$$eval('#plant-fields details', (d) => d.map((x) => [x.dataset.group, x.open])),
+                     [['channel', false], ['line', false], ['costs', false], ['finance', false]]);
+    assert.equal(await page.$eval('label[for="in-lifetimeYears"]', (l) => l.textContent), 'Lifetime');
+    // A length taking any value above 0 says so, not the smallest number above it.
+    assert.deepEqual(await page.$$eval('#range-lineLengthM, #range-lifetimeYears', (r) => r.map((x) => x.textContent)),
+                     ['over 0, up to 1,000,000', 'from 1 to 100']);
+    for (const plant of PLANTS) {
+      await showInputs(page, typed(plant.parts));
+      const [record] = nativeCalc('plant', [plantCase(plant.parts)]);
+      assertFiguresMatch(await shownFigures(page, 'plant'), record, plant.name, ['turbine', 'energy']);
+      assert.equal(await page.$eval('[data-summary="lcoeEurPerKwh"]', (e) => e.dataset.value),
+                   shownAs(record.results.lcoeEurPerKwh), plant.name);
+      const points = await page.$$eval('#chart-cash circle.point', (c) => c.length);
+      assert.equal(points, record.results.cumulativeDiscountedCashEur.length, plant.name);
+    }
+    // A part's inputs are kept in the link.
+    assert.match(await page.evaluate(() => location.hash), /lifetimeYears=25/);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('a part given in halves is refused by its first missing field', async () => {
+    const page = await openStudio(fragmentOf({...site, channelStricklerK: 60}));
+    await dropRecord(page, 'river.csv', RECORD);
+    const [record] = nativeCalc('plant', [{...plantCase({channel: {channelStricklerK: 60}})}]);
+    assert.ok(record.error, JSON.stringify(record));
+    assert.equal(await page.$eval(`#refusal-${record.error.field}`, (e) => e.textContent), messageOf(record));
+    await page.close();
+  });
+
+  test('the cash chart has round ticks, a point a year and its units, at both sizes', async () => {
+    const parts = {costs: COSTS, finance: FINANCE};
+    const page = await openStudio(fragmentOf(typed(parts)));
+    await dropRecord(page, 'river.csv', RECORD);
+    for (const size of [DESK, PHONE]) {
+      await setViewport(page, size);
+      const chart = await page.$eval('#chart-cash', (svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        const ticks = {};
+        for (const t of svg.querySelectorAll('[data-axis]')) (ticks[t.dataset.axis] ??= []).push(Number(t.dataset.tick));
+        return {ticks, smallest: Math.min(...[...svg.querySelectorAll('text')].map(
+                  (t) => parseFloat(getComputedStyle(t).fontSize) * scale)),
+                titles: [...svg.querySelectorAll('.axis-title')].map((t) => t.textContent)};
+      });
+      assert.ok(chart.smallest >= 12, `${size}: ${chart.smallest} px`);
+      assert.deepEqual(chart.titles.map((t) => /\((years|EUR)\)$/.test(t)), [true, true], String(chart.titles));
+      for (const [axis, ticks] of Object.entries(chart.ticks)) {
+        assert.ok(ticks.length >= 5 && ticks.length <= 7, `${size} ${axis}: ${ticks}`);
+        const steps = new Set(ticks.slice(1).map((t, i) => (t - ticks[i]).toPrecision(6)));
+        assert.equal(steps.size, 1, `${size} ${axis}: ${ticks}`);
+      }
+      // The axis spans the capital spent and the last year's cash.
+      const [record] = nativeCalc('plant', [plantCase(parts)]);
+      const cash = record.results.cumulativeDiscountedCashEur.map((c) => c.eur);
+      assert.ok(chart.ticks.left[0] <= Math.min(...cash) && chart.ticks.left.at(-1) >= Math.max(...cash));
+      assert.deepEqual([chart.ticks.x[0], chart.ticks.x.at(-1) >= FINANCE.lifetimeYears], [0, true]);
+    }
+    await page.close();
+  });
+});
