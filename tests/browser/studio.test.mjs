@@ -918,7 +918,7 @@ describe('accessibility', () => {
     const expected = ['language', 'grossHeadM', 'designFlowLps', 'runnerWidthCm', 'dividedRunner',
                       'penstockDiameterMm', 'penstockLengthM', 'penstockStricklerK', 'flowRecord',
                       'sample-record', 'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh',
-                      'pin', 'copy-link', 'summary', 'print'];
+                      'part-channel', 'part-line', 'part-costs', 'part-finance', 'pin', 'copy-link', 'summary', 'print'];
     const order = expected.map((name) => reached.indexOf(name));
     assert.ok(order.every((at) => at >= 0), `not reached: ${expected.filter((_, i) => order[i] < 0)}`);
     assert.deepEqual([...order].sort((a, b) => a - b), order);
@@ -1038,6 +1038,55 @@ describe('the plant', () => {
       assert.ok(chart.ticks.left[0] <= Math.min(...cash) && chart.ticks.left.at(-1) >= Math.max(...cash));
       assert.deepEqual([chart.ticks.x[0], chart.ticks.x.at(-1) >= FINANCE.lifetimeYears], [0, true]);
     }
+    await page.close();
+  });
+});
+
+describe('the penstock study', () => {
+  const RECORD = dailyRecord(2);
+  const inputs = {grossHeadM: 20, designFlowLps: 100, electricityPriceEurPerKwh: 0.12, penstockLengthM: 200,
+                  penstockStricklerK: 90, steelEurPerKg: 3, discountRatePercent: 6, lifetimeYears: 25};
+  const native = (typed) => {
+    const {electricityPriceEurPerKwh, penstockLengthM, penstockStricklerK, steelEurPerKg, discountRatePercent,
+           lifetimeYears, ...site} = typed;
+    return nativeCalc('penstock-study', [{
+      ...site, penstock: {penstockLengthM, penstockStricklerK}, costs: {steelEurPerKg},
+      finance: {electricityPriceEurPerKwh, discountRatePercent, lifetimeYears},
+      flowRecordName: 'river.csv', flowRecordText: RECORD}])[0];
+  };
+
+  test('draws the LCOE and the energy of every diameter, its two best marked, its table the native record', async () => {
+    const page = await openStudio(fragmentOf(inputs));
+    await dropRecord(page, 'river.csv', RECORD);
+    const record = native(inputs);
+    assertFiguresMatch(await shownFigures(page, 'penstock-study'), record, 'penstock study');
+    const chart = await page.$eval('#chart-diameters', (svg) => ({
+      marks: Object.fromEntries([...svg.querySelectorAll('.marker')].map((m) => [m.classList[1], Number(m.dataset.at)])),
+      lcoe: svg.querySelectorAll('circle.point.power').length,
+      energy: svg.querySelectorAll('circle.point.efficiency').length,
+      ticks: [...svg.querySelectorAll('[data-axis="x"]')].map((t) => Number(t.dataset.tick))}));
+    const {results} = record;
+    assert.deepEqual(chart.marks, {lcoe: results.lowestLcoeDiameterMm, npv: results.highestNpvDiameterMm});
+    const designed = results.diameters.filter((d) => !d.refusal);
+    assert.ok(designed.length < results.diameters.length, 'some diameters are refused');
+    assert.deepEqual([chart.lcoe, chart.energy], [designed.length, designed.length]);
+    // The diameter axis spans the diameters designed, not from 0.
+    assert.ok(chart.ticks[0] > 0 && chart.ticks[0] <= designed[0].penstockDiameterMm, String(chart.ticks));
+    assert.ok(chart.ticks.at(-1) >= designed.at(-1).penstockDiameterMm, String(chart.ticks));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('waits for the design to settle, and is not asked without a steel price', async () => {
+    const {steelEurPerKg, ...withoutSteel} = inputs;
+    const page = await openStudio(fragmentOf(withoutSteel));
+    await dropRecord(page, 'river.csv', RECORD);
+    assert.equal(await page.$('#figures section[data-record="penstock-study"]'), null);
+    await page.click('#plant-fields details[data-group="costs"] summary');
+    await page.focus('#plant-fields input[name="steelEurPerKg"]');
+    await typeKeys(page, String(steelEurPerKg));
+    assert.equal(await page.$('#chart-diameters'), null, 'asked while typing');
+    await page.waitForSelector('#chart-diameters', {timeout: 5000});
     await page.close();
   });
 });
