@@ -27,6 +27,9 @@ enum class FieldFault {
   BelongsInside,       // value: the key; low: the group it belongs in
   Missing,             // a required field is not given
   PenstockIncomplete,  // a penstock given without this one of its three figures
+  PartIncomplete,      // a part given without this one of its fields; low: the part's label
+  RecordMissing,       // no flow record, neither its file nor its content
+  RecordTwice,         // the flow record given both as a file and as its content
 };
 
 struct FieldProblem {
