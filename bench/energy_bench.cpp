@@ -1,6 +1,7 @@
 // The time the energy figures take: the energy of one design over a 100-year daily record, and
-// the width study over a 20-year one, each read from its CSV text and computed; the median of
-// several runs. The records are made up: a seasonal flow with a little day-to-day noise.
+// the width study of the site alone (no channel, line, costs or finance) over a 20-year one,
+// each read from its CSV text and computed; the median of several runs. The records are made up: a
+// seasonal flow with a little day-to-day noise.
 //   energy_bench [RUNS]   (default 21)
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,8 @@
 
 #include "bench_support.hpp"
 #include "energy/annual_energy.hpp"
-#include "energy/width_study.hpp"
+#include "plant/plant_width_study.hpp"
+#include "turbine/turbine_calculation.hpp"
 
 using bench::Clock;
 using bench::median;
@@ -19,12 +21,13 @@ using bench::readOrExit;
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 21;
   if (runs < 1) runs = 1;
-  hydro::TurbineInputs site;
-  site.grossHeadM = 20;
-  site.designFlowLps = 100;
-  hydro::TurbineInputs design = site;
-  design.runnerWidthCm = 9;
-  const hydro::EnergyTurbine turbine = hydro::energyTurbineOf(*hydro::designTurbine(design).design);
+  hydro::PlantInputs site;
+  site.site.grossHeadM = 20;
+  site.site.designFlowLps = 100;
+  hydro::TurbineInputs atWidth = site.site;
+  atWidth.runnerWidthCm = 9;
+  const hydro::TurbineDesign design = *hydro::designTurbine(atWidth).design;
+  const hydro::EnergyTurbine turbine(design);
   const hydro::EnergyOptions options{10, 3, 0.15};
 
   const std::string century = bench::dailyRecord(1901, 100, 120, 90);
@@ -42,16 +45,16 @@ int main(int argc, char** argv) {
 
     start = Clock::now();
     hydro::FlowRecord shorter = readOrExit(twentyYears);
-    hydro::WidthStudyOutcome study = hydro::studyWidths(site, shorter, options);
+    hydro::PlantWidthStudyOutcome study = hydro::studyPlantWidths(site, shorter, options);
     studyMs.push_back(millisecondsSince(start));
-    check += double(std::get<hydro::WidthStudy>(study).widths.size());
+    check += double(std::get<hydro::PlantWidthStudy>(study).widths.widths.size());
   }
   std::printf(
       "energy of one design over a 100-year daily record (36525 days): %.2f ms "
       "(reading the CSV %.2f ms, the figures %.2f ms)\n",
       median(readMs) + median(energyMs), median(readMs), median(energyMs));
   std::printf(
-      "width study over a 20-year daily record (7305 days, 99 widths): %.2f ms, "
+      "width study of the site alone over a 20-year daily record (7305 days, 99 widths): %.2f ms, "
       "reading included\n",
       median(studyMs));
   std::printf("(medians of %d runs; check %.0f)\n", runs, check);

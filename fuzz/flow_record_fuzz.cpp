@@ -52,13 +52,22 @@ void checkShare(double value, double highest, const char* what) {
   if (!std::isfinite(value) || value < 0 || value > highest) fail(std::string("figure ") + what);
 }
 
+// The rows of a 20 m, 100 l/s design, row 1 first, and its price.
+hydro::TurbineDesign fuzzDesign() {
+  hydro::TurbineDesign design;
+  design.partLoadRows = {{1, 95, 0, 11.44f, 0},
+                         {2, 71, 0, 8.4f, 0},
+                         {3, 47, 0, 5.04f, 0},
+                         {4, 38, 0, 3.6f, 0},
+                         {5, 28, 0, 2.4f, 0}};
+  design.price.turbinePriceEur = 5478;
+  return design;
+}
+
 void checkEnergy(const hydro::FlowRecord& record) {
-  hydro::EnergyTurbine turbine;
-  turbine.rows = {{28, 2.4}, {38, 3.6}, {47, 5.04}, {71, 8.4}, {95, 11.44}};
-  turbine.ratedElectricKw = 11.44;
-  turbine.turbineFlowLps = 95;
-  turbine.turbinePriceEur = 5478;
-  hydro::EnergyOutcome outcome = hydro::computeEnergy(turbine, record, {5, 3, 0.15});
+  static const hydro::TurbineDesign design = fuzzDesign();
+  hydro::EnergyOutcome outcome =
+      hydro::computeEnergy(hydro::EnergyTurbine(design), record, {5, 3, 0.15});
   const auto* result = std::get_if<hydro::EnergyResult>(&outcome);
   if (!result) fail("energy refused for a record that was read");
   const hydro::EnergyFigures& f = result->figures;

@@ -171,6 +171,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
                         " calculation (--keep=" + *unknown + " carries it through to the records)");
     }
   } else {
+    if (options.id) options.fieldTexts.insert(options.fieldTexts.begin(), {kIdKey, *options.id});
     cases = optionCase(std::move(options.fieldTexts));
   }
   std::optional<ProgressLine> progress;

@@ -120,6 +120,9 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
+    } else if (auto v = valueOf(a, "--id"); v || a == "--id") {
+      if (!v || v->empty()) return "--id needs a text: --id=TEXT";
+      options.id = *v;
     } else if (a == "--progress") {
       options.progress = true;
     } else if (a == "--no-progress") {
@@ -155,6 +158,9 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
   }
   if (options.inputPath && !options.fieldTexts.empty())
     return "a case is given either by its options or by --input, not both";
+  if (options.inputPath && options.id)
+    return "--id names the one case given by its options; the cases of --input carry their "
+           "own id";
   if (options.inputPath && !inputFormatOf(options))
     return "--input=" + *options.inputPath +
            ": the format cannot be told from the name; give --input-format=jsonl or csv";
@@ -184,7 +190,7 @@ std::string calcUsage() {
       "usage: hydrodesign calc CALCULATION [--KEY=VALUE ...] [--input=FILE|-]\n"
       "                        [--input-format=jsonl|csv] [--format=json|csv|text]\n"
       "                        [--language=en|fr|es] [--data-dir=DIR] [--pdf=FILE.pdf]\n"
-      "                        [--keep=COL[,COL...]] [--progress|--no-progress]\n"
+      "                        [--id=TEXT] [--keep=COL[,COL...]] [--progress|--no-progress]\n"
       "\n"
       "Runs one calculation without the dialogue: one case from its options, or one case a\n"
       "line (JSON Lines) or a row (CSV with a header of the keys) from --input. Each case's\n"
@@ -193,6 +199,8 @@ std::string calcUsage() {
       "batch file's folder.\n"
       "\n"
       "  --KEY=VALUE          an input of the one case, KEY in kebab-case: --gross-head-m=20\n"
+      "  --id=TEXT            the identifier of the one case given by its options, written\n"
+      "                       first in its record as a batch case's id is\n"
       "  --input=FILE|-       the cases of a file (- reads standard input)\n"
       "  --input-format=jsonl|csv  the format of the input, when its name does not end in\n"
       "                       .jsonl, .ndjson, .json or .csv (standard input: jsonl)\n"

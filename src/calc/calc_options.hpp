@@ -18,6 +18,8 @@ struct CalcOptions {
   const Calculation* calculation = nullptr;
   // The one case given as options: each field's key and its text.
   std::vector<std::pair<std::string, std::string>> fieldTexts;
+  // The identifier of that one case, echoed first in its record as a batch case's id is.
+  std::optional<std::string> id;
   std::optional<std::string> inputPath;  // "-" for standard input
   std::optional<InputFormat> inputFormat;
   OutputFormat format = OutputFormat::Json;

@@ -57,7 +57,8 @@ double shareAtLeast(const DurationPoint& low, const DurationPoint& high, double 
 
 // The smallest turbine flow at which the turbine runs: that of its table row of least flow.
 double standStillFlowLps(const EnergyTurbine& turbine) {
-  return turbine.rows.empty() ? turbine.turbineFlowLps : turbine.rows.front().flowLps;
+  const std::vector<const PartLoadRow*>& rows = turbine.rowsByFlow();
+  return rows.empty() ? 0 : double(rows.front()->flowLps);
 }
 
 EnergyTotals tableTotals(const EnergyTurbine& turbine, const FlowDurationTable& table,
@@ -125,14 +126,14 @@ EnergyCharts chartsOf(const EnergyTurbine& turbine, const RecordProfile& profile
         operatingPointAt(turbine, residualFlowLps, point.flowLps).electricKw, kPowerDecimals);
     charts.durationCurve.push_back(point);
   }
-  for (const PowerPoint& row : turbine.rows)
-    charts.powerCurve.push_back({roundedTo(residualFlowLps + row.flowLps, kFlowDecimals),
-                                 roundedTo(row.electricKw, kPowerDecimals)});
+  for (const PartLoadRow* row : turbine.rowsByFlow())
+    charts.powerCurve.push_back({roundedTo(residualFlowLps + double(row->flowLps), kFlowDecimals),
+                                 roundedTo(double(row->electricKw), kPowerDecimals)});
   double standStillLps = standStillFlowLps(turbine);
   charts.workingRange.standStillRiverFlowLps =
       roundedTo(residualFlowLps + standStillLps, kFlowDecimals);
   charts.workingRange.fullLoadRiverFlowLps =
-      roundedTo(residualFlowLps + turbine.installedFlowLps, kFlowDecimals);
+      roundedTo(residualFlowLps + turbine.installedFlowLps(), kFlowDecimals);
   return charts;
 }
 
@@ -159,7 +160,7 @@ double electricKwAtRiverFlow(const EnergyTurbine& turbine, double residualFlowLp
 EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& profile,
                             const EnergyOptions& options) {
   if (std::optional<EnergyRefusal> refusal = checkEnergyOptions(options)) return *refusal;
-  if (turbine.rows.empty()) return EnergyRefusal::NoPartLoadTable;
+  if (turbine.rowsByFlow().empty()) return EnergyRefusal::NoPartLoadTable;
   if (std::optional<EnergyRefusal> refusal = recordProblem(*profile.record)) return *refusal;
   const double availability = 1 - options.downtimePercent / 100;
   const FlowRecord& record = *profile.record;
@@ -181,7 +182,7 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
   }
 
   figures.meanAnnualEnergyKwh = roundedTo(annualKwh, kEnergyDecimals);
-  double fullLoadHours = turbine.installedKw > 0 ? annualKwh / turbine.installedKw : 0;
+  double fullLoadHours = turbine.installedKw() > 0 ? annualKwh / turbine.installedKw() : 0;
   figures.capacityFactor = roundedTo(fullLoadHours / kHoursPerYear, kFactorDecimals);
   figures.fullLoadHours = roundedTo(fullLoadHours, kHoursDecimals);
   figures.runningSharePercent = roundedTo(totals.runningShare * availability * 100, kShareDecimals);
@@ -191,13 +192,13 @@ EnergyOutcome computeEnergy(const EnergyTurbine& turbine, const RecordProfile& p
   figures.q50Lps = profile.q50Lps;
   figures.q95Lps = profile.q95Lps;
   if (annualKwh > 0)
-    figures.eurPerAnnualKwh = roundedTo(turbine.turbinePriceEur / annualKwh, kEurPerKwhDecimals);
+    figures.eurPerAnnualKwh = roundedTo(turbine.turbinePriceEur() / annualKwh, kEurPerKwhDecimals);
   if (options.electricityPriceEurPerKwh) {
     double revenueEur = annualKwh * *options.electricityPriceEurPerKwh;
     figures.yearlyRevenueEur = roundedTo(revenueEur, kRevenueDecimals);
     if (revenueEur > 0)
       figures.turbinePaybackYears =
-          roundedTo(turbine.turbinePriceEur / revenueEur, kPaybackDecimals);
+          roundedTo(turbine.turbinePriceEur() / revenueEur, kPaybackDecimals);
   }
   result.charts = chartsOf(turbine, profile, options.residualFlowLps);
   result.record = profile.summary;

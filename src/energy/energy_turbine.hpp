@@ -1,4 +1,5 @@
-// What the energy figures need of a designed turbine: its part-load rows and its price.
+// What the energy figures read of a designed turbine: the design's own part-load rows, in
+// order of rising flow, and its price.
 #pragma once
 
 #include <vector>
@@ -7,30 +8,31 @@
 
 namespace hydro {
 
-// One part-load row as the design stored it: the turbine flow and the electric power at it
-// (already at the row's own net head).
-struct PowerPoint {
-  double flowLps = 0;
-  double electricKw = 0;
-};
+// A view of a design for the energy figures; the design must outlive it.
+class EnergyTurbine {
+ public:
+  explicit EnergyTurbine(const TurbineDesign& design);
+  explicit EnergyTurbine(TurbineDesign&&) = delete;
 
-struct EnergyTurbine {
-  // The rows of this design's table (1 to 5, or 1 to 3 and 6 to 9 for a divided runner), by
-  // rising flow; the last is row 1, the turbine flow.
-  std::vector<PowerPoint> rows;
-  double ratedElectricKw = 0;  // row 1's electric power
+  const TurbineDesign& design() const { return *design_; }
+  // The design's rows (1 to 5, or 1 to 3 and 6 to 9 for a divided runner) by rising flow; of
+  // rows of equal flow the one of greater power comes last.
+  const std::vector<const PartLoadRow*>& rowsByFlow() const { return byFlow_; }
+  // Row 1's flow, the most the turbine passes; 0 for a design without rows.
+  double turbineFlowLps() const;
   // The largest electric power among the rows, and the least flow that gives it: where a
   // penstock loses much head, row 1 can give less than a row of smaller flow.
-  double installedKw = 0;
-  double installedFlowLps = 0;
-  double turbineFlowLps = 0;   // row 1's flow
-  double turbinePriceEur = 0;  // the price in whole euros, by the price rule of the report
-};
+  double installedKw() const { return installedKw_; }
+  double installedFlowLps() const { return installedFlowLps_; }
+  // The price in whole euros, by the price rule of the report.
+  double turbinePriceEur() const { return double(design_->price.turbinePriceEur); }
 
-// The turbine of these rows (row 1 first, as the table lists them) and this price.
-EnergyTurbine energyTurbineOf(std::vector<PowerPoint> rows, double turbinePriceEur);
-// The rows and price of a design.
-EnergyTurbine energyTurbineOf(const TurbineDesign& design);
+ private:
+  const TurbineDesign* design_;
+  std::vector<const PartLoadRow*> byFlow_;
+  double installedKw_ = 0;
+  double installedFlowLps_ = 0;
+};
 
 // The electric power, kW, at a turbine flow: 0 below the smallest row's flow, else linear in
 // flow between the two neighbouring rows; the flow is at most row 1's.

@@ -42,7 +42,7 @@ LineLossEnergy seriesLosses(const EnergyTurbine& turbine, const RecordProfile& p
   for (const DailyFlow& day : series.days) {
     double kw = electricKwAtRiverFlow(turbine, options.residualFlowLps, day.flowLps);
     generatedKwh.push_back(kw * kHoursPerDay);
-    lostKwh.push_back(lossKwAt(kw, turbine.installedKw, lossAtInstalledKw) * kHoursPerDay);
+    lostKwh.push_back(lossKwAt(kw, turbine.installedKw(), lossAtInstalledKw) * kHoursPerDay);
     sumLostKwh += lostKwh.back();
   }
   std::vector<double> yearlyDeliveredKwh;
@@ -62,7 +62,7 @@ double tableLossesKwh(const EnergyTurbine& turbine, const FlowDurationTable& tab
                       const EnergyOptions& options, double lossAtInstalledKw, double availability) {
   auto lossAt = [&](const DurationPoint& point) {
     double kw = electricKwAtRiverFlow(turbine, options.residualFlowLps, point.flowLps);
-    return lossKwAt(kw, turbine.installedKw, lossAtInstalledKw);
+    return lossKwAt(kw, turbine.installedKw(), lossAtInstalledKw);
   };
   const std::vector<DurationPoint>& points = table.points;
   double area = 0;

@@ -143,11 +143,11 @@ PlantOutcome computePlant(const PlantInputs& inputs, const RecordProfile& profil
   TurbineOutcome designed = designTurbine(site);
   if (!designed.design) return designed;
   plant.turbine = std::move(*designed.design);
-  const EnergyTurbine turbine = energyTurbineOf(plant.turbine);
+  const EnergyTurbine turbine(plant.turbine);
   EnergyOutcome energy = computeEnergy(turbine, profile, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) return *refusal;
   plant.energy = std::get<EnergyResult>(std::move(energy));
-  f.installedKw = turbine.installedKw;
+  f.installedKw = turbine.installedKw();
 
   double lossAtInstalledKw = 0;
   if (inputs.line) {

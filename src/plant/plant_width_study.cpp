@@ -1,7 +1,32 @@
 #include "plant/plant_width_study.hpp"
 
+#include "energy/annual_energy.hpp"
+
 namespace hydro {
 namespace {
+
+// Marks the widths of the lowest price per annual kWh and of the most energy.
+void markWidths(WidthStudy& study) {
+  WidthStudyEntry* cheapest = nullptr;
+  WidthStudyEntry* strongest = nullptr;
+  for (WidthStudyEntry& entry : study.widths) {
+    if (!entry.figures || entry.figures->meanAnnualEnergyKwh <= 0) continue;
+    const EnergyFigures& figures = *entry.figures;
+    if (figures.eurPerAnnualKwh &&
+        (!cheapest || *figures.eurPerAnnualKwh < *cheapest->figures->eurPerAnnualKwh))
+      cheapest = &entry;
+    if (!strongest || figures.meanAnnualEnergyKwh > strongest->figures->meanAnnualEnergyKwh)
+      strongest = &entry;
+  }
+  if (cheapest) {
+    cheapest->lowestPricePerKwh = true;
+    study.lowestPricePerKwhWidthCm = cheapest->widthCm;
+  }
+  if (strongest) {
+    strongest->mostEnergy = true;
+    study.mostEnergyWidthCm = strongest->widthCm;
+  }
+}
 
 // The first width of the least (or greatest) figure.
 template <class Better>

@@ -1,16 +1,39 @@
-// The width study of a plant: the plant at every runner width the width prompt takes, each
-// width's design and energy as the energy width study gives them, with the plant's figures
-// beside them and the widths of the lowest LCOE and of the highest NPV.
+// The width study: the plant of one site at every runner width the width prompt takes, each
+// width's design with its energy figures and, with costs and finance, the plant's figures;
+// the widths of the lowest price per annual kWh, of the most energy, of the lowest LCOE and of
+// the highest NPV.
 #pragma once
 
 #include <optional>
 #include <variant>
 #include <vector>
 
-#include "energy/width_study.hpp"
 #include "plant/plant_calculation.hpp"
 
 namespace hydro {
+
+// The widths tried, in whole centimetres: every width the width prompt can take.
+constexpr Integer kNarrowestStudiedWidthCm = 1;
+constexpr Integer kWidestStudiedWidthCm = 99;
+
+struct WidthStudyEntry {
+  Integer widthCm = 0;  // as typed; the design's runnerWidthCm is the width built
+  // The design at this width, or why it is refused.
+  TurbineOutcome outcome;
+  double ratedPowerKw = 0;               // row 1's electric power
+  std::optional<EnergyFigures> figures;  // for an accepted design
+  bool lowestPricePerKwh = false;
+  bool mostEnergy = false;
+};
+
+struct WidthStudy {
+  std::vector<WidthStudyEntry> widths;  // from the narrowest up
+  // The typed widths marked: the lowest price per annual kWh, and the most energy (ties go to
+  // the narrowest width); empty when no width makes any energy.
+  std::optional<Integer> lowestPricePerKwhWidthCm;
+  std::optional<Integer> mostEnergyWidthCm;
+  RecordSummary record;
+};
 
 struct PlantWidth {
   std::optional<PlantFigures> figures;  // for a width whose turbine the core designs

@@ -105,7 +105,7 @@ std::optional<std::string> readSheetRecord(const SheetOptions& options,
 std::vector<ChartPage> performancePages(const TurbineDesign& design, const SheetRecord& record,
                                         Language language) {
   std::optional<DesignEnergy> energy;
-  EnergyOutcome outcome = computeEnergy(energyTurbineOf(design), record.record, record.options);
+  EnergyOutcome outcome = computeEnergy(EnergyTurbine(design), record.record, record.options);
   if (const auto* figures = std::get_if<EnergyResult>(&outcome))
     energy = DesignEnergy{*figures, record.options};
   return {performancePage(design, energy, language)};

@@ -43,6 +43,68 @@ TEST(CalcBatch, TheIdIsFirstInEveryRecordOfEveryFormatAndTheKeptColumnsFollowThe
   EXPECT_EQ(text.out.rfind("# 1\nIdentifier: A7\nowner: Ruiz, M.\nInputs:\n", 0), 0u) << text.out;
 }
 
+TEST(CalcBatch, AnIdGivenAsAnOptionStartsTheOneCasesRecordInEveryFormat) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitStatus;
+    // The record's beginning: the JSON line, the text, or the row after CSV's header.
+    std::string starts;
+  };
+  const std::vector<std::string> site = {"turbine", "--gross-head-m=20", "--design-flow-lps=100"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = site;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const Case cases[] = {
+      {with({"--id=A7"}), 0, R"({"id":"A7","case":1,"inputs":{"grossHeadM":20,)"},
+      // A text that reads as a number stays the text typed.
+      {with({"--id=0042"}), 0, R"({"id":"0042","case":1,"inputs":)"},
+      {{"turbine", "--id=B2", "--gross-head-m=80", "--design-flow-lps=100"},
+       4,
+       R"({"id":"B2","case":1,"inputs":)"},
+      {{"turbine", "--gross-head-m=wide", "--id=B2", "--design-flow-lps=100"},
+       4,
+       R"({"id":"B2","case":1,"error":{"field":"grossHeadM",)"},
+      {with({"--id=Ruiz, \"M.\"", "--format=csv"}), 0, R"("Ruiz, ""M.""",1,20,100,)"},
+      {with({"--id=A7", "--format=text"}), 0, "# 1\nIdentifier: A7\nInputs:\n"},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(c.args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+    std::string record = run.out;
+    if (c.args.back() == "--format=csv") record = linesOf(run.out).at(1);
+    EXPECT_EQ(record.rfind(c.starts, 0), 0u) << run.out;
+  }
+  // The text format labels the identifier in the run's language, as a batch's.
+  CalcRun batch = runCalc(
+      {"turbine", "--input=sites.csv", "--keep=owner", "--format=text", "--language=fr"}, kSites);
+  CalcRun one = runCalc(with({"--id=A7", "--format=text", "--language=fr"}));
+  EXPECT_EQ(linesOf(one.out).at(1), linesOf(batch.out).at(1));
+}
+
+TEST(CalcBatch, AnIdOptionNeedsATextAndTheOneCaseOfTheOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"turbine", "--id=", "--gross-head-m=20", "--design-flow-lps=100"},
+       "--id needs a text: --id=TEXT"},
+      {{"turbine", "--id", "--gross-head-m=20", "--design-flow-lps=100"},
+       "--id needs a text: --id=TEXT"},
+      {{"turbine", "--input=sites.csv", "--keep=owner", "--id=A7"},
+       "--id names the one case given by its options; the cases of --input carry their own id"},
+  };
+  for (const Case& c : cases) {
+    CalcRun run = runCalc(c.args, kSites);
+    EXPECT_EQ(run.exitStatus, 2) << c.says;
+    EXPECT_EQ(run.err.rfind("hydrodesign: calc: " + c.says + "\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 TEST(CalcBatch, AJsonLineKeepsItsIdsTypeAndItsKeptMembersAsTheyAre) {
   const std::string lines =
       R"({"id": 17, "weirCrestLengthM": 1, "weirHeadM": 0.1, "site": {"river": "Aa", "km": 2.5}})"

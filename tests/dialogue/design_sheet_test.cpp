@@ -46,7 +46,7 @@ DialogueResult runWithRecord(const std::string& keys, std::vector<std::string> a
 double smallDesignEnergyKwh() {
   TurbineDesign design = *designTurbine({20, 100, Integer(9), false, std::nullopt}).design;
   FlowRecord record = std::get<FlowRecord>(readFlowRecord(dailyRecord(), "river.csv"));
-  EnergyOutcome outcome = computeEnergy(energyTurbineOf(design), record, {30, 0, std::nullopt});
+  EnergyOutcome outcome = computeEnergy(EnergyTurbine(design), record, {30, 0, std::nullopt});
   return std::get<EnergyResult>(outcome).figures.meanAnnualEnergyKwh;
 }
 

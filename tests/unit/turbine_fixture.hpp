@@ -38,6 +38,15 @@ inline SiteInputs site(Single headM, Single flowLps) {
   return in;
 }
 
+// The same site as designTurbine takes it: no width (the proposed one), penstock or divided
+// runner.
+inline TurbineInputs coreSite(Single headM, Single flowLps) {
+  TurbineInputs inputs;
+  inputs.grossHeadM = headM;
+  inputs.designFlowLps = flowLps;
+  return inputs;
+}
+
 struct SizedTurbine {
   DesignWork design;
   std::optional<Penstock> penstock;

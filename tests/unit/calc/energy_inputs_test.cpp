@@ -9,6 +9,7 @@
 
 #include "calc/adapters.hpp"
 #include "energy/annual_energy.hpp"
+#include "unit/energy/rows_fixture.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -37,10 +38,8 @@ std::variant<EnergyCase, CaseError> caseOf(const std::vector<InputField>& fields
 // nearest 34.2 (34.2000008) would leave 50.9999992 l/s, below a smallest row of 51 l/s, and
 // count the turbine standing still.
 TEST(EnergyInputs, TheResidualFlowIsTheDecimalTypedNotASingle) {
-  EnergyTurbine turbine;
-  turbine.rows = {{51, 4}, {100, 10}};
-  turbine.ratedElectricKw = 10;
-  turbine.turbineFlowLps = 100;
+  const TurbineDesign design = test::designOfRows({{100, 10}, {51, 4}});
+  const EnergyTurbine turbine(design);
   const std::vector<InputField> fields = energyFields();
   for (const char* option : {R"("residualFlowLps": 34.2)", R"("residualFlowLps": 3.42e1)"}) {
     SCOPED_TRACE(option);

@@ -8,19 +8,23 @@
 #include <vector>
 
 #include "unit/energy/record_fixture.hpp"
+#include "unit/energy/rows_fixture.hpp"
 
 namespace hydro::test {
 namespace {
 
 // A turbine with round rows: 30 l/s 3 kW up to 100 l/s 12 kW (row 1), priced 12000 EUR.
+const TurbineDesign kRoundDesign =
+    designOfRows({{100, 12}, {75, 9}, {50, 6}, {40, 5}, {30, 3}}, 12000);
 EnergyTurbine roundTurbine() {
-  return energyTurbineOf({{100, 12}, {75, 9}, {50, 6}, {40, 5}, {30, 3}}, 12000);
+  return EnergyTurbine(kRoundDesign);
 }
 
 // A turbine behind a penstock that loses so much head at full flow that row 1 gives less
 // power than row 2: 8 kW at 75 l/s, 6 kW at 100 l/s.
+const TurbineDesign kHeadLosingDesign = designOfRows({{100, 6}, {75, 8}, {50, 5}, {25, 2}}, 12000);
 EnergyTurbine headLosingTurbine() {
-  return energyTurbineOf({{100, 6}, {75, 8}, {50, 5}, {25, 2}}, 12000);
+  return EnergyTurbine(kHeadLosingDesign);
 }
 
 EnergyResult energyOf(const std::string& text, EnergyOptions options = {}) {

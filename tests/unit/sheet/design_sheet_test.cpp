@@ -57,7 +57,7 @@ TEST_P(DesignSheetDocument, HoldsThePrintedReportTheDrawingsAndThePerformancePag
   const TurbineDesign& design = *made.design;
   FlowRecord record = std::get<FlowRecord>(readFlowRecord(test::riverRecord(), "river.csv"));
   EnergyOptions options{20, 2, 0.1};
-  auto energy = std::get<EnergyResult>(computeEnergy(energyTurbineOf(design), record, options));
+  auto energy = std::get<EnergyResult>(computeEnergy(EnergyTurbine(design), record, options));
   TextSlots texts = englishTexts();
   DataFiles files({HYDRO_DATA_DIR});
   PrintJob job =
