@@ -34,6 +34,9 @@ const W& sentenceOf(FieldFault fault) {
   static const W kNotCode{"{v} n'est aucun des codes {l}", "{v} is none of the codes {l}",
                           "{v} no es ninguno de los códigos {l}"};
   static const W kNotText{"{v} n'est pas un texte", "{v} is not a text", "{v} no es un texto"};
+  static const W kNotTextOrNumber{"{v} n'est ni un texte ni un nombre",
+                                  "{v} is neither a text nor a number",
+                                  "{v} no es ni un texto ni un número"};
   static const W kNotObject{"un objet est attendu, {\"clé\": valeur, ...}",
                             "an object is wanted, {\"key\": value, ...}",
                             "se espera un objeto, {\"clave\": valor, ...}"};
@@ -84,6 +87,8 @@ const W& sentenceOf(FieldFault fault) {
       return kNotCode;
     case FieldFault::NotText:
       return kNotText;
+    case FieldFault::NotTextOrNumber:
+      return kNotTextOrNumber;
     case FieldFault::NotObject:
       return kNotObject;
     case FieldFault::GivenTwice:

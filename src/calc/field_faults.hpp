@@ -21,6 +21,7 @@ enum class FieldFault {
   NotYesNo,            // neither true nor false; value: as given
   NotCode,             // value: as given; low: the accepted codes, each with its meaning
   NotText,             // a text is wanted; value: as given
+  NotTextOrNumber,     // a case's identifier that is neither; value: as given
   NotObject,           // a group's object is wanted
   GivenTwice,          // the key stands twice in the case
   NotAKey,             // value: the key as given, which the calculation does not know

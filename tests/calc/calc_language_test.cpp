@@ -240,6 +240,16 @@ const Case kPlantErrors[] = {
 };
 #undef HYDRO_RIVER
 
+// A batch case's own identifier.
+const Case kIdErrors[] = {
+    {"weir",
+     R"({"id":[1],"weirCrestLengthM":1,"weirHeadM":0.1})",
+     "id",
+     {"Identifiant : [1] n'est ni un texte ni un nombre",
+      "Identifier: [1] is neither a text nor a number",
+      "Identificador: [1] no es ni un texto ni un número"}},
+};
+
 const char* const kLanguages[] = {"fr", "en", "es"};
 
 const char* wordsIn(const Words& words, const std::string& language) {
@@ -294,6 +304,7 @@ TEST(CalcLanguage, EveryRefusalIsSaidInTheRunsLanguageUnderItsStableCode) {
 TEST(CalcLanguage, EveryInputErrorNamesItsFieldByItsLabelAndKeepsItsKey) {
   for (const Case& c : kErrors) checkCase(c, false);
   for (const Case& c : kPlantErrors) checkCase(c, false);
+  for (const Case& c : kIdErrors) checkCase(c, false);
 }
 
 // The whole plant and the penstock study, read by a person: the cost items, the inputs a
