@@ -92,7 +92,6 @@ std::unique_ptr<Frontend> openFrontend(const Options& o, int& status) {
 }
 
 int runFromCommandLine(int argc, char** argv) {
-  catchEndingSignals();
   Options options;
   SheetOptions sheetOptions;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -161,11 +160,16 @@ int runFromCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return withLastResort([&] {
-    // The calculations without the dialogue: no front-end is opened.
-    if (argc >= 2 && std::string_view(argv[1]) == "calc")
-      return calc::runCalcCommand(std::vector<std::string>(argv + 2, argv + argc),
-                                  {programDirectory(argv[0]), HYDRO_SOURCE_DATA_DIR});
-    return runFromCommandLine(argc, argv);
-  });
+  // The calculations without the dialogue: no front-end is opened.
+  const bool calcCommand = argc >= 2 && std::string_view(argv[1]) == "calc";
+  return withLastResort(
+      [&] {
+        // Before anything is written: a calc batch's design sheets are temporary files too.
+        catchEndingSignals();
+        if (calcCommand)
+          return calc::runCalcCommand(std::vector<std::string>(argv + 2, argv + argc),
+                                      {programDirectory(argv[0]), HYDRO_SOURCE_DATA_DIR});
+        return runFromCommandLine(argc, argv);
+      },
+      calcCommand ? calc::kCalcErrorPrefix : "hydrodesign: ");
 }

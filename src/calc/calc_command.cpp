@@ -15,6 +15,7 @@
 #include "calc/case_runner.hpp"
 #include "calc/progress_line.hpp"
 #include "platform/base/exit_status.hpp"
+#include "platform/base/text_excerpt.hpp"
 #include "platform/files/data_folder.hpp"
 #include "platform/printer/printer_channel.hpp"
 #include "platform/printer/printer_error.hpp"
@@ -81,7 +82,7 @@ class InputFile {
 };
 
 int fail(int status, const std::string& why) {
-  std::cerr << "hydrodesign: " << why << "\n";
+  std::cerr << kCalcErrorPrefix << why << "\n";
   return status;
 }
 
@@ -124,7 +125,7 @@ std::optional<std::string> unknownColumn(const std::vector<std::string>& columns
 int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& place) {
   CalcOptions options;
   if (auto error = parseCalcOptions(args, options)) {
-    std::cerr << "hydrodesign: calc: " << *error << "\n"
+    std::cerr << kCalcErrorPrefix << *error << "\n"
               << "(hydrodesign calc --help lists the calculations and their options)\n";
     return kExitUnusableOptions;
   }
@@ -136,12 +137,17 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   const Calculation& calculation = *options.calculation;
   if (options.pdfPath && !calculation.makesSheet)
     return fail(kExitUnusableOptions,
-                "calc: --pdf makes the design sheet of a turbine: " + sheetCalculations());
+                "--pdf makes the design sheet of a turbine: " + sheetCalculations());
 
   InputFile input;
   if (options.inputPath) {
     if (auto reason = input.open(*options.inputPath))
       return fail(kExitUnusableOptions, "--input=" + *options.inputPath + ": " + *reason);
+    if (!inputFormatOf(options))
+      return fail(
+          kExitUnusableOptions,
+          "--input=" + *options.inputPath +
+              ": the format cannot be told from the name; give --input-format=jsonl or csv");
   }
 
   std::string dataFolder =
@@ -164,11 +170,13 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
     batch.folder = folderOf(*options.inputPath);
     // A column the batch does not use would make every row an error: it is one, at once.
     if (auto columns = cases->columns()) {
-      if (auto unknown = unknownColumn(*columns, calculation, options.kept))
+      if (auto unknown = unknownColumn(*columns, calculation, options.kept)) {
+        const std::string shown = escapedForText(textExcerpt(*unknown));
         return fail(kExitUnusableOptions,
-                    "--input=" + *options.inputPath + ": the column \"" + *unknown +
+                    "--input=" + *options.inputPath + ": the column \"" + shown +
                         "\" is not a key of the " + std::string(calculation.name) +
-                        " calculation (--keep=" + *unknown + " carries it through to the records)");
+                        " calculation (--keep=" + shown + " carries it through to the records)");
+      }
     }
   } else {
     if (options.id) options.fieldTexts.insert(options.fieldTexts.begin(), {kIdKey, *options.id});

@@ -6,6 +6,9 @@
 
 namespace hydro::calc {
 
+// Every line the command writes on standard error begins so.
+inline constexpr const char* kCalcErrorPrefix = "hydrodesign calc: ";
+
 // Where the program found itself, for its data folder.
 struct ProgramPlace {
   std::string programDirectory;

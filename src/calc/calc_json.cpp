@@ -9,6 +9,7 @@
 #include "calc/case_runner.hpp"
 #include "calc/json_record.hpp"
 #include "calc/record_writers.hpp"
+#include "platform/base/text_excerpt.hpp"
 #include "texts/refusal_words.hpp"
 
 namespace hydro::calc {
@@ -63,12 +64,8 @@ std::string requestFaultText(RequestFault fault, Language language, const std::s
 }
 
 std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
-  JsonReading reading;
-  try {
-    reading = readJson(requestJson);
-  } catch (const nlohmann::json::exception& e) {
-    return CaseError{std::nullopt, "the request is not JSON: " + jsonParseError(e)};
-  }
+  JsonReading reading = readJson(requestJson);
+  if (!reading.fault.empty()) return CaseError{std::nullopt, "the request is " + reading.fault};
   nlohmann::json& request = reading.value;
   if (!request.is_object())
     return CaseError{std::nullopt, "the request is a JSON object, {\"calculation\": ..., ...}"};
@@ -84,20 +81,27 @@ std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
   // A key the inputs give twice is the case's error; one of the request's own, the request's.
   const std::string_view inInputs = "inputs.";
   std::optional<std::string>& repeated = reading.repeatedKey;
-  if (repeated && repeated->rfind(inInputs, 0) != 0)
-    return CaseError{*repeated, requestFaultText(RequestFault::KeyTwice, read.language, *repeated)};
+  if (repeated && repeated->rfind(inInputs, 0) != 0) {
+    std::string key = textExcerpt(*repeated);
+    return CaseError{key, requestFaultText(RequestFault::KeyTwice, read.language, key)};
+  }
   for (const auto& [key, value] : request.items()) {
     bool known = false;
     for (const char* k : kKnownKeys) known = known || key == k;
-    if (!known) return CaseError{key, requestFaultText(RequestFault::NotAKey, read.language, key)};
+    if (known) continue;
+    std::string shown = textExcerpt(key);
+    return CaseError{shown, requestFaultText(RequestFault::NotAKey, read.language, shown)};
   }
   auto name = request.find("calculation");
   if (name == request.end() || !name->is_string())
     return CaseError{"calculation", requestFaultText(RequestFault::NoCalculation, read.language)};
-  read.calculation = calculationNamed(name->get_ref<const std::string&>());
-  if (!read.calculation)
+  const std::string& calculationName = name->get_ref<const std::string&>();
+  read.calculation = calculationNamed(calculationName);
+  if (!read.calculation) {
+    const nlohmann::json shown = textExcerpt(calculationName);
     return CaseError{"calculation",
-                     requestFaultText(RequestFault::NotACalculation, read.language, name->dump())};
+                     requestFaultText(RequestFault::NotACalculation, read.language, shown.dump())};
+  }
   auto inputs = request.find("inputs");
   if (inputs == request.end() || !inputs->is_object())
     return CaseError{"inputs", requestFaultText(RequestFault::NoInputs, read.language)};

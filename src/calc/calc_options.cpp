@@ -1,6 +1,7 @@
 #include "calc/calc_options.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/printer/printer_sink.hpp"
 
@@ -83,7 +84,9 @@ std::optional<Language> languageNamed(std::string_view code) {
 std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args,
                                             CalcOptions& options) {
   std::vector<const std::string*> fieldArguments;
+  const std::string* previous = nullptr;
   for (const std::string& a : args) {
+    const std::string* before = std::exchange(previous, &a);
     if (a == "--help") {
       options.help = true;
     } else if (auto v = valueOf(a, "--input")) {
@@ -136,6 +139,10 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
       if (!options.calculation)
         return "unknown calculation \"" + a + "\" (" + calculationNames() + ")";
     } else {
+      // "--weir-head-m 0.2": the value given apart from its option.
+      if (before && before->rfind("--", 0) == 0 && before->find('=') == std::string::npos &&
+          *before != "--help")
+        return *before + " takes its value after \"=\", with no space: " + *before + "=" + a;
       return "one calculation at a time: \"" + a + "\" is a second one";
     }
   }
@@ -161,9 +168,6 @@ std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args
   if (options.inputPath && options.id)
     return "--id names the one case given by its options; the cases of --input carry their "
            "own id";
-  if (options.inputPath && !inputFormatOf(options))
-    return "--input=" + *options.inputPath +
-           ": the format cannot be told from the name; give --input-format=jsonl or csv";
   return std::nullopt;
 }
 
@@ -243,10 +247,11 @@ std::string calcUsage() {
       "\n"
       "exit status:\n"
       "  0  every case gave results\n"
-      "  1  the output cannot be written, or the text file cannot be read\n"
+      "  1  the output or a design sheet cannot be written, or the text file cannot be read\n"
       "  2  a bad option, an input file that cannot be opened, or a CSV column that is\n"
       "     neither a key nor kept\n"
-      "  4  a case was refused or could not be read (the other cases are still computed)\n";
+      "  4  a case was refused or could not be read (the other cases are still computed)\n"
+      "  129, 130, 143  a hang-up, an interrupt or a termination signal ended the batch\n";
   return text;
 }
 

@@ -36,7 +36,8 @@ struct CalcOptions {
   bool help = false;
 };
 
-// The arguments after "calc"; an error message for a bad option.
+// The arguments after "calc"; an error message for a bad option. Whether the input file can be
+// read, and in which format, is told once it is opened.
 std::optional<std::string> parseCalcOptions(const std::vector<std::string>& args,
                                             CalcOptions& options);
 

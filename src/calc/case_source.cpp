@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/base/text_excerpt.hpp"
+
 namespace hydro::calc {
 namespace {
 
@@ -10,8 +12,16 @@ std::string onLine(long line, const std::string& why) {
   return "line " + std::to_string(line) + ": " + why;
 }
 
-}  // namespace
+constexpr const char* kNoCase = "the input holds no case";
 
+// The one case of an input that holds none, which says so.
+void noCase(RawCase& rawCase) {
+  rawCase = RawCase{};
+  rawCase.fault = kNoCase;
+}
+
+// Why a text is not JSON, as the JSON reader says it, without its exception's name and the
+// line of a text of one line, and with at most an excerpt of the token it stopped at.
 std::string jsonParseError(const nlohmann::json::exception& error) {
   std::string text = error.what();
   if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != text.npos)
@@ -19,8 +29,18 @@ std::string jsonParseError(const nlohmann::json::exception& error) {
   const std::string_view firstLine = "at line 1, column ";
   if (auto at = text.find(firstLine); at != std::string::npos)
     text.replace(at, firstLine.size(), "at column ");
+  const std::string_view lastRead = "; last read: '";
+  if (auto at = text.find(lastRead); at != std::string::npos && text.back() == '\'') {
+    std::size_t token = at + lastRead.size();
+    text = text.substr(0, token) + textExcerpt(text.substr(token, text.size() - 1 - token)) + "'";
+  }
   return text;
 }
+
+// Thrown by the reader's callback at a value that nests too deep, before it is read further.
+struct NestedTooDeep {};
+
+}  // namespace
 
 JsonReading readJson(std::string_view text) {
   using Event = nlohmann::json::parse_event_t;
@@ -35,6 +55,7 @@ JsonReading readJson(std::string_view text) {
     switch (event) {
       case Event::object_start:
       case Event::array_start:
+        if (levels.size() == kCalcInputNestingLimit) throw NestedTooDeep{};
         levels.emplace_back();
         break;
       case Event::object_end:
@@ -60,7 +81,16 @@ JsonReading readJson(std::string_view text) {
     }
     return true;
   };
-  reading.value = nlohmann::json::parse(text, notice);
+  try {
+    reading.value = nlohmann::json::parse(text, notice);
+  } catch (const nlohmann::json::exception& e) {
+    reading = JsonReading{};
+    reading.fault = "not JSON: " + jsonParseError(e);
+  } catch (const NestedTooDeep&) {
+    reading = JsonReading{};
+    reading.fault = "nested too deep: arrays and objects within each other go " +
+                    std::to_string(kCalcInputNestingLimit) + " levels deep at most";
+  }
   return reading;
 }
 
@@ -81,9 +111,15 @@ class JsonLinesSource : public CaseSource {
   bool next(RawCase& rawCase) override {
     std::string line;
     for (;;) {
-      if (!readLine(line)) return false;
+      if (!readLine(line)) {
+        if (given_) return false;
+        given_ = true;
+        noCase(rawCase);
+        return true;
+      }
       if (!blank(line) || tooLong_) break;
     }
+    given_ = true;
     rawCase = RawCase{};
     rawCase.line = lineNumber_;
     if (tooLong_) {
@@ -91,16 +127,14 @@ class JsonLinesSource : public CaseSource {
                                               (endless_ ? kInputEndsThere : ""));
       return true;
     }
-    try {
-      JsonReading reading = readJson(line);
-      if (!reading.value.is_object()) {
-        rawCase.fault = onLine(lineNumber_, "a case is a JSON object, {\"key\": value, ...}");
-      } else {
-        rawCase.object = std::move(reading.value);
-        rawCase.repeatedKey = std::move(reading.repeatedKey);
-      }
-    } catch (const nlohmann::json::exception& e) {
-      rawCase.fault = onLine(lineNumber_, "not JSON: " + jsonParseError(e));
+    JsonReading reading = readJson(line);
+    if (!reading.fault.empty()) {
+      rawCase.fault = onLine(lineNumber_, reading.fault);
+    } else if (!reading.value.is_object()) {
+      rawCase.fault = onLine(lineNumber_, "a case is a JSON object, {\"key\": value, ...}");
+    } else {
+      rawCase.object = std::move(reading.value);
+      rawCase.repeatedKey = std::move(reading.repeatedKey);
     }
     return true;
   }
@@ -136,6 +170,7 @@ class JsonLinesSource : public CaseSource {
   long lineNumber_ = 0;
   bool tooLong_ = false;
   bool endless_ = false;
+  bool given_ = false;  // a case (or the one that says there is none) was given
 };
 
 // UTF-8's byte order mark, which spreadsheets put before the first header cell.
@@ -157,8 +192,22 @@ class CsvSource : public CaseSource {
       headerFault_ = true;
       return true;
     }
-    if (!header_) return false;
-    if (!reader_.next(row_)) return false;
+    if (!header_) {
+      headerFault_ = true;
+      noCase(rawCase);
+      return true;
+    }
+    if (!reader_.next(row_)) {
+      if (rowsRead_) return false;
+      // The header is still checked, and then says that no case follows it.
+      rowsRead_ = true;
+      rawCase = RawCase{};
+      rawCase.line = headerRead_.firstLine;
+      rawCase.headerOnly = true;
+      for (const std::string& key : *header_) rawCase.texts.emplace_back(key, "");
+      return true;
+    }
+    rowsRead_ = true;
     rawCase = RawCase{};
     rawCase.line = row_.firstLine;
     if (!row_.fault.empty()) {
@@ -194,6 +243,7 @@ class CsvSource : public CaseSource {
   CsvRecord headerRead_;
   std::optional<std::vector<std::string>> header_;
   bool headerFault_ = false;
+  bool rowsRead_ = false;  // a row was read, or the header alone was given as the one case
   CsvRecord row_;
 };
 

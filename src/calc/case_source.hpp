@@ -27,7 +27,13 @@ struct RawCase {
   std::optional<std::string> repeatedKey;
   // Why the case could not be read at all ("" when it could).
   std::string fault;
+  // A CSV header that no row follows: its keys (in `texts`, without values) are checked, and
+  // then it says that the input holds no case.
+  bool headerOnly = false;
 };
+
+// What the case of a header that no row follows says once its keys are found good.
+inline constexpr const char* kNoCaseAfterHeader = "the input holds no case, only its header";
 
 class CaseSource {
  public:
@@ -41,16 +47,14 @@ class CaseSource {
 
 enum class InputFormat { JsonLines, Csv };
 
-// Why a text is not JSON, as the JSON reader says it, without its exception's name and the
-// line of a text of one line.
-std::string jsonParseError(const nlohmann::json::exception& error);
-
 // A JSON text as the JSON reader reads it, and the first key one of its objects gives twice,
-// named by the keys of the objects around it ("inputs.weirHeadM"). Throws the reader's
-// nlohmann::json::exception for a text that is not JSON.
+// named by the keys of the objects around it ("inputs.weirHeadM"); or why it cannot be read:
+// "not JSON: " and the reader's reason, or that it nests deeper than kCalcInputNestingLimit
+// (a message quotes at most an excerpt of it).
 struct JsonReading {
   nlohmann::json value;
   std::optional<std::string> repeatedKey;
+  std::string fault;  // "" when it was read
 };
 JsonReading readJson(std::string_view text);
 

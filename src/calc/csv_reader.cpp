@@ -9,24 +9,30 @@ const char* const kTooLong = "the record is longer than 1 MiB";
 
 }  // namespace
 
-bool CsvReader::takeLineEnd() {
-  int c = source_.peek();
-  if (c == '\r') {
-    source_.get();
-    if (source_.peek() != '\n') return false;
+int CsvReader::peek() {
+  if (afterCr_) {
+    afterCr_ = false;
+    if (source_.peek() == '\n') source_.get();
   }
-  if (source_.peek() != '\n') return false;
-  source_.get();
+  return source_.peek();
+}
+
+int CsvReader::get() {
+  peek();
+  return source_.get();
+}
+
+void CsvReader::takeLineEnd(int first) {
   ++line_;
-  return true;
+  afterCr_ = first == '\r';
 }
 
 void CsvReader::skipLine() {
   for (std::size_t skipped = 0; skipped < kLongestRecordBytes; ++skipped) {
-    int c = source_.get();
+    int c = get();
     if (c == kEnd) return;
-    if (c == '\n') {
-      ++line_;
+    if (c == '\n' || c == '\r') {
+      takeLineEnd(c);
       return;
     }
   }
@@ -35,9 +41,9 @@ void CsvReader::skipLine() {
 
 CsvReader::CellEnd CsvReader::readQuotedCell(std::string& cell, std::size_t& bytes,
                                              std::string& fault) {
-  source_.get();  // the opening quote
+  get();  // the opening quote
   for (;;) {
-    int c = source_.get();
+    int c = get();
     if (c == kEnd) {
       fault = "a quoted cell is not closed before the end of the input";
       return CellEnd::Fault;
@@ -48,42 +54,43 @@ CsvReader::CellEnd CsvReader::readQuotedCell(std::string& cell, std::size_t& byt
       return CellEnd::Fault;
     }
     if (c == '"') {
-      if (source_.peek() == '"') {
-        source_.get();
+      int after = peek();
+      if (after == '"') {
+        get();
         cell += '"';
         continue;
       }
-      int after = source_.peek();
       if (after == ',') {
-        source_.get();
+        get();
         return CellEnd::Comma;
       }
-      if (after == kEnd || takeLineEnd()) return CellEnd::Record;
+      if (after == kEnd) return CellEnd::Record;
+      if (after == '\n' || after == '\r') {
+        takeLineEnd(get());
+        return CellEnd::Record;
+      }
       fault = "text follows the closing quote of a cell";
       skipLine();
       return CellEnd::Fault;
     }
-    if (c == '\n') ++line_;
     cell += static_cast<char>(c);
+    // A line end inside the quotes is the cell's own, and a line of the file all the same.
+    if (c == '\r' && peek() == '\n') cell += static_cast<char>(get());
+    if (c == '\n' || c == '\r') ++line_;
   }
 }
 
 CsvReader::CellEnd CsvReader::readPlainCell(std::string& cell, std::size_t& bytes,
                                             std::string& fault) {
   for (;;) {
-    int c = source_.peek();
+    int c = get();
     if (c == kEnd) return CellEnd::Record;
-    if (c == ',') {
-      source_.get();
-      return CellEnd::Comma;
-    }
+    if (c == ',') return CellEnd::Comma;
     if (c == '\n' || c == '\r') {
-      if (takeLineEnd()) return CellEnd::Record;
-      cell += '\r';  // a CR that ends no line belongs to the cell
-    } else {
-      source_.get();
-      cell += static_cast<char>(c);
+      takeLineEnd(c);
+      return CellEnd::Record;
     }
+    cell += static_cast<char>(c);
     if (++bytes > kLongestRecordBytes) {
       fault = kTooLong;
       skipLine();
@@ -96,15 +103,15 @@ bool CsvReader::next(CsvRecord& record) {
   record.cells.clear();
   record.fault.clear();
   if (endless_) return false;
-  // Empty lines, and a stray CR among them, hold no record.
-  while (source_.peek() == '\n' || source_.peek() == '\r') takeLineEnd();
-  if (source_.peek() == kEnd) return false;
+  // Empty lines hold no record.
+  for (int c = peek(); c == '\n' || c == '\r'; c = peek()) takeLineEnd(get());
+  if (peek() == kEnd) return false;
   record.firstLine = line_;
   std::size_t bytes = 0;
   for (;;) {
     std::string& cell = record.cells.emplace_back();
-    CellEnd end = source_.peek() == '"' ? readQuotedCell(cell, bytes, record.fault)
-                                        : readPlainCell(cell, bytes, record.fault);
+    CellEnd end = peek() == '"' ? readQuotedCell(cell, bytes, record.fault)
+                                : readPlainCell(cell, bytes, record.fault);
     if (end == CellEnd::Comma) continue;
     if (endless_) record.fault += kInputEndsThere;
     return true;

@@ -1,5 +1,6 @@
 // Comma-separated values as RFC 4180 writes them: cells in double quotes may hold commas, line
-// ends and doubled quotes; lines end in CR LF or LF. Records are read one at a time.
+// ends and doubled quotes; lines end in CR LF, LF or a CR alone. Records are read one at a time,
+// each handed over as soon as its line end is read (never waiting for a byte after it).
 #pragma once
 
 #include <string>
@@ -36,12 +37,18 @@ class CsvReader {
   CellEnd readPlainCell(std::string& cell, std::size_t& bytes, std::string& fault);
   // Reads to the end of the current line, counting it; no further than kLongestRecordBytes.
   void skipLine();
-  // Takes the line end (LF, or CR LF) at the reader's position, when there is one.
-  bool takeLineEnd();
+  // Takes the line end (LF, CR or CR LF) at the reader's position, counting it.
+  void takeLineEnd(int first);
+  // The source's bytes, with the LF of a CR LF whose CR ended a record left out.
+  int get();
+  int peek();
 
   ByteSource& source_;
   long line_ = 1;
   bool endless_ = false;  // a skipped line had no end within reach
+  // A CR ended the last line: an LF right after it belongs to that line end. It is looked for
+  // only when the next byte is wanted, so that a record from a pipe is not held back.
+  bool afterCr_ = false;
 };
 
 }  // namespace hydro::calc

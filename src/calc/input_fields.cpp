@@ -9,6 +9,7 @@
 #include "calc/field_faults.hpp"
 #include "calc/shortest_number.hpp"
 #include "platform/base/decimal_text.hpp"
+#include "platform/base/text_excerpt.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -171,6 +172,9 @@ class Checker {
     if (!rawCase_.fault.empty()) return CaseError{std::nullopt, rawCase_.fault};
     if (rawCase_.repeatedKey) return errorOf(*rawCase_.repeatedKey, {FieldFault::GivenTwice});
     std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
+    if (!error && rawCase_.headerOnly)
+      error = CaseError{std::nullopt,
+                        "line " + std::to_string(rawCase_.line) + ": " + kNoCaseAfterHeader};
     if (!error) error = findMissing();
     if (error) return *error;
     for (const InputField& f : fields_)
@@ -180,7 +184,11 @@ class Checker {
   }
 
  private:
-  CaseError errorOf(std::string field, const Fault& fault) const {
+  // Whatever a case holds, its message quotes at most an excerpt of it: the key (unless it is
+  // one of the calculation's own) and the value.
+  CaseError errorOf(std::string field, Fault fault) const {
+    field = textExcerpt(field);
+    fault.value = textExcerpt(fault.value);
     std::string message = fieldProblemText(field, fault, words_);
     if (rawCase_.line > 0) message = onLine(rawCase_.line, message, words_.language());
     return CaseError{std::move(field), std::move(message)};

@@ -151,8 +151,10 @@ class TextWriter : public RecordWriter {
   std::string format(const CaseRecord& record) const override {
     std::string out = "# " + std::to_string(record.caseNumber) + "\n";
     if (record.id)
-      out += labels_.label(kIdKey, FigurePlace::Inputs) + ": " + scalarText(*record.id) + "\n";
-    for (const KeptValue& kept : record.kept) out += kept.name + ": " + keptText(kept.value) + "\n";
+      out += labels_.label(kIdKey, FigurePlace::Inputs) + ": " +
+             escapedForText(scalarText(*record.id)) + "\n";
+    for (const KeptValue& kept : record.kept)
+      out += kept.name + ": " + escapedForText(keptText(kept.value)) + "\n";
     if (record.inputs) {
       out += labels_.heading(FigurePlace::Inputs) + ":\n";
       appendFigures(out, *record.inputs, FigurePlace::Inputs, "  ");
@@ -163,11 +165,13 @@ class TextWriter : public RecordWriter {
     }
     // The code of a refusal is for programs: a person reads its message.
     if (record.refusal) {
-      out += labels_.label("refusal", FigurePlace::Results) + ": " + record.refusal->message + "\n";
+      out += labels_.label("refusal", FigurePlace::Results) + ": " +
+             escapedForText(record.refusal->message) + "\n";
       appendFigures(out, record.refusal->figures, FigurePlace::Results, "  ");
     }
     if (record.error)
-      out += labels_.label("error", FigurePlace::Results) + ": " + record.error->message + "\n";
+      out += labels_.label("error", FigurePlace::Results) + ": " +
+             escapedForText(record.error->message) + "\n";
     return out + "\n";
   }
 
@@ -181,7 +185,7 @@ class TextWriter : public RecordWriter {
       case RecordValue::Kind::Boolean:
         return labels_.yesNo(value.asBoolean());
       case RecordValue::Kind::Text:
-        return labels_.codeWord(key, value.asText());
+        return escapedForText(labels_.codeWord(key, value.asText()));
       case RecordValue::Kind::Number:
         return labels_.shownNumber(key, value.asNumber());
       case RecordValue::Kind::Decimal:
@@ -255,6 +259,43 @@ class TextWriter : public RecordWriter {
 };
 
 }  // namespace
+
+std::string escapedForText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned code = static_cast<unsigned char>(text[i]);
+    // A C1 control in UTF-8: C2 80 to C2 9F.
+    const bool c1 = code == 0xC2 && i + 1 < text.size() &&
+                    (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+    if (c1) {
+      code = static_cast<unsigned char>(text[++i]);
+    } else if (code >= 0x20 && code != 0x7F && code != '\\') {
+      out += text[i];
+      continue;
+    }
+    switch (code) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+        out += "\\u00";
+        out += kHexDigits[code >> 4];
+        out += kHexDigits[code & 0xF];
+      }
+    }
+  }
+  return out;
+}
 
 void appendCsvCell(std::string& out, std::string_view cell) {
   if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {

@@ -34,6 +34,11 @@ std::unique_ptr<RecordWriter> recordWriter(OutputFormat format, const Calculatio
 // A scalar value as a CSV cell or a text line shows it.
 std::string scalarText(const RecordValue& value);
 
+// A text of the input (a record's name, a message quoting a value) as a line for a person shows
+// it: control characters (C0, DEL and C1) and the backslash escaped as \n, \r, \t, \\ and
+// \u00XX, so that no text can end a line, start a forged one or drive the terminal.
+std::string escapedForText(std::string_view text);
+
 // A CSV cell, in double quotes (its quotes doubled) when it holds a comma, a quote or a line
 // end.
 void appendCsvCell(std::string& out, std::string_view cell);

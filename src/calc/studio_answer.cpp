@@ -7,6 +7,7 @@
 #include "calc/calc_json.hpp"
 #include "calc/calc_options.hpp"
 #include "calc/calculation.hpp"
+#include "calc/case_source.hpp"
 #include "calc/json_record.hpp"
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
@@ -126,8 +127,11 @@ std::string reportMember(const DesignedTurbine& sheet, const TextSlots& texts) {
 StudioCore::StudioCore(DataFiles files) : files_(files), texts_(std::move(files)) {}
 
 std::string StudioCore::answer(std::string_view requestJson) {
-  nlohmann::json request = nlohmann::json::parse(requestJson, nullptr, false);
-  if (!request.is_object()) return calculateJson(requestJson, texts_);
+  // Read as every request is read (a value nested too deep is refused before anything repeats
+  // it); what cannot be read is answered by the request's own error record.
+  JsonReading reading = readJson(requestJson);
+  nlohmann::json& request = reading.value;
+  if (!reading.fault.empty() || !request.is_object()) return calculateJson(requestJson, texts_);
   if (auto fields = request.find(kFieldsKey); fields != request.end()) {
     if (!fields->is_string()) return errorRecord(kFieldsKey, "fields names a calculation");
     auto inputs = request.find("inputs");

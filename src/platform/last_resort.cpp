@@ -7,13 +7,13 @@
 
 namespace hydro {
 
-int withLastResort(const std::function<int()>& run) {
+int withLastResort(const std::function<int()>& run, const char* prefix) {
   try {
     return run();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "hydrodesign: %s\n", e.what());
+    std::fprintf(stderr, "%s%s\n", prefix, e.what());
   } catch (...) {
-    std::fputs("hydrodesign: the run ended on an unknown fault\n", stderr);
+    std::fprintf(stderr, "%sthe run ended on an unknown fault\n", prefix);
   }
   return kExitFault;
 }

@@ -6,7 +6,8 @@
 
 namespace hydro {
 
-// Runs `run` and returns its exit status, or kExitFault with the escaped fault reported.
-int withLastResort(const std::function<int()>& run);
+// Runs `run` and returns its exit status, or kExitFault with the escaped fault reported on a
+// line that begins with `prefix`.
+int withLastResort(const std::function<int()>& run, const char* prefix = "hydrodesign: ");
 
 }  // namespace hydro

@@ -100,7 +100,7 @@ TEST(CalcBatch, AnIdOptionNeedsATextAndTheOneCaseOfTheOptions) {
   for (const Case& c : cases) {
     CalcRun run = runCalc(c.args, kSites);
     EXPECT_EQ(run.exitStatus, 2) << c.says;
-    EXPECT_EQ(run.err.rfind("hydrodesign: calc: " + c.says + "\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("hydrodesign calc: " + c.says + "\n", 0), 0u) << run.err;
     EXPECT_EQ(run.out, "");
   }
 }
@@ -143,7 +143,7 @@ TEST(CalcBatch, AColumnThatIsNeitherAKeyNorKeptIsOneErrorBeforeAnyCase) {
   EXPECT_EQ(run.exitStatus, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
-            "hydrodesign: --input=sites.csv: the column \"owner\" is not a key of the turbine "
+            "hydrodesign calc: --input=sites.csv: the column \"owner\" is not a key of the turbine "
             "calculation (--keep=owner carries it through to the records)\n");
 }
 

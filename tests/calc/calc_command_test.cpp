@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/calc_run.hpp"
@@ -137,6 +138,100 @@ TEST(CalcCommand, AnOverlongLineIsSkippedAndAnEndlessOneEndsTheInput) {
   }
 }
 
+// An input that holds no case is not a batch done: it says so with status 4, and a CSV header
+// is checked even when no row follows it (a column that is no key ends the run at once).
+TEST(CalcCommand, AnInputWithoutACaseSaysSoAndAHeaderAloneIsChecked) {
+  struct Case {
+    const char* name;
+    std::string file;  // as cases.csv, or cases.jsonl for a name ending in "(JSON Lines)"
+    int status;
+    std::vector<std::string> records;
+    std::string error = {};  // on standard error
+  };
+  const std::string kNoCase =
+      R"({"case":1,"error":{"field":null,"message":"the input holds no case"}})";
+  auto notAKey = [](const std::string& shown) {
+    return "hydrodesign calc: --input=cases.csv: the column \"" + shown +
+           "\" is not a key of the weir calculation (--keep=" + shown +
+           " carries it through to the records)\n";
+  };
+  const std::vector<Case> cases = {
+      {"an empty file", "", 4, {kNoCase}},
+      {"blank lines (JSON Lines)", "\n \r\n\n", 4, {kNoCase}},
+      {"only blank lines", "\r\n\r\r\n", 4, {kNoCase}},
+      {"a header of the calculation's keys",
+       "\xEF\xBB\xBFweirCrestLengthM,weirHeadM\r\n",
+       4,
+       {R"({"case":1,"error":{"field":null,"message":"line 1: the input holds no case, only its header"}})"}},
+      {"a header with a key twice",
+       "\nweirHeadM,weirHeadM",
+       4,
+       {R"({"case":1,"error":{"field":"weirHeadM","message":"line 2: Head H over the crest (m): given twice"}})"}},
+      {"a header of unknown keys", "bogus,nonsense\n", 2, {}, notAKey("bogus")},
+      // Quoted escaped, and no more than an excerpt of it.
+      {"bytes with no line end",
+       "\x1b]0;x\x07\xC2\x9B" + std::string(100, 'q'),
+       2,
+       {},
+       notAKey("\\u001B]0;x\\u0007\\u009B" + std::string(33, 'q') + "...")},
+      {"CR line ends",
+       "weirCrestLengthM,weirHeadM\r2,0.25\r",
+       0,
+       {R"({"case":1,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool jsonLines = std::string_view(c.name).ends_with("(JSON Lines)");
+    const std::string name = jsonLines ? "cases.jsonl" : "cases.csv";
+    CalcRun run = runCalc({"weir", "--input=" + name}, {.files = {{name, c.file}}});
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(linesOf(run.out), c.records);
+  }
+}
+
+// However deep or long a value, its case is an error record of one short message and the batch
+// goes on: a value is quoted in at most an excerpt, and arrays and objects nested deeper than
+// any case needs are refused as they are read.
+TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesOn) {
+  const std::string kGood = R"({"weirCrestLengthM": 2, "weirHeadM": 0.25})";
+  const std::string x(100000, 'x');
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string jsonLines = R"({"weirCrestLengthM": 2, "weirHeadM": )" + deep + "}\n" + kGood +
+                                "\n" + R"({"weirCrestLengthM": 2, "weirHeadM": ")" + x + "\"}\n" +
+                                R"({"weirCrestLengthM": 2, ")" + x + "\": 1}\n" +
+                                R"({"weirCrestLengthM": 2, "weirHeadM": ")" + x + "\n" +
+                                R"({"weirCrestLengthM": 2, "weirHeadM": )" + std::string(31, '[') +
+                                std::string(31, ']') + "}\n";
+  const std::string x40(40, 'x');
+  const std::vector<std::string> expected = {
+      R"({"case":1,"error":{"field":null,"message":"line 1: nested too deep: arrays and objects within each other go 32 levels deep at most"}})",
+      R"({"case":2,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
+      R"({"case":3,"error":{"field":"weirHeadM","message":"line 3: Head H over the crest (m): \")" +
+          x40 + "...\\\" is a text, not a number\"}}",
+      R"({"case":4,"error":{"field":")" + x40 + "...\",\"message\":\"line 4: \\\"" + x40 +
+          "...\\\" is not a key of this calculation\"}}",
+      R"({"case":5,"error":{"field":null,"message":"line 5: not JSON: parse error at column 100039: syntax error while parsing value - invalid string: missing closing quote; last read: '\")" +
+          std::string(39, 'x') + "...'\"}}",
+      // As deep as a value may go: read, and refused for what it is.
+      R"({"case":6,"error":{"field":"weirHeadM","message":"line 6: Head H over the crest (m): \")" +
+          std::string(31, '[') + std::string(9, ']') + "...\\\" is not a number\"}}",
+  };
+  CalcRun run = runCalc({"weir", "--input=cases.jsonl"}, {.files = {{"cases.jsonl", jsonLines}}});
+  EXPECT_EQ(run.exitStatus, 4);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(linesOf(run.out), expected);
+
+  CalcRun fromCsv =
+      runCalc({"weir", "--input=cases.csv", "--format=csv"},
+              {.files = {{"cases.csv", "weirCrestLengthM,weirHeadM\n2," + x + "\n"}}});
+  EXPECT_EQ(fromCsv.exitStatus, 4);
+  EXPECT_NE(
+      fromCsv.out.find("Head H over the crest (m): \"\"" + x40 + "...\"\" is not a number\"\n"),
+      std::string::npos)
+      << fromCsv.out.substr(0, 400);
+}
+
 TEST(CalcCommand, ARefusalIsWrittenInTheChosenLanguageWithStatusFour) {
   CalcRun run = runCalc({"turbine", "--gross-head-m=80", "--design-flow-lps=100", "--language=fr"});
   EXPECT_EQ(run.exitStatus, 4);
@@ -246,56 +341,69 @@ TEST(CalcCommand, ExitStatusesTellHowTheRunWent) {
       {"no calculation",
        {},
        2,
-       "hydrodesign: calc: name a calculation: weir, channel, penstock, turbine, line, energy, "
+       "hydrodesign calc: name a calculation: weir, channel, penstock, turbine, line, energy, "
        "width-study, plant or penstock-study"},
       {"an unknown calculation",
        {"dam"},
        2,
-       "hydrodesign: calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
+       "hydrodesign calc: unknown calculation \"dam\" (weir, channel, penstock, turbine, line, "
        "energy, width-study, plant or penstock-study)"},
       {"an unknown option",
        {"weir", "--crest=1"},
        2,
-       "hydrodesign: calc: unknown option --crest for the weir calculation"},
+       "hydrodesign calc: unknown option --crest for the weir calculation"},
       {"an option without its value",
        {"weir", "--weir-head-m"},
        2,
-       "hydrodesign: calc: --weir-head-m needs a value: --weir-head-m=N"},
+       "hydrodesign calc: --weir-head-m needs a value: --weir-head-m=N"},
       {"an unknown format",
        {"weir", "--format=xml"},
        2,
-       "hydrodesign: calc: unknown output format \"xml\" (json, csv or text)"},
+       "hydrodesign calc: unknown output format \"xml\" (json, csv or text)"},
       {"an unknown language",
        {"weir", "--language=de"},
        2,
-       "hydrodesign: calc: unknown language \"de\" (en, fr or es)"},
+       "hydrodesign calc: unknown language \"de\" (en, fr or es)"},
       {"options and a file",
        {"weir", "--input=a.jsonl", "--weir-head-m=1"},
        2,
-       "hydrodesign: calc: a case is given either by its options or by --input, not both"},
+       "hydrodesign calc: a case is given either by its options or by --input, not both"},
       {"a format not told by the name",
        {"weir", "--input=cases.txt"},
        2,
-       "hydrodesign: calc: --input=cases.txt: the format cannot be told from the name; give "
+       "hydrodesign calc: --input=cases.txt: the format cannot be told from the name; give "
        "--input-format=jsonl or csv"},
       {"a missing file",
        {"weir", "--input=none.csv"},
        2,
-       "hydrodesign: --input=none.csv: No such file or directory"},
+       "hydrodesign calc: --input=none.csv: No such file or directory"},
+      {"a missing file whose name tells no format",
+       {"weir", "--input=/nonexistent"},
+       2,
+       "hydrodesign calc: --input=/nonexistent: No such file or directory"},
+      {"a field's value after a space",
+       {"weir", "--weir-crest-length-m", "2", "--weir-head-m=0.25"},
+       2,
+       "hydrodesign calc: --weir-crest-length-m takes its value after \"=\", with no space: "
+       "--weir-crest-length-m=2"},
+      {"the input after a space",
+       {"weir", "--input", "cases.csv"},
+       2,
+       "hydrodesign calc: --input takes its value after \"=\", with no space: --input=cases.csv"},
       {"a folder",
        {"weir", "--input=folder.csv"},
        2,
-       "hydrodesign: --input=folder.csv: Is a directory"},
+       "hydrodesign calc: --input=folder.csv: Is a directory"},
       {"an invalid case", {"weir", "--weir-head-m=1"}, 4, ""},
       {"no text file",
        {"weir", "--weir-crest-length-m=1", "--weir-head-m=0.1", "--data-dir=nowhere"},
        1,
-       "hydrodesign: File not found (txt.txt)"},
+       "hydrodesign calc: File not found (txt.txt)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The file inside makes the folder.
-    CalcRun run = runCalc(c.args, {.files = {{"folder.csv/.keep", ""}}});
+    CalcRun run = runCalc(c.args, {.files = {{"folder.csv/.keep", ""}, {"cases.txt", ""}}});
     EXPECT_EQ(run.exitStatus, c.status);
     if (c.status == 2) {
       EXPECT_EQ(run.out, "");
@@ -319,7 +427,7 @@ TEST(CalcCommand, AnOutputThatCannotBeWrittenEndsTheRunWithStatusOne) {
     SCOPED_TRACE(args[0]);
     CalcRun run = runCalc(args, {.outputTo = "/dev/full"});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "hydrodesign: standard output: No space left on device\n");
+    EXPECT_EQ(run.err, "hydrodesign calc: standard output: No space left on device\n");
   }
 }
 
@@ -329,7 +437,7 @@ TEST(CalcCommand, AnAlteredTextFileIsRefusedBeforeAnyCase) {
   CalcRun run = runCalc(kSmallTurbine, {.files = {{"txt.txt", altered}}});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "hydrodesign: txt.txt: integrity test failed\n");
+  EXPECT_EQ(run.err, "hydrodesign calc: txt.txt: integrity test failed\n");
 }
 
 TEST(CalcCommand, CsvHasAColumnPerInputAndResultAndFixedPartLoadColumns) {

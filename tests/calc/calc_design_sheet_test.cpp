@@ -150,7 +150,7 @@ TEST(CalcDesignSheet, ASheetThatCannotBeWrittenSaysTheSystemsReasonWithStatusOne
   CalcRun run =
       runCalc({"turbine", "--gross-head-m=20", "--design-flow-lps=100", "--pdf=nowhere/sheet.pdf"});
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.err, "hydrodesign: --pdf=nowhere/sheet.pdf: No such file or directory\n");
+  EXPECT_EQ(run.err, "hydrodesign calc: --pdf=nowhere/sheet.pdf: No such file or directory\n");
 }
 
 }  // namespace

@@ -80,10 +80,23 @@ TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
            {"penstockDiameterMm": 450, "penstockLengthM": 60, "penstockLengthM": 70, "penstockStricklerK": 90}}})",
        R"({"case":1,"error":{"field":"penstock.penstockLengthM","message":"Penstock length L (m, 5 to 1900): given twice"}})"},
   };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string longName(1000, 'd');
+  const std::vector<Case> unrepeatable = {
+      {"an input nested too deep",
+       R"({"calculation": "weir", "inputs": {"weirHeadM": )" + deep + "}}",
+       R"({"case":1,"error":{"field":null,"message":"the request is nested too deep: arrays and objects within each other go 32 levels deep at most"}})"},
+      {"a calculation's name too long to repeat",
+       R"({"calculation": ")" + longName + R"(", "inputs": {}})",
+       R"({"case":1,"error":{"field":"calculation","message":"calculation \")" +
+           longName.substr(0, 40) + "...\\\" is not a calculation\"}}"},
+  };
   calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(calc::calculateJson(c.request, texts), c.answer);
+  for (const std::vector<Case>* table : {&cases, &unrepeatable}) {
+    for (const Case& c : *table) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(calc::calculateJson(c.request, texts), c.answer);
+    }
   }
   // A quote in a cell doubles, and the cell is quoted.
   EXPECT_EQ(calc::calculateCsv(R"({"calculation": "dam", "inputs": {}})", texts),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -250,6 +251,26 @@ TEST(EnergyCommand, InTextTheListsOfValuesAndOfWidthsAreLabelledLines) {
     for (const std::string& line : c.lines)
       EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out.substr(0, 1500);
   }
+}
+
+// A text of the input on a text line is escaped: a record's name cannot end its line and forge
+// result lines, nor a key quoted in an error drive the terminal.
+TEST(EnergyCommand, InTextTheControlCharactersOfTheInputAreEscaped) {
+  nlohmann::json forged = {{"grossHeadM", 20},
+                           {"designFlowLps", 100},
+                           {"flowRecordName", "river\nResults:\n  Mean annual energy (kWh): 1\r"},
+                           {"flowRecordText", kFourDays}};
+  nlohmann::json unknownKey = {{"a\x1b[2J\xC2\x9B\t\\b\x7F", 1}};
+  CalcRun run =
+      runCalc({"energy", "--input=cases.jsonl", "--format=text"},
+              {.files = {{"cases.jsonl", forged.dump() + "\n" + unknownKey.dump() + "\n"}}});
+  EXPECT_EQ(run.exitStatus, 4);
+  const std::vector<std::string> lines = linesOf(run.out);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Results:"), 1) << run.out;
+  for (const char* line :
+       {"  Name of the record: river\\nResults:\\n  Mean annual energy (kWh): 1\\r",
+        "Error: line 2: \"a\\u001B[2J\\u009B\\t\\\\b\\u007F\" is not a key of this calculation"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << run.out;
 }
 
 TEST(EnergyCommand, HelpNamesTheRecordAndTheOptions) {

@@ -100,6 +100,21 @@ TEST(StudioAnswer, RefusesItsOwnKeysWithTheWrongValues) {
   }
 }
 
+// The studio reads a request as the command reads a case: one nested too deep, wherever it
+// is, is answered with its error record, whatever the studio's own keys ask for.
+TEST(StudioAnswer, ARequestNestedTooDeepIsAnsweredWithItsErrorRecord) {
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string expected =
+      R"({"case":1,"error":{"field":null,"message":"the request is nested too deep: arrays and objects within each other go 32 levels deep at most"}})";
+  for (const std::string& extra :
+       {R"(, "inputs": {"grossHeadM": )" + deep + "}", R"(, "format": "csv", "drawings": )" + deep,
+        R"(, "sheet": true, "extra": )" + deep}) {
+    SCOPED_TRACE(extra.substr(0, 30));
+    EXPECT_EQ(studio.answer(R"({"calculation": "turbine")" + extra + "}"), expected);
+  }
+}
+
 TEST(StudioAnswer, ListsTheInputsWithTheRangesBesideThem) {
   calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
   nlohmann::json fields =

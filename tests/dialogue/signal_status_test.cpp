@@ -17,6 +17,7 @@
 
 #include "support/process_state.hpp"
 #include "support/scratch_files.hpp"
+#include "support/spawn_words.hpp"
 
 extern char** environ;
 
@@ -98,23 +99,15 @@ TEST(SignalStatus, ASignalDuringAPrintThatNeverEndsEndsTheCommandAndLeavesNoFile
     std::ofstream(dir + "/keys.txt") << kDesignPrintedOnLpt1;
     // The shell and the command that replaces it keep one process id, written down first.
     std::string command = "|echo $$ > " + dir + "/command.pid; exec sleep 1000";
-    std::vector<std::string> words = {HYDRO_BINARY, "--data-dir=" HYDRO_DATA_DIR,
-                                      "--display=headless", "--keys=" + dir + "/keys.txt",
-                                      "--lpt1=" + command};
-    std::vector<char*> argv, envp;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables = {"TMPDIR=" + dir + "/tmp"};
-    for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "TMPDIR=", 7) != 0) variables.emplace_back(*e);
-    for (std::string& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    SpawnWords spawn({HYDRO_BINARY, "--data-dir=" HYDRO_DATA_DIR, "--display=headless",
+                      "--keys=" + dir + "/keys.txt", "--lpt1=" + command},
+                     dir + "/tmp");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, HYDRO_BINARY, &actions, nullptr, argv.data(), envp.data()), 0);
+    ASSERT_EQ(posix_spawn(&pid, HYDRO_BINARY, &actions, nullptr, spawn.argv(), spawn.envp()), 0);
     posix_spawn_file_actions_destroy(&actions);
 
     std::string commandPid;

@@ -19,6 +19,7 @@ TEST(LastResort, AnEscapedFaultBecomesALineOnStandardErrorAndStatusOne) {
     std::function<int()> run;
     int status;
     std::string message;
+    const char* prefix = "hydrodesign: ";
   };
   const std::vector<Case> cases = {
       {[] { return 3; }, 3, ""},
@@ -28,11 +29,16 @@ TEST(LastResort, AnEscapedFaultBecomesALineOnStandardErrorAndStatusOne) {
        "hydrodesign: --transcript=t.txt: No space left on device\n"},
       {[]() -> int { throw std::bad_alloc(); }, 1, "hydrodesign: std::bad_alloc\n"},
       {[]() -> int { throw 42; }, 1, "hydrodesign: the run ended on an unknown fault\n"},
+      // A command's own prefix, as calc's.
+      {[]() -> int { throw std::bad_alloc(); }, 1, "hydrodesign calc: std::bad_alloc\n",
+       "hydrodesign calc: "},
+      {[]() -> int { throw 42; }, 1, "hydrodesign calc: the run ended on an unknown fault\n",
+       "hydrodesign calc: "},
   };
   for (const Case& c : cases) {
     // Standard error itself, as the file descriptor the program writes to.
     testing::internal::CaptureStderr();
-    int status = withLastResort(c.run);
+    int status = withLastResort(c.run, c.prefix);
     std::string captured = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, c.status) << c.message;
     EXPECT_EQ(captured, c.message);

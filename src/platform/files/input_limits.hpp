@@ -18,5 +18,7 @@ inline constexpr std::size_t kFlowRecordLimitBytes = std::size_t{64} << 20;
 // The calculation interface: one case, a JSON line or a CSV record (which may hold a flow
 // record's text).
 inline constexpr std::size_t kCalcInputRecordLimitBytes = std::size_t{1} << 20;
+// How deep its JSON nests arrays and objects: a case needs two levels, a studio request three.
+inline constexpr std::size_t kCalcInputNestingLimit = 32;
 
 }  // namespace hydro

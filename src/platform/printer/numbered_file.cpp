@@ -34,13 +34,9 @@ std::string baseNameOf(const std::string& path) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& besides) {
-    std::string pattern = folderOf(besides) + "/." + baseNameOf(besides) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    fd_ = mkostemp(name.data(), O_CLOEXEC);
+    path_ = folderOf(besides) + "/." + baseNameOf(besides) + ".XXXXXX";
+    fd_ = makeTemporaryFile(path_, O_CLOEXEC, removedOnSignal_);
     if (fd_ < 0) throw PrinterError(kDeviceUnavailable, besides, std::strerror(errno));
-    path_ = name.data();
-    removedOnSignal_ = RemovedOnSignal(path_);
     // The permissions an ordinary new file gets, where the temporary one starts private.
     mode_t mask = umask(0);
     umask(mask);

@@ -45,12 +45,10 @@ std::optional<PortTable> readPortTable(const std::string& path) {
 }
 
 bool writePortTable(const std::string& path, const PortTable& table) {
-  std::vector<char> temporary(path.begin(), path.end());
-  for (char c : std::string(".XXXXXX")) temporary.push_back(c);
-  temporary.push_back('\0');
-  int fd = mkstemp(temporary.data());
+  std::string temporary = path + ".XXXXXX";
+  RemovedOnSignal removedOnSignal;
+  int fd = makeTemporaryFile(temporary, O_CLOEXEC, removedOnSignal);
   if (fd < 0) return false;
-  RemovedOnSignal removedOnSignal(temporary.data());
   std::string text = formatPortTable(table);
   std::size_t written = 0;
   while (written < text.size()) {
@@ -61,8 +59,8 @@ bool writePortTable(const std::string& path, const PortTable& table) {
   }
   bool ok = written == text.size() && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok && std::rename(temporary.data(), path.c_str()) == 0) return true;
-  unlink(temporary.data());
+  if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  unlink(temporary.c_str());
   return false;
 }
 

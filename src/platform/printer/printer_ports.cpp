@@ -1,5 +1,6 @@
 #include "platform/printer/printer_ports.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,14 +27,10 @@ void PrinterPorts::makeTable() {
   if (tried_) return;
   tried_ = true;
   const char* tmp = std::getenv("TMPDIR");
-  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/hydrodesign-ports-XXXXXX";
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  int fd = mkstemp(buffer.data());
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/hydrodesign-ports-XXXXXX";
+  int fd = makeTemporaryFile(path, O_CLOEXEC, removedOnSignal_);
   if (fd < 0) return;
   close(fd);
-  std::string path(buffer.data());
-  removedOnSignal_ = RemovedOnSignal(path);
   if (!writePortTable(path, configured_)) {
     unlink(path.c_str());
     removedOnSignal_ = RemovedOnSignal();

@@ -47,9 +47,9 @@ bool writePng(const std::string& path, const std::function<void(png_structp, png
   std::size_t slash = path.rfind('/');
   std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   std::string pattern = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
-  int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  RemovedOnSignal removedOnSignal;
+  int fd = makeTemporaryFile(pattern, O_CLOEXEC, removedOnSignal);
   if (fd < 0) return false;
-  RemovedOnSignal removedOnSignal(pattern);
   // The permissions an ordinary new file gets, where the temporary one starts private.
   mode_t mask = umask(0);
   umask(mask);

@@ -1,6 +1,7 @@
 #include "platform/signals/ending_signals.hpp"
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <array>
@@ -133,6 +134,13 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
     slot_ = std::exchange(other.slot_, -1);
   }
   return *this;
+}
+
+int makeTemporaryFile(std::string& pattern, int flags, RemovedOnSignal& removal) {
+  EndingSignalsHeld held;
+  int fd = ::mkostemp(pattern.data(), flags);
+  if (fd >= 0) removal = RemovedOnSignal(pattern);
+  return fd;
 }
 
 EndedOnSignal::EndedOnSignal(pid_t group) {

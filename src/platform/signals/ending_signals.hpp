@@ -47,6 +47,11 @@ class RemovedOnSignal {
   int slot_ = -1;
 };
 
+// Creates a file by mkostemp's pattern (its "XXXXXX" at the end filled in) with the flags, and
+// records it in `removal`, the ending signals held across both, so that no signal comes between
+// them and leaves the file behind. Returns the file descriptor, or -1 (errno says why).
+int makeTemporaryFile(std::string& pattern, int flags, RemovedOnSignal& removal);
+
 // A child's process group that an ending signal ends (SIGTERM), for as long as this lives.
 class EndedOnSignal {
  public:

@@ -96,9 +96,14 @@ TerminalExitGuard::TerminalExitGuard() {
 
   if (::isatty(STDERR_FILENO)) {
     char name[] = "/tmp/hydrodesign-stderr-XXXXXX";
-    int held = ::mkstemp(name);
+    int held = -1;
+    {
+      // No signal comes between the file's making and its unlinking, to leave it behind.
+      EndingSignalsHeld signalsHeld;
+      held = ::mkstemp(name);
+      if (held >= 0) ::unlink(name);
+    }
     if (held >= 0) {
-      ::unlink(name);
       std::fflush(stderr);
       record.shellErrorFd = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
       record.heldErrorFd = held;

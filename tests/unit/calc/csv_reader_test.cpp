@@ -1,5 +1,5 @@
 // The CSV reader: RFC 4180 cells (quotes, doubled quotes, commas and line ends inside quotes,
-// CR LF or LF), the line each record starts on, and the faults that stop one record only.
+// CR LF, LF or CR), the line each record starts on, and the faults that stop one record only.
 #include "calc/csv_reader.hpp"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,10 @@ TEST(CsvReader, ReadsQuotedCellsWithCommasQuotesAndLineEnds) {
       {"a line end in quotes", "\"two\r\nlines\",b\n", {{"two\r\nlines", "b"}}},
       {"empty cells", ",,\n", {{"", "", ""}}},
       {"empty lines hold no record", "a\n\n\r\n\nb\n", {{"a"}, {"b"}}},
-      {"a CR inside a plain cell", "a\rb,c\n", {{"a\rb", "c"}}},
+      {"CR line ends", "a,b\r1,2\r", {{"a", "b"}, {"1", "2"}}},
+      {"a CR alone ends a line among LFs", "a\rb,c\n", {{"a"}, {"b", "c"}}},
+      {"CR, LF and CR LF mixed, with empty lines", "a\r\n\r\n\rb\n\nc\r", {{"a"}, {"b"}, {"c"}}},
+      {"a CR in quotes is the cell's", "\"x\ry\",z\r", {{"x\ry", "z"}}},
       {"a quote inside a plain cell is kept", "a\"b,c\n", {{"a\"b", "c"}}},
   };
   for (const Case& c : cases) {
@@ -58,8 +61,10 @@ TEST(CsvReader, ReadsQuotedCellsWithCommasQuotesAndLineEnds) {
 }
 
 TEST(CsvReader, CountsTheLinesOfQuotedLineEndsAndSkippedLines) {
-  Read read = readAll("h\n\"1\n2\n3\"\n\nlast\n");
-  EXPECT_EQ(read.lines, (std::vector<long>{1, 2, 6}));
+  for (const char* text : {"h\n\"1\n2\n3\"\n\nlast\n", "h\r\"1\r2\r\n3\"\r\rlast\r"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(readAll(text).lines, (std::vector<long>{1, 2, 6}));
+  }
 }
 
 TEST(CsvReader, AFaultyRecordIsReportedAndTheNextOneIsRead) {
