@@ -339,6 +339,44 @@ const PersonText kPersonTexts[] = {
        "Rechazo:\n      Mensaje: La tubería pierde"}}},
 };
 
+// A case that cannot be read at all, in each language and format: an error without a field.
+TEST(CalcLanguage, ACaseThatCannotBeReadSaysWhyInTheRunsLanguage) {
+  struct Unread {
+    const char* format;
+    const char* input;
+    Words said;
+  };
+  const Unread cases[] = {
+      {"jsonl",
+       "[1]\n",
+       {"ligne 1 : un cas est un objet JSON", "line 1: a case is a JSON object",
+        "línea 1: un caso es un objeto JSON"}},
+      {"jsonl",
+       "{\"weirHeadM\"\n",
+       {"ligne 1 : n'est pas du JSON : ", "line 1: not JSON: ", "línea 1: no es JSON: "}},
+      {"csv",
+       "weirCrestLengthM,weirHeadM\n1\n",
+       {"ligne 2 : la ligne a 1 cellule, l'en-tête 2 cellules",
+        "line 2: the row has 1 cell, the header 2 cells",
+        "línea 2: la fila tiene 1 celda, la cabecera 2 celdas"}},
+  };
+  for (const Unread& c : cases)
+    for (const std::string language : kLanguages) {
+      SCOPED_TRACE(std::string(c.input) + " in " + language);
+      const std::string file = std::string("cases.") + c.format;
+      const CalcSetup setup{.files = {{file, c.input}}};
+      const Json record =
+          Json::parse(runCalc({"weir", "--input=" + file, "--language=" + language}, setup).out);
+      ASSERT_TRUE(record.contains("error")) << record.dump();
+      EXPECT_TRUE(record["error"]["field"].is_null());
+      const std::string message = record["error"]["message"];
+      EXPECT_EQ(message.rfind(wordsIn(c.said, language), 0), 0u) << message;
+      CalcRun text =
+          runCalc({"weir", "--input=" + file, "--format=text", "--language=" + language}, setup);
+      EXPECT_NE(text.out.find(wordsIn(c.said, language)), std::string::npos) << text.out;
+    }
+}
+
 TEST(CalcLanguage, ThePlantAndThePenstockStudySayTheirCodesAndKeysByTheirWords) {
   for (const PersonText& c : kPersonTexts)
     for (const std::string language : kLanguages) {
