@@ -43,23 +43,10 @@ std::string requestFaultText(RequestFault fault, Language language, const std::s
   static const W kNoInputs{"« inputs » doit être un objet, {\"clé\": valeur, ...}",
                            "inputs must be an object, {\"key\": value, ...}",
                            "«inputs» debe ser un objeto, {\"clave\": valor, ...}"};
-  const W* words = &kNoInputs;
-  switch (fault) {
-    case RequestFault::KeyTwice:
-      words = &kKeyTwice;
-      break;
-    case RequestFault::NotAKey:
-      words = &kNotAKey;
-      break;
-    case RequestFault::NoCalculation:
-      words = &kNoCalculation;
-      break;
-    case RequestFault::NotACalculation:
-      words = &kNotACalculation;
-      break;
-    case RequestFault::NoInputs:
-      break;
-  }
+  // In the order of RequestFault.
+  static const W* const kWords[] = {&kKeyTwice, &kNotAKey, &kNoCalculation, &kNotACalculation,
+                                    &kNoInputs};
+  const W* words = kWords[static_cast<int>(fault)];
   return withFigures(words->in(language), {{"v", value}});
 }
 

@@ -13,6 +13,7 @@
 #include "platform/base/cp437.hpp"
 #include "platform/printer/svg_drawing.hpp"
 #include "sheet/design_sheet.hpp"
+#include "texts/refusal_words.hpp"
 #include "turbine/design_drawings.hpp"
 #include "turbine/reached_limit.hpp"
 #include "turbine/turbine_limits.hpp"
@@ -43,6 +44,23 @@ const char* kindName(FieldKind kind) {
       return "text";
   }
   return "number";
+}
+
+// What is wrong with the studio's own members of a request, in the request's language; {v}
+// is the name or the key as given.
+enum class StudioFault { FieldsNotText, NotACalculation, NoFormat, NotYesNo };
+
+std::string studioFaultText(StudioFault fault, Language language, const std::string& value = {}) {
+  using W = InEachLanguage;
+  // In the order of StudioFault.
+  static const W kWords[] = {
+      {"« fields » nomme un calcul", "fields names a calculation", "«fields» nombra un cálculo"},
+      {"« {v} » n'est pas un calcul", "{v} is not a calculation", "«{v}» no es un cálculo"},
+      {"« format » vaut \"json\" ou \"csv\"", "format must be \"json\" or \"csv\"",
+       "«format» debe ser \"json\" o \"csv\""},
+      {"« {v} » vaut true ou false", "{v} must be true or false", "«{v}» debe ser true o false"},
+  };
+  return withFigures(kWords[static_cast<int>(fault)].in(language), {{"v", value}});
 }
 
 std::string errorRecord(const std::string& field, const std::string& message) {
@@ -94,9 +112,10 @@ void addAcceptedWidths(nlohmann::json& entry, const Calculation& calculation,
   }
 }
 
-std::string fieldsOf(const std::string& name, const nlohmann::json* inputs) {
+std::string fieldsOf(const std::string& name, const nlohmann::json* inputs, Language language) {
   const Calculation* calculation = calculationNamed(name);
-  if (!calculation) return errorRecord(kFieldsKey, name + " is not a calculation");
+  if (!calculation)
+    return errorRecord(kFieldsKey, studioFaultText(StudioFault::NotACalculation, language, name));
   nlohmann::json fields = nlohmann::json::array();
   for (const InputField& field : calculation->inputs) {
     nlohmann::json entry = {
@@ -132,28 +151,35 @@ std::string StudioCore::answer(std::string_view requestJson) {
   JsonReading reading = readJson(requestJson);
   nlohmann::json& request = reading.value;
   if (!reading.fault.empty() || !request.is_object()) return calculateJson(requestJson, texts_);
+  Language language = Language::English;
+  if (auto named = request.find("language"); named != request.end() && named->is_string())
+    language = languageNamed(named->get<std::string>()).value_or(Language::English);
   if (auto fields = request.find(kFieldsKey); fields != request.end()) {
-    if (!fields->is_string()) return errorRecord(kFieldsKey, "fields names a calculation");
+    if (!fields->is_string())
+      return errorRecord(kFieldsKey, studioFaultText(StudioFault::FieldsNotText, language));
     auto inputs = request.find("inputs");
     const nlohmann::json* site =
         inputs != request.end() && inputs->is_object() ? &*inputs : nullptr;
-    return fieldsOf(fields->get<std::string>(), site);
+    return fieldsOf(fields->get<std::string>(), site, language);
   }
   bool csv = false, drawings = false;
   if (auto format = request.find(kFormatKey); format != request.end()) {
     if (*format != "csv" && *format != "json")
-      return errorRecord(kFormatKey, "format must be \"json\" or \"csv\"");
+      return errorRecord(kFormatKey, studioFaultText(StudioFault::NoFormat, language));
     csv = *format == "csv";
     request.erase(kFormatKey);
   }
   if (auto wanted = request.find(kDrawingsKey); wanted != request.end()) {
-    if (!wanted->is_boolean()) return errorRecord(kDrawingsKey, "drawings must be true or false");
+    if (!wanted->is_boolean())
+      return errorRecord(kDrawingsKey,
+                         studioFaultText(StudioFault::NotYesNo, language, kDrawingsKey));
     drawings = wanted->get<bool>() && request.value("calculation", "") == kTurbine;
     request.erase(kDrawingsKey);
   }
   bool sheet = false;
   if (auto wanted = request.find(kSheetKey); wanted != request.end()) {
-    if (!wanted->is_boolean()) return errorRecord(kSheetKey, "sheet must be true or false");
+    if (!wanted->is_boolean())
+      return errorRecord(kSheetKey, studioFaultText(StudioFault::NotYesNo, language, kSheetKey));
     sheet = wanted->get<bool>();
     request.erase(kSheetKey);
   }
@@ -164,9 +190,6 @@ std::string StudioCore::answer(std::string_view requestJson) {
   std::string answer = std::move(made.json), report, drawn;
   if (sheet && made.designed && made.texts) report = reportMember(*made.designed, *made.texts);
   if (drawings && made.designed) {
-    Language language = Language::English;
-    if (auto named = request.find("language"); named != request.end() && named->is_string())
-      language = languageNamed(named->get<std::string>()).value_or(Language::English);
     drawn = drawingsMember(made.designed->design, language);
   }
   for (const std::string* member : {&drawn, &report}) {

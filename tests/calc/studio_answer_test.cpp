@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "calc/calc_json.hpp"
 #include "pictures/picture_io.hpp"
@@ -74,6 +75,41 @@ TEST(StudioAnswer, CarriesTheSheetsReportLinesWhenAskedAndNoneForARefusal) {
       R"({"calculation": "weir", "inputs": {"weirCrestLengthM": 1, "weirHeadM": 0.2}, "sheet": true})"));
   EXPECT_TRUE(weir.contains("results"));
   EXPECT_FALSE(weir.contains("report"));
+}
+
+// The studio's own members of a request, wrong, are said in the request's language under their
+// key.
+TEST(StudioAnswer, ItsOwnMembersFaultsAreSaidInTheRequestsLanguage) {
+  struct Case {
+    const char* members;
+    const char* field;
+    const char* english;
+    const char* french;
+    const char* spanish;
+  };
+  const Case cases[] = {
+      {R"("fields": 3)", "fields", "fields names a calculation", "« fields » nomme un calcul",
+       "«fields» nombra un cálculo"},
+      {R"("fields": "dam")", "fields", "dam is not a calculation", "« dam » n'est pas un calcul",
+       "«dam» no es un cálculo"},
+      {R"("calculation": "weir", "inputs": {}, "format": "xml")", "format",
+       "format must be \"json\" or \"csv\"", "« format » vaut \"json\" ou \"csv\"",
+       "«format» debe ser \"json\" o \"csv\""},
+      {R"("calculation": "weir", "inputs": {}, "sheet": 1)", "sheet", "sheet must be true or false",
+       "« sheet » vaut true ou false", "«sheet» debe ser true o false"},
+  };
+  calc::StudioCore studio(DataFiles({HYDRO_DATA_DIR}));
+  for (const Case& c : cases)
+    for (const auto& [language, said] : {std::pair<std::string, std::string>{"en", c.english},
+                                         {"fr", c.french},
+                                         {"es", c.spanish}}) {
+      const std::string request =
+          R"({"language": ")" + language + R"(", )" + std::string(c.members) + "}";
+      SCOPED_TRACE(request);
+      const nlohmann::json error = nlohmann::json::parse(studio.answer(request))["error"];
+      EXPECT_EQ(error["field"], c.field);
+      EXPECT_EQ(error["message"], said);
+    }
 }
 
 TEST(StudioAnswer, GivesNoDrawingsForARefusalAndCsvWhenAsked) {
