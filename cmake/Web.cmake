@@ -25,9 +25,10 @@ set_target_properties(font_to_cpp PROPERTIES IMPORTED_LOCATION ${HYDRO_HOST_TOOL
 
 # --- the layers, as in the native build -----------------------------------------------------
 # Exceptions are on: em++ would otherwise turn the printer-error handling into an abort.
-# Link-time optimisation keeps the site within its size budget (bench/web_size.sh).
-add_compile_options(-fexceptions -Os -flto)
-add_link_options(-fexceptions -Os -flto)
+# Link-time optimisation and -Oz keep the site near its size budget (bench/web_size.sh); the
+# studio stays within its speed goals at -Oz (bench/web_studio.mjs).
+add_compile_options(-fexceptions -Oz -flto)
+add_link_options(-fexceptions -Oz -flto)
 include(cmake/DeveloperOptions.cmake)
 # There is no libpng in the browser (libpng is not looked for, so the screen is not written as
 # PNG), and no headless front-end; nor cairo: a report is printed to PDF through the browser's
@@ -44,8 +45,10 @@ set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
     -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
-    # The studio page calls the calculations (web_studio.cpp) and frees their answers.
-    -sEXPORTED_FUNCTIONS=_main,_free -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString)
+    # The studio page calls the calculations (web_studio.cpp) with requests in memory it
+    # allocates (a flow record is larger than the stack may hold) and frees the answers.
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${HYDRO_NODE_MODULES})
 
 # The data files the installed program reads: the pictures and the texts.
@@ -79,7 +82,7 @@ configure_file(${HYDRO_WEB_PAGE_DIR}/index.html.in ${HYDRO_WEB_SITE}/index.html 
 
 # The design studio: a second page on the same program, which it starts without the dialogue.
 # Its modules, each after the ones it imports.
-set(HYDRO_STUDIO_MODULES texts record_path core figures charts compare inputs main)
+set(HYDRO_STUDIO_MODULES texts record_path core figures charts compare inputs sample_record main)
 list(TRANSFORM HYDRO_STUDIO_MODULES PREPEND ${HYDRO_WEB_PAGE_DIR}/studio/)
 list(TRANSFORM HYDRO_STUDIO_MODULES APPEND .js)
 add_custom_command(

@@ -1,8 +1,8 @@
 # Makes the studio page: its template with the style sheet and the page's modules put inside
 # it as one script, so that the page works from file:// as well (browsers refuse module
-# imports there). Each module's import lines are dropped (every import stands on one line) and
-# its exports become plain declarations; the modules come in the order given, each after the
-# ones it imports.
+# imports there). Each module's import lines are dropped (every import stands on one line), its
+# exports become plain declarations and its comment lines are left out; the modules come in the
+# order given, each after the ones it imports.
 # cmake -DTEMPLATE=studio.html.in -DSTYLE=studio.css -DMODULES="a.js;b.js" -DOUTPUT=studio.html
 #       -P studio_page.cmake
 cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
@@ -18,6 +18,8 @@ foreach(module IN LISTS MODULES)
     message(FATAL_ERROR "${name}: an import must stand on one line")
   endif()
   string(REGEX REPLACE "\nexport " "\n" text "${text}")
+  # Comment lines are for the sources' readers, not for the page's bytes.
+  string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "${text}")
   # The modules share one scope here: a name declared at the top of two would clash.
   string(REGEX MATCHALL "\n(async function|function|const|let|class) [A-Za-z_$][A-Za-z0-9_$]*"
          declarations "${text}")

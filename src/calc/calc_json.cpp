@@ -97,46 +97,36 @@ std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
   return read;
 }
 
-struct Answer {
-  CaseRecord record;
-  const Calculation* calculation = nullptr;
-  const TextSlots* texts = nullptr;
-};
-
-Answer answer(std::string_view requestJson, CalcTexts& texts) {
-  Answer a;
-  a.record.caseNumber = 1;
+CaseAnswer answer(std::string_view requestJson, CalcTexts& texts) {
   auto read = readRequest(requestJson);
   if (auto* error = std::get_if<CaseError>(&read)) {
+    CaseAnswer a;
+    a.record.caseNumber = 1;
     a.record.error = std::move(*error);
     return a;
   }
   Request& request = std::get<Request>(read);
-  a.calculation = request.calculation;
-  try {
-    a.texts = &texts.slots(request.language);
-  } catch (const TextsUnavailable& e) {
-    a.record.error = CaseError{std::nullopt, e.what()};
-    return a;
-  }
-  a.record = runCase(*request.calculation, request.rawCase, 1, *a.texts);
-  return a;
+  return answerCase(*request.calculation, request.rawCase, request.language, texts);
 }
 
 }  // namespace
 
-std::string calculateJson(std::string_view requestJson, CalcTexts& texts) {
-  return jsonRecord(answer(requestJson, texts).record);
+CaseAnswer answerCase(const Calculation& calculation, RawCase& rawCase, Language language,
+                      CalcTexts& texts) {
+  CaseAnswer a;
+  a.record.caseNumber = 1;
+  a.calculation = &calculation;
+  try {
+    a.texts = &texts.slots(language);
+  } catch (const TextsUnavailable& e) {
+    a.record.error = CaseError{std::nullopt, e.what()};
+    return a;
+  }
+  a.record = runCase(calculation, rawCase, 1, *a.texts);
+  return a;
 }
 
-RecordWithDesign calculateJsonWithDesign(std::string_view requestJson, CalcTexts& texts) {
-  Answer a = answer(requestJson, texts);
-  RecordWithDesign made{jsonRecord(a.record), std::move(a.record.designed), a.texts};
-  return made;
-}
-
-std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
-  Answer a = answer(requestJson, texts);
+std::string csvOf(const CaseAnswer& a) {
   if (!a.calculation || !a.texts) {
     // Without a calculation there are no input or result columns: only the error's.
     std::string csv = "case,error.field,error.message\n1,";
@@ -147,6 +137,14 @@ std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
   }
   auto writer = recordWriter(OutputFormat::Csv, *a.calculation, *a.texts, Language::English);
   return writer->header() + writer->format(a.record);
+}
+
+std::string calculateJson(std::string_view requestJson, CalcTexts& texts) {
+  return jsonRecord(answer(requestJson, texts).record);
+}
+
+std::string calculateCsv(std::string_view requestJson, CalcTexts& texts) {
+  return csvOf(answer(requestJson, texts));
 }
 
 }  // namespace hydro::calc

@@ -5,25 +5,29 @@
 // its header and its row. A request that cannot be read is answered with an error record.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/calc_texts.hpp"
-#include "energy/designed_turbine.hpp"
+#include "calc/calculation.hpp"
+#include "calc/case_source.hpp"
+#include "calc/record_value.hpp"
 
 namespace hydro::calc {
 
-std::string calculateJson(std::string_view requestJson, CalcTexts& texts);
-std::string calculateCsv(std::string_view requestJson, CalcTexts& texts);
-
-// The JSON record and, for a designed turbine (turbine and energy), the design with the texts
-// of the request's language, which `texts` keeps.
-struct RecordWithDesign {
-  std::string json;
-  std::optional<DesignedTurbine> designed;
+// One case run as the command runs it, as case 1: its record, with the calculation and the
+// texts of its language (none when the case could not be run at all).
+struct CaseAnswer {
+  CaseRecord record;
+  const Calculation* calculation = nullptr;
   const TextSlots* texts = nullptr;
 };
-RecordWithDesign calculateJsonWithDesign(std::string_view requestJson, CalcTexts& texts);
+CaseAnswer answerCase(const Calculation& calculation, RawCase& rawCase, Language language,
+                      CalcTexts& texts);
+// The answer as the command's CSV: its header and its row.
+std::string csvOf(const CaseAnswer& answer);
+
+std::string calculateJson(std::string_view requestJson, CalcTexts& texts);
+std::string calculateCsv(std::string_view requestJson, CalcTexts& texts);
 
 }  // namespace hydro::calc

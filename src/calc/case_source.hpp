@@ -15,6 +15,10 @@
 #include "calc/csv_reader.hpp"
 #include "texts/language.hpp"
 
+namespace hydro {
+struct FlowRecord;
+}
+
 namespace hydro::calc {
 
 // One case as read, before its fields are checked.
@@ -28,6 +32,9 @@ struct RawCase {
   std::optional<std::string> repeatedKey;
   // Why the case could not be read at all ("" when it could).
   std::string fault;
+  // A flow record read before the case and kept (the studio reads one once, when it is
+  // chosen), for an energy case that gives no record of its own.
+  std::shared_ptr<const FlowRecord> keptFlowRecord;
   // A CSV header that no row follows: its keys (in `texts`, without values) are checked, and
   // then it says that the input holds no case.
   bool headerOnly = false;

@@ -19,7 +19,7 @@ CaseOutcome runEnergy(CaseInputs& inputs, const TextSlots& texts) {
   const EnergyOptions& options = energyCase.options;
   std::optional<TurbineDesign> design = designOfCase(in, inputs, texts, outcome);
   if (!design) return outcome;
-  EnergyOutcome energy = computeEnergy(EnergyTurbine(*design), energyCase.record, options);
+  EnergyOutcome energy = computeEnergy(EnergyTurbine(*design), *energyCase.record, options);
   if (auto* refusal = std::get_if<EnergyRefusal>(&energy)) {
     outcome.refusal = energyRefusal(*refusal, texts);
     return outcome;

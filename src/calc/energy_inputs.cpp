@@ -36,8 +36,8 @@ RecordValue dateValue(const std::optional<CalendarDate>& date) {
   return date ? RecordValue::text(isoDate(*date)) : RecordValue::null();
 }
 
-// The record of the case, read from its file or its text; an error naming the field, with the
-// file's own reason and line, when it cannot be used.
+// The record of the case, read from its file or its text, or the one it was given already
+// read; an error naming the field, with the file's own reason and line, when it cannot be used.
 std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
   bool hasFile = inputs.has(kFlowRecord), hasText = inputs.has(kFlowRecordText);
   if (hasFile && hasText)
@@ -72,6 +72,11 @@ EnergyOptions energyOptionsOf(CaseInputs& inputs) {
 
 }  // namespace
 
+std::variant<FlowRecord, CaseError> flowRecordFromText(std::string_view text,
+                                                       std::string_view name) {
+  return recordOf(readFlowRecord(text, name), kFlowRecordText);
+}
+
 bool notNegative(Single value) {
   return value >= 0;
 }
@@ -102,10 +107,13 @@ std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs) {
   auto site = turbineInputsOf(inputs);
   if (auto* error = std::get_if<CaseError>(&site)) return std::move(*error);
   EnergyOptions options = energyOptionsOf(inputs);
+  const bool givenRecord = inputs.has(kFlowRecord) || inputs.has(kFlowRecordText);
+  if (inputs.keptFlowRecord() && !givenRecord)
+    return EnergyCase{std::get<TurbineInputs>(site), options, inputs.keptFlowRecord()};
   auto record = flowRecordOf(inputs);
   if (auto* error = std::get_if<CaseError>(&record)) return std::move(*error);
   return EnergyCase{std::get<TurbineInputs>(site), options,
-                    std::get<FlowRecord>(std::move(record))};
+                    std::make_shared<const FlowRecord>(std::get<FlowRecord>(std::move(record)))};
 }
 
 void addEnergyFigures(RecordValue& results, const EnergyFigures& f, bool daily, bool withPrice) {

@@ -3,8 +3,10 @@
 // figures are written.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,12 +22,17 @@ namespace hydro::calc {
 struct EnergyCase {
   TurbineInputs site;
   EnergyOptions options;
-  FlowRecord record;
+  std::shared_ptr<const FlowRecord> record;  // never null
 };
 
 // The case's site, options and record, or the
 // error of the first that cannot be used.
 std::variant<EnergyCase, CaseError> energyCaseOf(CaseInputs& inputs);
+
+// A record given as its text with its name (as the browser gives it), or the error of the
+// flowRecordText field with the reader's reason and line.
+std::variant<FlowRecord, CaseError> flowRecordFromText(std::string_view text,
+                                                       std::string_view name);
 
 // The rule of a field of 0 or more.
 bool notNegative(Single value);

@@ -180,6 +180,7 @@ class Checker {
     for (const InputField& f : fields_)
       if (!f.defaultText.empty() && !inputs_.has(f.key))
         setFromText(f, f.defaultText, inputs_, words_);
+    inputs_.keepFlowRecord(rawCase_.keptFlowRecord);
     return std::move(inputs_);
   }
 

@@ -2,6 +2,7 @@
 // kind and within the range the dialogue accepts, every required field given, no unknown key.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,12 @@ class CaseInputs {
   // The given fields in the calculation's order, groups as objects of their own (JSON's shape).
   RecordValue echo() const;
 
+  // The record the case was given already read, if any (RawCase::keptFlowRecord).
+  const std::shared_ptr<const FlowRecord>& keptFlowRecord() const { return keptFlowRecord_; }
+  void keepFlowRecord(std::shared_ptr<const FlowRecord> record) {
+    keptFlowRecord_ = std::move(record);
+  }
+
   // The folder a file named by a field is relative to ("" for the current one).
   void setFolder(std::string folder) { folder_ = std::move(folder); }
   const std::string& folder() const { return folder_; }
@@ -102,6 +109,7 @@ class CaseInputs {
   const std::vector<InputField>* fields_;
   const TextSlots* texts_;
   std::vector<Value> values_;
+  std::shared_ptr<const FlowRecord> keptFlowRecord_;
   std::string folder_;
 };
 

@@ -77,7 +77,7 @@ CaseOutcome runPenstockStudy(CaseInputs& inputs, const TextSlots& texts) {
   PlantCase& plantCase = std::get<PlantCase>(read);
   plantCase.plant.costs.steelEurPerKg = inputs.number(kSteelPrice);
   PenstockStudyOutcome studied =
-      studyPenstockDiameters(plantCase.plant, plantCase.record, plantCase.options);
+      studyPenstockDiameters(plantCase.plant, *plantCase.record, plantCase.options);
   if (const auto* error = std::get_if<PlantInputError>(&studied)) {
     outcome.error = plantInputError(*error, inputs.words());
     return outcome;

@@ -120,7 +120,7 @@ CaseOutcome runPlant(CaseInputs& inputs, const TextSlots& texts) {
     return outcome;
   }
   const PlantCase& plantCase = std::get<PlantCase>(read);
-  PlantOutcome computed = computePlant(plantCase.plant, plantCase.record, plantCase.options);
+  PlantOutcome computed = computePlant(plantCase.plant, *plantCase.record, plantCase.options);
   if (const auto* refusal = std::get_if<PlantRefusal>(&computed)) {
     if (const auto* turbine = std::get_if<TurbineOutcome>(refusal);
         turbine && !plantCase.plant.site.runnerWidthCm && turbine->proposedWidthCm != 0)

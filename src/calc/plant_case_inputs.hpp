@@ -2,6 +2,7 @@
 // channel, line, costs and finance; and their fields.
 #pragma once
 
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace hydro::calc {
 struct PlantCase {
   PlantInputs plant;
   EnergyOptions options;
-  FlowRecord record;
+  std::shared_ptr<const FlowRecord> record;  // never null
 };
 
 // The case's plant, options and record with their defaults filled in, or the error of the

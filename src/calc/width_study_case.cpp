@@ -56,7 +56,7 @@ CaseOutcome runWidthStudy(CaseInputs& inputs, const TextSlots& texts) {
   }
   const PlantCase& plantCase = std::get<PlantCase>(read);
   const EnergyOptions& options = plantCase.options;
-  PlantWidthStudyOutcome study = studyPlantWidths(plantCase.plant, plantCase.record, options);
+  PlantWidthStudyOutcome study = studyPlantWidths(plantCase.plant, *plantCase.record, options);
   if (auto* refusal = std::get_if<PlantRefusal>(&study)) {
     refusePlant(*refusal, plantCase.plant, texts, outcome);
     return outcome;

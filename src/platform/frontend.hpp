@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "platform/keyboard/key.hpp"
 #include "platform/screen/screen.hpp"
@@ -33,6 +34,10 @@ class Frontend {
 
   // Called once before each wait of the console, with the screen as it stands.
   virtual void beforeWait(const Screen& /*screen*/, WaitKind /*kind*/, int /*pauseSeconds*/) {}
+
+  // Told the run's language once it is chosen, as a tag ("fr"): a page around the screen can
+  // follow it.
+  virtual void languageChosen(std::string_view /*tag*/) {}
 };
 
 }  // namespace hydro

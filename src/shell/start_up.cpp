@@ -59,6 +59,7 @@ ScreenId startUp(Session& session, Console& console) {
     settings.answerText = console.readLine();
   }
 
+  console.languageChosen(kLanguageTag.in(languageOf(settings)));
   console.clear();
   loadTexts(session.services.files, settings.blockCounter, settings.blockLimit, session.texts);
   console.clear();

@@ -252,6 +252,8 @@ const LabelEntry kLabels[] = {
      "l/s"},
     {"powerCurve", W{"Courbe de puissance", "Power curve", "Curva de potencia"}},
     {"riverFlowLps", words::kRiverFlowAxis},
+    // Beside a design's records, as the sheet's part-load curve draws it.
+    {"efficiencyPercent", words::kEfficiencySeries, "%"},
     {"durationCurve", words::kDurationTitle},
     {"exceedancePercent", words::kExceedanceAxis},
     // The width study.

@@ -24,4 +24,7 @@ struct InEachLanguage {
   }
 };
 
+// The language's tag, as documents and pages name it.
+inline constexpr InEachLanguage kLanguageTag{"fr", "en", "es"};
+
 }  // namespace hydro

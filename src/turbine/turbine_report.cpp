@@ -33,7 +33,6 @@ class PrinterLine {
 };
 
 // A document's language and its word for a page.
-const InEachLanguage kLanguageTag{"fr", "en", "es"};
 const InEachLanguage kPageWord{"page", "page", "p\xA0gina"};
 
 std::string withoutEndBlanks(const std::string& text) {

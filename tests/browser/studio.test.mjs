@@ -2,7 +2,8 @@
 // the page shows, its refusals, the pinned comparison, the restore link, the exports, the print
 // view, the one-file page from file:// and the accessibility of both pages.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -26,16 +27,34 @@ after(async () => {
   await site?.close();
 });
 
-// Every blob the page offers for download, kept for the test to read.
+// Every blob the page offers for download, and the name it offers it under, kept for the test
+// to read; and the texts the page copies.
 function keepDownloads(page) {
   return page.evaluateOnNewDocument(() => {
     window.studioDownloads = [];
+    window.studioDownloadNames = [];
+    window.studioCopied = [];
     const original = URL.createObjectURL;
     URL.createObjectURL = (blob) => {
       window.studioDownloads.push(blob);
       return original(blob);
     };
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) window.studioDownloadNames.push(this.download);
+      return click.call(this);
+    };
+    Object.defineProperty(navigator, 'clipboard', {value: {writeText: async (text) => {
+      window.studioCopied.push(text);
+    }}});
   });
+}
+
+// The text of an export, as the page offers it from its export menu.
+async function exported(page, name) {
+  if (!(await page.$eval('#export-menu', (e) => e.open))) await page.click('#export-menu summary');
+  await page.click(`[data-export="${name}"]`);
+  return page.evaluate(() => window.studioDownloads.at(-1).text());
 }
 
 async function openStudio(fragment = '', url = `${site.url}studio.html`) {
@@ -75,15 +94,20 @@ async function showInputs(page, inputs, language = 'en') {
   await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
 }
 
-// Every figure the page shows for a calculation: [path, text].
+// Every figure the page shows for a calculation: [path, the figure as the core wrote it].
 function shownFigures(page, calculation) {
   return page.$$eval(`#figures section[data-record="${calculation}"] [data-key]`,
-                     (elements) => elements.map((e) => [e.dataset.key, e.textContent]));
+                     (elements) => elements.map((e) => [e.dataset.key, e.dataset.value]));
 }
 
-// A figure as the page writes it: the core's number or text, a yes or no as a mark.
+// A figure as the page marks it: the core's number or text as written.
 function shownAs(value) {
-  return typeof value === 'boolean' ? (value ? '✓' : '–') : String(value);
+  return value === null ? 'null' : String(value);
+}
+
+// Whether a calculation's section shows the last settled figures, dimmed.
+function isStale(page, calculation) {
+  return page.$eval(`#figures section[data-record="${calculation}"]`, (e) => e.classList.contains('stale'));
 }
 
 function valueAt(record, path) {
@@ -99,6 +123,8 @@ function assertFiguresMatch(figures, record, name, shownElsewhere = []) {
     const expected = valueAt(record.results, path);
     if (typeof expected === 'number') {
       assert.equal(Number(text), expected, `${name}: ${path}`);
+    } else if (expected === null) {
+      assert.equal(text, 'null', `${name}: ${path}`);
     } else {
       assert.equal(text, shownAs(expected), `${name}: ${path}`);
     }
@@ -241,18 +267,19 @@ describe('a flow record', () => {
       const [energy] = nativeCalc('energy', [withRecord]);
       const [study] = nativeCalc('width-study', [withRecord]);
       assertFiguresMatch(await shownFigures(page, 'energy'), energy, `${r.name}: energy`, turbineKeys);
-      assertFiguresMatch(await shownFigures(page, 'width-study'), study, `${r.name}: width study`);
-      const marked = await page.$$eval('#figures svg.chart .bar.cheapest, #figures svg.chart .bar.most',
+      assertFiguresMatch(await shownFigures(page, 'width-study'), study, `${r.name}: width study`, ['record']);
+      const marked = await page.$$eval('#chart-widths .bar.cheapest, #chart-widths .bar.most',
                                        (bars) => bars.length);
       assert.equal(marked, study.results.lowestPricePerKwhWidthCm === study.results.mostEnergyWidthCm ? 1 : 2,
                    r.name);
       // The width chart is titled by the figure its bars stand for.
-      const chart = await page.$eval('#chart-widths-width-study-title', (title) => ({
-        title: title.textContent, axis: title.closest('svg').querySelectorAll('text.axis')[1].textContent}));
+      const chart = await page.$eval('#chart-widths-title', (title) => ({
+        title: title.textContent, axis: title.closest('svg').querySelectorAll('text.axis-title')[0].textContent}));
       assert.ok(chart.title.startsWith(chart.axis.replace(/ \(kWh\)$/, '')), JSON.stringify(chart));
       // The twelve months stand open; a long list, such as the widths tried, behind its disclosure.
       const lists = await page.$$eval('#figures table[data-list]', (tables) => Object.fromEntries(
-          tables.map((t) => [t.dataset.list, t.parentElement.tagName === 'DETAILS' ? 'behind' : 'open'])));
+          tables.map((t) => [t.dataset.list, t.parentElement.tagName === 'DETAILS' && !t.parentElement.open ?
+                                             'behind' : 'open'])));
       assert.equal(lists.monthlyMeanEnergyKwh, 'open', r.name);
       assert.equal(lists.widths, 'behind', r.name);
     }
@@ -279,9 +306,8 @@ describe('a flow record', () => {
     const withRecord = {...inputs, flowRecordName: 'usgs_daily.rdb', flowRecordText: readFileSync(file, 'utf8')};
     for (const calculation of ['energy', 'width-study']) {
       for (const format of ['json', 'csv']) {
-        await page.click(`[data-export="${calculation}.${format}"]`);
-        const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
-        assert.equal(text, nativeCalcText(calculation, [withRecord], {format, language: 'es'}),
+        assert.equal(await exported(page, `${calculation}.${format}`),
+                     nativeCalcText(calculation, [withRecord], {format, language: 'es'}),
                      `${calculation} ${format}`);
       }
     }
@@ -308,7 +334,7 @@ describe('a refused input', () => {
       assert.equal(place.text, messageOf(native), c.name);
       if (native.refusal) assert.equal(place.code, native.refusal.code, c.name);
       assert.equal(await page.$eval(`input[name="${c.field}"]`, (e) => e.getAttribute('aria-invalid')), 'true');
-      assert.ok(await page.$eval('#figures', (e) => e.classList.contains('stale')), c.name);
+      assert.ok(await isStale(page, 'turbine'), c.name);
       assert.deepEqual(await shownFigures(page, 'turbine'), shownBefore, c.name);
     }
     await page.close();
@@ -323,7 +349,7 @@ describe('a refused input', () => {
       await showInputs(page, inputs);
       const name = JSON.stringify(inputs);
       assert.deepEqual(await shownFigures(page, 'turbine'), shownBefore, name);
-      assert.ok(await page.$eval('#figures', (e) => e.classList.contains('stale')), name);
+      assert.ok(await isStale(page, 'turbine'), name);
       assert.equal(await page.$eval('#status', (e) => e.textContent), 'Enter a head and a flow.', name);
       const compared = await page.$$eval('#comparison [data-compare-key="modelName"]',
                                          (e) => e.map((x) => x.textContent));
@@ -355,8 +381,9 @@ describe('keeping and comparing', () => {
     const rows = await page.$$eval('#comparison table[data-record="turbine"] tbody tr', (trs) => trs.map((tr) => ({
       key: tr.querySelector('[data-pinned="pinned"]').dataset.compareKey,
       label: tr.querySelector('th').textContent,
-      pinned: tr.querySelector('[data-pinned="pinned"]').textContent,
-      current: tr.querySelector('[data-pinned="current"]').textContent,
+      pinned: tr.querySelector('[data-pinned="pinned"]').dataset.value,
+      current: tr.querySelector('[data-pinned="current"]').dataset.value,
+      difference: tr.querySelector('td.difference').firstChild?.textContent ?? '',
       differs: tr.classList.contains('differs'),
     })));
     assert.ok(rows.length > 20);
@@ -365,6 +392,13 @@ describe('keeping and comparing', () => {
       assert.equal(row.pinned, shownAs(a), row.key);
       assert.equal(row.current, shownAs(b), row.key);
       assert.equal(row.differs, a !== b, row.key);
+      // The difference with its sign, current less pinned, to 4 significant digits.
+      if (typeof a === 'number' && a !== b) {
+        const said = Number(row.difference.replace('−', '-').replace(/,/g, ''));
+        assert.ok(Math.abs(said - (b - a)) <= Math.abs(b - a) * 5e-4, `${row.key}: ${row.difference}`);
+      } else {
+        assert.equal(row.difference, a === b ? '' : '≠', row.key);
+      }
       // Each part of a figure's path is named by its label, not by its key.
       const raw = row.key.split('.').filter((part) => !/^\d+$/.test(part) &&
                                                        row.label.split(' · ').includes(part));
@@ -377,6 +411,12 @@ describe('keeping and comparing', () => {
                                         (e) => e.map((x) => x.dataset.compareKey));
     assert.ok(studyKeys.length > 0);
     assert.deepEqual(studyKeys.filter((k) => k.startsWith('widths.')), []);
+    // The pin is kept in the link: the page opened from it compares the same two designs.
+    const reopened = await openStudio('', page.url());
+    assert.deepEqual(await reopened.$$eval('#comparison [data-compare-key="turbineFlowLps"]',
+                                           (e) => e.map((x) => x.dataset.value)),
+                     [String(pinned.results.turbineFlowLps), String(current.results.turbineFlowLps)]);
+    await reopened.close();
     // A figure's path names the current result's figure alone, the comparison beside it or not.
     assert.deepEqual(await page.$$eval('[data-key="modelName"]', (e) => e.map((x) => x.textContent)),
                      [current.results.modelName]);
@@ -387,7 +427,11 @@ describe('keeping and comparing', () => {
     const inputs = {grossHeadM: 30, designFlowLps: 150, runnerWidthCm: 20, penstockDiameterMm: 300,
                     penstockLengthM: 200, penstockStricklerK: 90};
     const page = await openStudio(fragmentOf(inputs, 'es'));
-    const link = await page.$eval('#link', (a) => a.href);
+    await page.click('#copy-link');
+    const [link] = await page.evaluate(() => window.studioCopied);
+    assert.equal(link, page.url());
+    // It says it copied, and that the record is not in the link.
+    assert.match(await page.$eval('#copy-note', (e) => e.textContent), /registro/);
     const restored = await openStudio('', link);
     for (const [key, value] of Object.entries(inputs)) {
       assert.equal(await restored.$eval(`[name="${key}"]`, (e) => e.value), String(value), key);
@@ -410,10 +454,8 @@ describe('keeping and comparing', () => {
     await page.click('input[name="runnerWidthCm"]', {clickCount: 3});
     await page.keyboard.press('Backspace');
     assert.deepEqual(await box(), {hidden: true, checked: false});
-    assert.ok(!(await page.$eval('#link', (a) => a.href)).includes('dividedRunner'));
-    await page.click('[data-export="turbine.json"]');
-    const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
-    assert.equal(text, nativeCalcText('turbine', [{grossHeadM: 8, designFlowLps: 300}]));
+    assert.ok(!page.url().includes('dividedRunner'));
+    assert.equal(await exported(page, 'turbine.json'), nativeCalcText('turbine', [{grossHeadM: 8, designFlowLps: 300}]));
     await page.close();
   });
 
@@ -421,10 +463,12 @@ describe('keeping and comparing', () => {
     const inputs = {grossHeadM: 12, designFlowLps: 250, runnerWidthCm: 30};
     const page = await openStudio(fragmentOf(inputs, 'fr'));
     for (const format of ['json', 'csv']) {
-      await page.click(`[data-export="turbine.${format}"]`);
-      const text = await page.evaluate(() => window.studioDownloads.at(-1).text());
-      assert.equal(text, nativeCalcText('turbine', [caseOf(inputs)], {format, language: 'fr'}), format);
+      assert.equal(await exported(page, `turbine.${format}`),
+                   nativeCalcText('turbine', [caseOf(inputs)], {format, language: 'fr'}), format);
     }
+    // The files are named by the site.
+    assert.deepEqual(await page.evaluate(() => window.studioDownloadNames),
+                     ['hydrodesign-turbine-12m-250lps.json', 'hydrodesign-turbine-12m-250lps.csv']);
     await page.close();
   });
 });
@@ -513,6 +557,311 @@ describe('the one-file studio', () => {
   });
 });
 
+// A 200-year daily record, and a GRDC day file of 5 MB (a long header before 150 years of days).
+function longDailyRecord() {
+  return dailyRecord(200);
+}
+
+function largeGrdcRecord() {
+  const header = ['# Title:                 GRDC STATION DATA FILE', '# Unit of measure:      m3/s'];
+  for (let i = 0; header.join('\n').length < 3.4e6; ++i) header.push(`# Remark ${i}: ${'-'.repeat(70)}`);
+  const lines = [...header, '# DATA', 'YYYY-MM-DD;hh:mm; Value'];
+  const day = new Date(Date.UTC(1871, 0, 1));
+  for (let n = 0; n < Math.round(150 * 365.25); ++n, day.setUTCDate(day.getUTCDate() + 1)) {
+    lines.push(`${day.toISOString().slice(0, 10)};--:--;${(0.06 + 0.05 * Math.sin(n / 58.1)).toFixed(3).padStart(11)}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+async function setViewport(page, [width, height]) {
+  await page.setViewport({width, height});
+  await page.evaluate(() => new Promise((settle) => requestAnimationFrame(() => settle())));
+}
+
+const DESK = [1280, 800], PHONE = [390, 844];
+
+describe('an engineer\'s instrument', () => {
+  test('the summary and the actions stay in view while an input is typed, at a desk and on a phone', async () => {
+    for (const size of [DESK, PHONE]) {
+      const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+      await setViewport(page, size);
+      // The last energy input, the lowest of the form.
+      await page.focus('input[name="electricityPriceEurPerKwh"]');
+      await page.focus('input[name="grossHeadM"]');
+      await page.evaluate(() => document.querySelector('input[name="electricityPriceEurPerKwh"]').scrollIntoView());
+      await page.keyboard.press('Backspace');
+      const [record] = nativeCalc('turbine', [{grossHeadM: 2, designFlowLps: 100}]);
+      const seen = await page.evaluate(() => {
+        const inView = (e) => {
+          const r = e.getBoundingClientRect();
+          return r.top >= 0 && r.bottom <= innerHeight && r.height > 0;
+        };
+        return {summary: inView(document.getElementById('summary-figures')),
+                actions: ['pin', 'copy-link', 'print'].every((id) => inView(document.getElementById(id))),
+                designation: document.querySelector('[data-summary="modelName"]')?.dataset.value};
+      });
+      assert.deepEqual(seen, {summary: true, actions: true, designation: record.results?.modelName ??
+                                                                         seen.designation}, String(size));
+      await page.close();
+    }
+  });
+
+  test('every control a finger takes is at least 44 px on a phone', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 8, designFlowLps: 300, runnerWidthCm: 25}));
+    await setViewport(page, PHONE);
+    const small = await page.evaluate(() => {
+      const controls = [...document.querySelectorAll('button, select, input:not([type=checkbox]), summary, a[href]')];
+      const boxes = controls.map((e) => ({e, r: e.getBoundingClientRect()})).filter(({r}) => r.width > 0);
+      const check = document.querySelector('label[for="in-dividedRunner"]').getBoundingClientRect();
+      return [...boxes.filter(({r}) => r.height < 44).map(({e}) => e.id || e.name || e.textContent),
+              ...(check.height < 44 ? ['dividedRunner'] : [])];
+    });
+    assert.deepEqual(small, []);
+    await page.close();
+  });
+
+  test('figures are shown as a person reads them: 4 significant digits, the language\'s decimal sign, units', async () => {
+    const page = await openStudio();
+    const cases = [
+      {language: 'en', figures: {'partLoadRows.0.electricKw': '11.44', 'turbinePriceEur': '5,478',
+                                 'bladeBending': '0.6253', 'kwPerRpm': '0.2696', 'minShaftDiameterMm': '35.98'}},
+      {language: 'fr', figures: {'partLoadRows.0.electricKw': '11,44', 'turbinePriceEur': '5\u202f478',
+                                 'bladeBending': '0,6253', 'minShaftDiameterMm': '35,98'}},
+      {language: 'es', figures: {'partLoadRows.0.electricKw': '11,44', 'turbinePriceEur': '5478',
+                                 'bladeBending': '0,6253', 'minShaftDiameterMm': '35,98'}},
+    ];
+    for (const {language, figures} of cases) {
+      await showInputs(page, {grossHeadM: 20, designFlowLps: 100}, language);
+      const shownNow = await page.$$eval('#figures section[data-record="turbine"] [data-key]',
+                                         (e) => Object.fromEntries(e.map((x) => [x.dataset.key, x.textContent])));
+      for (const [key, text] of Object.entries(figures)) assert.equal(shownNow[key], text, `${language} ${key}`);
+      const unit = await page.$eval('[data-key="turbinePriceEur"]', (e) => e.nextElementSibling.textContent);
+      assert.equal(unit, 'EUR', language);
+    }
+    // A share the record gives as a fraction is a percentage.
+    await showInputs(page, {grossHeadM: 20, designFlowLps: 100}, 'fr');
+    await dropRecord(page, 'river.csv', dailyRecord(2));
+    const share = await page.$eval('[data-key="capacityFactor"]', (e) => ({value: Number(e.dataset.value),
+      text: e.textContent, unit: e.nextElementSibling.textContent}));
+    assert.equal(share.unit, '%');
+    assert.ok(Math.abs(Number(share.text.replace(',', '.')) - share.value * 100) < 0.01, JSON.stringify(share));
+    await page.close();
+  });
+
+  test('a decimal comma is the number a French or Spanish user means, and text in English', async () => {
+    const page = await openStudio();
+    const [native] = nativeCalc('turbine', [{grossHeadM: 20.5, designFlowLps: 100.5}]);
+    for (const language of ['fr', 'es']) {
+      await showInputs(page, {grossHeadM: '20,5', designFlowLps: '100,5'}, language);
+      const [record] = nativeCalc('turbine', [{grossHeadM: 20.5, designFlowLps: 100.5}], {language});
+      assertFiguresMatch(await shownFigures(page, 'turbine'), record, language);
+    }
+    assert.ok(native.results);
+    await showInputs(page, {grossHeadM: '20,5', designFlowLps: 100}, 'en');
+    const [refused] = nativeCalc('turbine', [{grossHeadM: '20,5', designFlowLps: 100}]);
+    assert.equal(await page.$eval('#refusal-grossHeadM', (e) => e.textContent), messageOf(refused));
+    await page.close();
+  });
+
+  test('a refusal dims the last settled design, and shows after a pause or on leaving the field', async () => {
+    const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
+    const [settled, refused] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100},
+                                                      {grossHeadM: 80, designFlowLps: 100}]);
+    const designation = () => page.$eval('#figures [data-key="modelName"]', (e) => e.dataset.value);
+    const message = () => page.$eval('#refusal-grossHeadM', (e) => e.textContent);
+    // From 20 m to 80 m by typing, through an 8 m design that stands for one keystroke.
+    await page.click('input[name="grossHeadM"]', {clickCount: 3});
+    await page.keyboard.type('80');
+    assert.equal(await designation(), settled.results.modelName);
+    assert.ok(await isStale(page, 'turbine'));
+    assert.equal(await message(), '');
+    await page.waitForFunction(() => document.getElementById('refusal-grossHeadM').textContent !== '',
+                               {timeout: 2000});
+    assert.equal(await message(), messageOf(refused));
+    // Leaving the field shows a refusal at once; a field not yet filled is not marked.
+    await page.click('input[name="grossHeadM"]', {clickCount: 3});
+    await page.keyboard.type('1');
+    assert.equal(await message(), '');
+    await page.keyboard.press('Tab');
+    assert.notEqual(await message(), '');
+    const empty = await openStudio();
+    assert.deepEqual(await empty.$$eval('[aria-invalid], .refusal', (e) => e.map((x) => x.textContent).filter(Boolean)), []);
+    await empty.close();
+    await page.close();
+  });
+
+  test('the width study follows once the design settles, the energy at each keystroke', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    const text = dailyRecord(2);
+    await dropRecord(page, 'river.csv', text);
+    await page.click('input[name="residualFlowLps"]');
+    await page.keyboard.type('5');
+    const withResidual = {...inputs, residualFlowLps: 5, flowRecordName: 'river.csv', flowRecordText: text};
+    const [energy] = nativeCalc('energy', [withResidual]);
+    const [study] = nativeCalc('width-study', [withResidual]);
+    assertFiguresMatch(await shownFigures(page, 'energy'), energy, 'typed', Object.keys(
+        nativeCalc('turbine', [inputs])[0].results));
+    assert.equal(await isStale(page, 'width-study'), true);
+    await page.waitForFunction(() => !document.querySelector('section[data-record="width-study"]').classList
+        .contains('stale'), {timeout: 2000});
+    assertFiguresMatch(await shownFigures(page, 'width-study'), study, 'settled', ['record']);
+    await page.close();
+  });
+
+  test('a refused record or energy input marks only the energy part, by its field', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10};
+    const page = await openStudio(fragmentOf(inputs));
+    await dropRecord(page, 'river.csv', dailyRecord(2));
+    assert.equal(await isStale(page, 'energy'), false);
+    const text = 'date,flowLps\n2001-01-01,50\n2001-01-01,60\n';
+    await dropRecord(page, 'twice.csv', text);
+    const [native] = nativeCalc('energy', [{...inputs, flowRecordName: 'twice.csv', flowRecordText: text}]);
+    assert.equal(await page.$eval('#refusal-flowRecord', (e) => e.textContent), messageOf(native));
+    assert.equal(await isStale(page, 'turbine'), false);
+    assert.equal(await isStale(page, 'energy'), true);
+    assert.equal(await page.$eval('#record-name', (e) => e.textContent), 'twice.csv');
+    // The file control names the dropped file as the record line does.
+    assert.equal(await page.$eval('input[name="flowRecord"]', (e) => e.files[0]?.name), 'twice.csv');
+    await dropRecord(page, 'river.csv', dailyRecord(2));
+    await showInputs(page, {...inputs, downtimePercent: 150});
+    const [option] = nativeCalc('energy', [{...inputs, downtimePercent: 150, flowRecordName: 'river.csv',
+                                            flowRecordText: dailyRecord(2)}]);
+    assert.equal(await page.$eval('#refusal-downtimePercent', (e) => e.textContent), messageOf(option));
+    assert.deepEqual([await isStale(page, 'turbine'), await isStale(page, 'energy'), await isStale(page, 'width-study')],
+                     [false, true, true]);
+    await page.close();
+  });
+
+  test('a record under a common header computes, and one without says the header it wants', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    const days = '\n2001-01-01,50\n2001-01-02,120\n2001-01-03,80\n';
+    for (const header of ['date,flow_lps', 'Date,Flow (l/s)', 'date,discharge_m3s', 'date,Q']) {
+      const text = header + days;
+      await dropRecord(page, 'river.csv', text);
+      const [native] = nativeCalc('energy', [{...inputs, flowRecordName: 'river.csv', flowRecordText: text}]);
+      if (native.results) {
+        assertFiguresMatch(await shownFigures(page, 'energy'), native, header,
+                           Object.keys(nativeCalc('turbine', [inputs])[0].results));
+        assert.equal(await page.$eval('#refusal-flowRecord', (e) => e.textContent), '', header);
+      } else {
+        const message = await page.$eval('#refusal-flowRecord', (e) => e.textContent);
+        assert.equal(message, messageOf(native), header);
+        assert.match(message, /river\.csv.*date,flowLps/, header);
+      }
+    }
+    await page.close();
+  });
+
+  test('the charts have round ticks on every axis, text of 12 px or more and their marks', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10};
+    const page = await openStudio(fragmentOf(inputs));
+    await dropRecord(page, 'river.csv', dailyRecord(3));
+    for (const size of [DESK, PHONE]) {
+      await setViewport(page, size);
+      const charts = await page.$$eval('#figures svg.chart', (svgs) => svgs.map((svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        const ticks = {};
+        for (const t of svg.querySelectorAll('[data-axis]')) (ticks[t.dataset.axis] ??= []).push(Number(t.dataset.tick));
+        return {id: svg.id, ticks, grid: svg.querySelectorAll('.grid').length,
+                smallest: Math.min(...[...svg.querySelectorAll('text')].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale)),
+                titles: [...svg.querySelectorAll('.axis-title')].map((t) => t.textContent)};
+      }));
+      assert.ok(charts.length >= 5, JSON.stringify(charts.map((c) => c.id)));
+      for (const chart of charts) {
+        const name = `${chart.id} at ${size}`;
+        assert.ok(chart.smallest >= 12, `${name}: ${chart.smallest} px`);
+        assert.ok(chart.grid >= 5, name);
+        if (chart.id !== 'chart-years' && chart.id !== 'chart-months') {
+          assert.ok(chart.titles.every((t) => /\(.+\)$/.test(t)), `${name}: ${chart.titles}`);
+        }
+        for (const [axis, ticks] of Object.entries(chart.ticks)) {
+          if (chart.id === 'chart-widths' && axis === 'x') continue;
+          if (chart.id === 'chart-duration' && axis === 'left') {
+            assert.ok(ticks.every((t) => [1, 2, 5].includes(Number(t.toExponential().split('e')[0]))), `${name}: ${ticks}`);
+            continue;
+          }
+          assert.ok(ticks.length >= 5 && ticks.length <= 7, `${name} ${axis}: ${ticks}`);
+          const steps = new Set(ticks.slice(1).map((t, i) => (t - ticks[i]).toPrecision(6)));
+          assert.equal(steps.size, 1, `${name} ${axis}: ${ticks}`);
+        }
+      }
+    }
+    await setViewport(page, DESK);
+    // The part-load curve: electric power and efficiency, a point a row of each.
+    const [energy] = nativeCalc('energy', [{...inputs, flowRecordName: 'river.csv', flowRecordText: dailyRecord(3)}]);
+    const rows = energy.results.partLoadRows.length;
+    assert.deepEqual(await page.$$eval('#chart-part-load circle.point', (c) => [
+      c.filter((x) => x.classList.contains('power')).length, c.filter((x) => x.classList.contains('efficiency')).length]),
+    [rows, rows]);
+    // The flow-duration curve: the residual flow and the working range.
+    assert.equal(await page.$$eval('#chart-duration .level', (e) => e.length), 1);
+    assert.equal(await page.$$eval('#chart-duration .band', (e) => e.length), 1);
+    // The width chart: labelled every 5 cm, the current width marked; a bar clicked takes its width.
+    const labels = await page.$$eval('#chart-widths [data-axis="x"]', (e) => e.map((x) => Number(x.dataset.tick)));
+    assert.ok(labels.length >= 4 && labels.every((cm, i) => !i || cm - labels[i - 1] === 5), String(labels));
+    assert.deepEqual(await page.$$eval('#chart-widths .bar.current', (b) => b.map((x) => x.dataset.at)),
+                     [String(energy.results.runnerWidthCm)]);
+    const before = await page.evaluate(() => document.body.dataset.updates);
+    await page.click('#chart-widths .bar[data-at="12"]');
+    await page.waitForFunction((b) => document.body.dataset.updates !== b, {}, before);
+    assert.equal(await page.$eval('input[name="runnerWidthCm"]', (e) => e.value), '12');
+    assert.deepEqual(await page.$$eval('#chart-widths .bar.current', (b) => b.map((x) => x.dataset.at)), ['12']);
+    const [twelve] = nativeCalc('turbine', [{grossHeadM: 20, designFlowLps: 100, runnerWidthCm: 12}]);
+    assertFiguresMatch(await shownFigures(page, 'turbine'), twelve, 'a width taken from the chart');
+    await page.close();
+  });
+
+  test('a record of 200 years and a GRDC file of 5 MB compute, and never leave stale figures as current', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100};
+    const page = await openStudio(fragmentOf(inputs));
+    for (const [name, text] of [['long.csv', longDailyRecord()], ['large_grdc.txt', largeGrdcRecord()]]) {
+      const start = Date.now();
+      await dropRecord(page, name, text);
+      const took = Date.now() - start;
+      // The command reads a record this large from its file.
+      const file = join(mkdtempSync(join(tmpdir(), 'studio-')), name);
+      writeFileSync(file, text);
+      const [native] = nativeCalc('energy', [{...inputs, flowRecord: file}]);
+      assert.ok(native.results, `${name}: ${JSON.stringify(native).slice(0, 300)}`);
+      const shownNow = Object.fromEntries(await shownFigures(page, 'energy'));
+      assert.equal(shownNow['record.daysPresent'], String(native.results.record.daysPresent), name);
+      assert.equal(Number(shownNow.meanAnnualEnergyKwh), native.results.meanAnnualEnergyKwh, name);
+      assert.equal(await isStale(page, 'energy'), false, name);
+      // A head the design refuses: nothing stands as current.
+      await showInputs(page, {grossHeadM: 205, designFlowLps: 100});
+      assert.deepEqual([await isStale(page, 'turbine'), await isStale(page, 'energy')], [true, true], name);
+      await showInputs(page, inputs);
+      console.log(`# ${name} (${(text.length / 1e6).toFixed(1)} MB): read and computed in ${took} ms`);
+    }
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('the printed sheet lists the energy inputs', async () => {
+    const inputs = {grossHeadM: 20, designFlowLps: 100, residualFlowLps: 10, downtimePercent: 4,
+                    electricityPriceEurPerKwh: 0.12};
+    const page = await openStudio(fragmentOf(inputs));
+    await dropRecord(page, 'river.csv', dailyRecord(2));
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const listed = await page.$$eval('#sheet [data-key^="inputs."]', (e) => Object.fromEntries(
+        e.map((x) => [x.dataset.key, x.dataset.value])));
+    assert.deepEqual(listed, {'inputs.flowRecordName': 'river.csv', 'inputs.residualFlowLps': '10',
+                              'inputs.downtimePercent': '4', 'inputs.electricityPriceEurPerKwh': '0.12'});
+    await page.close();
+  });
+
+  test('the site\'s studio opened from the disk says it must be served', async () => {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(join(REPOSITORY, 'build-web/site/studio.html')).href);
+    await page.waitForFunction(() => document.body.dataset.studio, {timeout: STUDIO_READY_MS});
+    assert.equal(await page.evaluate(() => document.body.dataset.studio), 'needs-server');
+    assert.equal(await page.$eval('#needs-server', (e) => e.hidden), false);
+    await page.close();
+  });
+});
+
 describe('accessibility', () => {
   async function violations(page) {
     await page.evaluate(AXE_SOURCE);
@@ -520,12 +869,19 @@ describe('accessibility', () => {
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
   }
 
-  test('axe finds no violation on the studio, with results and with a refusal', async () => {
+  test('axe finds no violation on the studio in three languages at both sizes, with results and with a refusal', async () => {
     const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
     await page.click('#pin');
-    assert.deepEqual(await violations(page), []);
-    await showInputs(page, {grossHeadM: 90, designFlowLps: 100});
-    assert.deepEqual(await violations(page), []);
+    await dropRecord(page, 'river.csv', dailyRecord(2));
+    for (const language of ['fr', 'en', 'es']) {
+      for (const size of [DESK, PHONE]) {
+        await setViewport(page, size);
+        await showInputs(page, {grossHeadM: 20, designFlowLps: 120}, language);
+        assert.deepEqual(await violations(page), [], `${language} ${size}`);
+        await showInputs(page, {grossHeadM: 90, designFlowLps: 100}, language);
+        assert.deepEqual(await violations(page), [], `${language} ${size}, refused`);
+      }
+    }
     await page.close();
   });
 
@@ -537,7 +893,7 @@ describe('accessibility', () => {
     assert.deepEqual(live, ['status']);
     const [record] = nativeCalc('turbine', [inputs]);
     assert.equal(await page.$eval('#status', (e) => e.textContent),
-                 `${record.results.modelName} · Rated power ${record.results.partLoadRows[0].electricKw} kW`);
+                 `${record.results.modelName} · Rated electric power ${record.results.partLoadRows[0].electricKw} kW`);
     await page.close();
   });
 
@@ -561,8 +917,8 @@ describe('accessibility', () => {
     }
     const expected = ['language', 'grossHeadM', 'designFlowLps', 'runnerWidthCm', 'dividedRunner',
                       'penstockDiameterMm', 'penstockLengthM', 'penstockStricklerK', 'flowRecord',
-                      'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh', 'pin', 'link',
-                      'turbine.json', 'turbine.csv', 'print'];
+                      'sample-record', 'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh',
+                      'pin', 'copy-link', 'summary', 'print'];
     const order = expected.map((name) => reached.indexOf(name));
     assert.ok(order.every((at) => at >= 0), `not reached: ${expected.filter((_, i) => order[i] < 0)}`);
     assert.deepEqual([...order].sort((a, b) => a - b), order);
@@ -581,5 +937,20 @@ describe('accessibility', () => {
     await Promise.all([page.waitForNavigation(), page.click('nav a')]);
     assert.equal(new URL(page.url()).pathname, '/index.html');
     await page.close();
+  });
+
+  test('the console\'s link opens the studio in the language the run took', async () => {
+    for (const [key, language] of [['F', 'fr'], ['S', 'es'], ['E', 'en']]) {
+      const page = await openProgram(browser, site.url);
+      await waitForText(page, 'EXAMPLE HYDRO WORKS');
+      await typeKeys(page, `${key}\n`);
+      await page.waitForFunction((l) => document.getElementById('to-studio').href.endsWith(`#language=${l}`),
+                                 {timeout: STUDIO_READY_MS}, language);
+      await Promise.all([page.waitForNavigation(), page.click('#to-studio')]);
+      await page.waitForFunction(() => document.body.dataset.studio === 'ready', {timeout: STUDIO_READY_MS});
+      assert.equal(await page.$eval('html', (e) => e.lang), language);
+      assert.equal(await page.$eval('select[name="language"]', (e) => e.value), language);
+      await page.close();
+    }
   });
 });

@@ -73,6 +73,7 @@ class Console {
   Screen& screen() { return screen_; }
   // Shows the frame (the console does so itself before every wait).
   void present() { frontend_.present(screen_); }
+  void languageChosen(std::string_view tag) { frontend_.languageChosen(tag); }
 
  private:
   void putByte(std::uint8_t byte);

@@ -30,6 +30,8 @@ EM_JS(void, jsShowReport,
         Module.hydro.showReport(UTF8ToString(port), HEAPU8.slice(bytes, bytes + byteCount),
                                 UTF8ToString(text), svgs);
       });
+EM_JS(void, jsLanguageChosen, (const char* tag),
+      { Module.hydro.languageChosen(UTF8ToString(tag)); });
 EM_JS(void, jsShowEnd, (const char* faultReport),
       { Module.hydro.showEnd(UTF8ToString(faultReport)); });
 
@@ -65,6 +67,10 @@ int takeKey() {
 
 void waitForKey(double timeoutMs) {
   (void)jsWaitForKey(timeoutMs);
+}
+
+void languageChosen(const std::string& tag) {
+  jsLanguageChosen(tag.c_str());
 }
 
 void noteWait(WaitKind kind, int pauseSeconds) {

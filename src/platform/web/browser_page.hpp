@@ -26,6 +26,9 @@ void waitForKey(double timeoutMs);
 // Tells the page that the console waits (tests record the screen at each wait).
 void noteWait(WaitKind kind, int pauseSeconds);
 
+// The run's language is chosen: the page's link to the studio carries it.
+void languageChosen(const std::string& tag);
+
 // A printed report: its port, the bytes the printer received, the same report as text, and
 // its drawings as SVG documents.
 void showReport(const std::string& port, const std::string& printerBytes, const std::string& text,

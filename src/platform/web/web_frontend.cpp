@@ -65,6 +65,8 @@ class WebFrontend : public Frontend {
 
   Seconds now() override { return (emscripten_get_now() - startMs_) / kMillisecondsPerSecond; }
 
+  void languageChosen(std::string_view tag) override { web::languageChosen(std::string(tag)); }
+
   void beforeWait(const Screen& screen, WaitKind kind, int pauseSeconds) override {
     present(screen);
     if (atEachWait_) atEachWait_();

@@ -49,7 +49,7 @@ TEST(EnergyInputs, TheResidualFlowIsTheDecimalTypedNotASingle) {
     ASSERT_TRUE(std::holds_alternative<EnergyCase>(read)) << std::get<CaseError>(read).message;
     const EnergyCase& energy = std::get<EnergyCase>(read);
     EXPECT_EQ(energy.options.residualFlowLps, 34.2);
-    const double riverLps = std::get<DailySeries>(energy.record.flows).days.at(0).flowLps;
+    const double riverLps = std::get<DailySeries>(energy.record->flows).days.at(0).flowLps;
     EXPECT_EQ(electricKwAtRiverFlow(turbine, energy.options.residualFlowLps, riverLps), 4);
   }
 }

@@ -209,6 +209,12 @@ Module.hydro = (() => {
     document.getElementById('restart').focus();
   }
 
+  // The language the run took: the link to the studio opens it in the same language.
+  function languageChosen(tag) {
+    const link = document.getElementById('to-studio');
+    link.href = `${link.getAttribute('href').split('#')[0]}#language=${encodeURIComponent(tag)}`;
+  }
+
   function toggleFullScreen() {
     const area = document.getElementById('console');
     if (document.fullscreenElement) {
@@ -233,7 +239,7 @@ Module.hydro = (() => {
   document.body.dataset.run = 'running';
 
   return {
-    showFrame, showText, showCursor, takeKey, waitForKey, noteWait, showReport, showEnd,
+    showFrame, showText, showCursor, takeKey, waitForKey, noteWait, languageChosen, showReport, showEnd,
     recordedWaits, snapshots,
   };
 })();

@@ -1,8 +1,9 @@
 // The figures of a result record as the page shows them: each figure's element carries its
-// path in the record (data-key) and the figure as the core wrote it; lists of records become
-// tables. Nothing is computed here.
+// path in the record (data-key) and the figure as the core wrote it (data-value), and shows it
+// for a person: to 4 significant digits (whole numbers and figures of 1000 or more whole),
+// with the language's decimal sign, a share as a percentage, beside its unit. The words come
+// from the core. Nothing is computed here.
 import {pathJoin} from './record_path.js';
-import {unitOf} from './texts.js';
 
 export function element(name, attributes = {}, text) {
   const made = document.createElement(name);
@@ -11,95 +12,123 @@ export function element(name, attributes = {}, text) {
   return made;
 }
 
-export function labelOf(texts, key) {
-  return texts.key[key] || key;
+// The core's figure words: {labels: {inputs: {key: [words, unit]}, results: {...}}, months}.
+export function labelOf(words, key, place = 'results') {
+  return words.labels[place][key]?.[0] ?? words.labels.results[key]?.[0] ?? key;
 }
 
-export function shown(value) {
+// Shares the records give as fractions, shown as percentages.
+const FRACTIONS = new Set(['capacityFactor', 'coverage']);
+// Figures that are names rather than amounts: written as they are.
+const NAMES = new Set(['year', 'row']);
+
+export function unitOf(words, key, place = 'results') {
+  if (FRACTIONS.has(key)) return '%';
+  return words.labels[place][key]?.[1] ?? words.labels.results[key]?.[1] ?? '';
+}
+
+// A label with its unit, as an axis or a column is titled: "Flow (l/s)".
+export function titleOf(words, key, place = 'results') {
+  const unit = unitOf(words, key, place);
+  return unit ? `${labelOf(words, key, place)} (${unit})` : labelOf(words, key, place);
+}
+
+const formats = new Map();
+function numberFormat(language, whole) {
+  const name = `${language}:${whole}`;
+  if (!formats.has(name)) {
+    formats.set(name, new Intl.NumberFormat(language, whole ? {maximumFractionDigits: 0} :
+                                                              {maximumSignificantDigits: 4}));
+  }
+  return formats.get(name);
+}
+
+// A number for a person in the language.
+export function shownNumber(value, language) {
+  return numberFormat(language, Number.isInteger(value) || Math.abs(value) >= 1000).format(value);
+}
+
+// A figure for a person: its key tells a share or a name.
+export function shown(value, key, language) {
   if (typeof value === 'boolean') return value ? '✓' : '–';
-  return String(value);
+  if (value === null || value === undefined) return '–';
+  if (typeof value !== 'number' || NAMES.has(key)) return String(value);
+  return shownNumber(FRACTIONS.has(key) ? value * 100 : value, language);
+}
+
+// The element of one figure, as the page shows it and marks it for scripts.
+export function figureCell(name, value, path, key, language, attributes = {}) {
+  const cell = element(name, {'data-key': path, ...attributes}, shown(value, key, language));
+  cell.dataset.value = value === null ? 'null' : String(value);
+  return cell;
 }
 
 function isScalar(value) {
   return value === null || typeof value !== 'object';
 }
 
-// A table of the record's single figures: label, figure, unit.
-export function scalarTable(texts, record, prefix, caption) {
+// A table of the record's single figures (of `keys`, or all): label, figure, unit.
+export function scalarTable(context, record, prefix, keys = Object.keys(record)) {
+  const {words, language} = context;
   const table = element('table', {class: 'figures'});
-  if (caption) table.append(element('caption', {}, caption));
   const body = element('tbody');
-  for (const [key, value] of Object.entries(record)) {
-    if (!isScalar(value)) continue;
+  for (const key of keys) {
+    const value = record[key];
+    if (value === undefined || !isScalar(value)) continue;
     const row = element('tr');
-    row.append(element('th', {scope: 'row'}, labelOf(texts, key)),
-               element('td', {'data-key': pathJoin(prefix, key), class: 'figure'}, shown(value)),
-               element('td', {class: 'unit'}, unitOf(key)));
+    row.append(element('th', {scope: 'row'}, labelOf(words, key)),
+               figureCell('td', value, pathJoin(prefix, key), key, language, {class: 'figure'}),
+               element('td', {class: 'unit'}, unitOf(words, key)));
     body.append(row);
   }
   table.append(body);
   return table;
 }
 
-// The names of a list's rows where its place in the list means something: the twelve monthly
-// figures are named by their months.
-export function rowLabelsOf(texts, key) {
-  return key === 'monthlyMeanEnergyKwh' ? texts.months : undefined;
+// A record inside a record (the operating point, what the record was): its figures under its
+// label.
+export function recordTable(context, record, prefix, key) {
+  const table = scalarTable(context, record, prefix);
+  table.prepend(element('caption', {}, labelOf(context.words, key)));
+  return table;
 }
 
-// A record's figures: its single figures as a table, then each list and record in it.
-export function recordBlock(texts, record, prefix, caption) {
+// A record inside a record with all it holds: its figures, then each record and list in it.
+export function recordBlock(context, record, prefix, key) {
   const block = document.createDocumentFragment();
-  block.append(scalarTable(texts, record, prefix, caption));
-  for (const [key, value] of Object.entries(record)) {
+  block.append(recordTable(context, record, prefix, key));
+  for (const [inner, value] of Object.entries(record)) {
     if (isScalar(value)) continue;
-    const path = pathJoin(prefix, key);
-    block.append(Array.isArray(value) ?
-                     listBlock(texts, value, path, labelOf(texts, key), rowLabelsOf(texts, key)) :
-                     recordBlock(texts, value, path, labelOf(texts, key)));
+    const path = pathJoin(prefix, inner);
+    block.append(Array.isArray(value) ? listTable(context, value, path, labelOf(context.words, inner)) :
+                                        recordBlock(context, value, path, inner));
   }
   return block;
 }
 
 // A list or a record inside a list's row: its figures behind a disclosure.
-function nestedCell(texts, value, path, caption) {
+function nestedCell(context, value, path, caption) {
   const cell = element('td', {class: 'nested'});
   const details = element('details');
   details.append(element('summary', {}, caption));
-  details.append(Array.isArray(value) ? listTable(texts, value, path, caption) :
-                                        recordBlock(texts, value, path, caption));
+  details.append(Array.isArray(value) ? listTable(context, value, path, caption) :
+                                        scalarTable(context, value, path));
   cell.append(details);
   return cell;
 }
 
-// A list longer than this stands behind a disclosure, so that the page stays short to read.
-const OPEN_LIST_ROWS = 12;
-
-// The keys of a record's lists too long to stand open (the widths tried, the points of a curve).
-export function longListKeys(record) {
-  return Object.keys(record || {}).filter(
-      (key) => Array.isArray(record[key]) && record[key].length > OPEN_LIST_ROWS);
-}
-
-// A list as a table, behind a disclosure named by its caption where it is long.
-export function listBlock(texts, list, prefix, caption, indexLabels) {
-  const table = listTable(texts, list, prefix, caption, indexLabels);
-  if (list.length <= OPEN_LIST_ROWS) return table;
-  const details = element('details', {class: 'long-list'});
-  details.append(element('summary', {}, `${caption} (${list.length})`), table);
-  return details;
-}
-
-// A list of records (or of figures) as a table, a column a key.
-export function listTable(texts, list, prefix, caption, indexLabels) {
+// A list of records (or of figures) as a table, a column a key; the twelve monthly figures
+// are named by their months.
+export function listTable(context, list, prefix, caption) {
+  const {words, language} = context;
   const table = element('table', {class: 'list', 'data-list': prefix});
   table.append(element('caption', {}, caption));
   const keys = [...new Set(list.flatMap((item) => (isScalar(item) ? [''] : Object.keys(item))))];
+  const monthly = prefix === 'monthlyMeanEnergyKwh';
   const head = element('tr');
-  if (indexLabels) head.append(element('th', {scope: 'col'}, texts.month));
+  if (monthly) head.append(element('th', {scope: 'col'}, context.texts.month));
   for (const key of keys) {
-    const unit = key ? unitOf(key) : '';
-    head.append(element('th', {scope: 'col'}, key ? labelOf(texts, key) + (unit ? ` (${unit})` : '') : caption));
+    head.append(element('th', {scope: 'col'}, key ? titleOf(words, key) : titleOf(words, prefix)));
   }
   const thead = element('thead');
   thead.append(head);
@@ -107,20 +136,29 @@ export function listTable(texts, list, prefix, caption, indexLabels) {
   const body = element('tbody');
   list.forEach((item, index) => {
     const row = element('tr');
-    if (indexLabels) row.append(element('th', {scope: 'row'}, indexLabels[index] ?? String(index)));
+    if (monthly) row.append(element('th', {scope: 'row'}, words.months[index] ?? String(index + 1)));
     for (const key of keys) {
       const value = key ? item?.[key] : item;
       const path = pathJoin(prefix, String(index), key);
       if (value === undefined) {
         row.append(element('td', {}, ''));
       } else if (isScalar(value)) {
-        row.append(element('td', {'data-key': path}, shown(value)));
+        row.append(figureCell('td', value, path, key || prefix, language));
       } else {
-        row.append(nestedCell(texts, value, path, labelOf(texts, key)));
+        row.append(nestedCell(context, value, path, labelOf(words, key)));
       }
     }
     body.append(row);
   });
   table.append(body);
   return table;
+}
+
+// A list's table behind a disclosure named by its caption and its length.
+export function listDetails(context, list, key) {
+  const caption = labelOf(context.words, key);
+  const details = element('details', {class: 'long-list'});
+  details.append(element('summary', {}, `${caption} (${list.length})`),
+                 listTable(context, list, key, caption));
+  return details;
 }
