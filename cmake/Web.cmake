@@ -38,12 +38,15 @@ include(cmake/LayerLibraries.cmake)
 add_dependencies(hydro_platform_screen hydro_host_tools)
 
 # The console blocks in its waits: ASYNCIFY lets them wait on a promise of the page, and it must
-# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT. The studio's
-# calculations never wait: they are left as they are (src/platform/web/asyncify_remove.json),
-# which keeps them small and fast.
+# keep every indirect call (waitKey is virtual), so no ASYNCIFY_IGNORE_INDIRECT. What never
+# waits is left as it is (src/platform/web/asyncify_remove.json), which keeps it small and fast:
+# the studio's entry, the calculations, the record readers, the report's lines and drawings, the
+# data files, and the standard library's strings, containers and allocation (an indirect call
+# in operator new, to its handler, would otherwise mark every caller that allocates).
+set(HYDRO_WEB_ASYNCIFY_REMOVE ${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json)
 set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
-    -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json
+    -sASYNCIFY_REMOVE=@${HYDRO_WEB_ASYNCIFY_REMOVE}
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
     # The studio page calls the calculations (web_studio.cpp) with requests in memory it
     # allocates (a flow record is larger than the stack may hold) and frees the answers.
@@ -72,7 +75,8 @@ function(hydro_web_program target output_dir data_option)
                       "SHELL:${data_option} ${HYDRO_WEB_DATA_DIR}@/data")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hydrodesign SUFFIX .js
                         RUNTIME_OUTPUT_DIRECTORY ${output_dir}
-                        LINK_DEPENDS "${HYDRO_WEB_PAGE_DIR}/page.js;${HYDRO_WEB_DATA}")
+                        LINK_DEPENDS
+                          "${HYDRO_WEB_PAGE_DIR}/page.js;${HYDRO_WEB_ASYNCIFY_REMOVE};${HYDRO_WEB_DATA}")
   add_dependencies(${target} hydro_web_data)
 endfunction()
 

@@ -166,7 +166,7 @@ int runCalcCommand(const std::vector<std::string>& args, const ProgramPlace& pla
   BatchSettings batch{options.kept, {}};
   if (options.inputPath) {
     bytes = std::make_unique<FileSource>(input.fd());
-    cases = openCaseSource(*inputFormatOf(options), *bytes);
+    cases = openCaseSource(*inputFormatOf(options), *bytes, options.language);
     batch.folder = folderOf(*options.inputPath);
     // A column the batch does not use would make every row an error: it is one, at once.
     if (auto columns = cases->columns()) {

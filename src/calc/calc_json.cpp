@@ -10,6 +10,7 @@
 #include "calc/json_record.hpp"
 #include "calc/record_writers.hpp"
 #include "platform/base/text_excerpt.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -23,45 +24,74 @@ struct Request {
 
 const char* const kKnownKeys[] = {"calculation", "language", "inputs"};
 
+// What is wrong with a request whose language is read, in that language; {v} is the key or
+// the name as given.
+enum class RequestFault { KeyTwice, NotAKey, NoCalculation, NotACalculation, NoInputs };
+
+std::string requestFaultText(RequestFault fault, Language language, const std::string& value = {}) {
+  using W = InEachLanguage;
+  static const W kKeyTwice{"« {v} » est donné deux fois", "{v} is given twice",
+                           "«{v}» se da dos veces"};
+  static const W kNotAKey{"« {v} » n'est pas une clé d'une requête",
+                          "{v} is not a key of a request", "«{v}» no es una clave de una petición"};
+  static const W kNoCalculation{"« calculation » doit nommer un calcul",
+                                "calculation must name a calculation",
+                                "«calculation» debe nombrar un cálculo"};
+  static const W kNotACalculation{"« calculation » : {v} n'est pas un calcul",
+                                  "calculation {v} is not a calculation",
+                                  "«calculation»: {v} no es un cálculo"};
+  static const W kNoInputs{"« inputs » doit être un objet, {\"clé\": valeur, ...}",
+                           "inputs must be an object, {\"key\": value, ...}",
+                           "«inputs» debe ser un objeto, {\"clave\": valor, ...}"};
+  // In the order of RequestFault.
+  static const W* const kWords[] = {&kKeyTwice, &kNotAKey, &kNoCalculation, &kNotACalculation,
+                                    &kNoInputs};
+  const W* words = kWords[static_cast<int>(fault)];
+  return withFigures(words->in(language), {{"v", value}});
+}
+
 std::variant<Request, CaseError> readRequest(std::string_view requestJson) {
   JsonReading reading = readJson(requestJson);
   if (!reading.fault.empty()) return CaseError{std::nullopt, "the request is " + reading.fault};
   nlohmann::json& request = reading.value;
   if (!request.is_object())
     return CaseError{std::nullopt, "the request is a JSON object, {\"calculation\": ..., ...}"};
-  // A key the inputs give twice is the case's error; one of the request's own, the request's.
-  const std::string_view inInputs = "inputs.";
-  std::optional<std::string>& repeated = reading.repeatedKey;
-  if (repeated && repeated->rfind(inInputs, 0) != 0) {
-    std::string key = textExcerpt(*repeated);
-    return CaseError{key, key + " is given twice"};
-  }
-  for (const auto& [key, value] : request.items()) {
-    bool known = false;
-    for (const char* k : kKnownKeys) known = known || key == k;
-    if (known) continue;
-    std::string shown = textExcerpt(key);
-    return CaseError{shown, shown + " is not a key of a request"};
-  }
+  // The language first, as the request's other faults are said in it (a request that cannot be
+  // read that far is answered in English, the default).
   Request read;
-  auto name = request.find("calculation");
-  if (name == request.end() || !name->is_string())
-    return CaseError{"calculation", "calculation must name a calculation"};
-  const std::string& calculationName = name->get_ref<const std::string&>();
-  read.calculation = calculationNamed(calculationName);
-  if (!read.calculation) {
-    const nlohmann::json shown = textExcerpt(calculationName);
-    return CaseError{"calculation", "calculation " + shown.dump() + " is not a calculation"};
-  }
   if (auto language = request.find("language"); language != request.end()) {
     std::optional<Language> named;
     if (language->is_string()) named = languageNamed(language->get_ref<const std::string&>());
     if (!named) return CaseError{"language", "language must be \"en\", \"fr\" or \"es\""};
     read.language = *named;
   }
+  // A key the inputs give twice is the case's error; one of the request's own, the request's.
+  const std::string_view inInputs = "inputs.";
+  std::optional<std::string>& repeated = reading.repeatedKey;
+  if (repeated && repeated->rfind(inInputs, 0) != 0) {
+    std::string key = textExcerpt(*repeated);
+    return CaseError{key, requestFaultText(RequestFault::KeyTwice, read.language, key)};
+  }
+  for (const auto& [key, value] : request.items()) {
+    bool known = false;
+    for (const char* k : kKnownKeys) known = known || key == k;
+    if (known) continue;
+    std::string shown = textExcerpt(key);
+    return CaseError{shown, requestFaultText(RequestFault::NotAKey, read.language, shown)};
+  }
+  auto name = request.find("calculation");
+  if (name == request.end() || !name->is_string())
+    return CaseError{"calculation", requestFaultText(RequestFault::NoCalculation, read.language)};
+  const std::string& calculationName = name->get_ref<const std::string&>();
+  read.calculation = calculationNamed(calculationName);
+  if (!read.calculation) {
+    const nlohmann::json shown = textExcerpt(calculationName);
+    return CaseError{"calculation",
+                     requestFaultText(RequestFault::NotACalculation, read.language, shown.dump())};
+  }
   auto inputs = request.find("inputs");
   if (inputs == request.end() || !inputs->is_object())
-    return CaseError{"inputs", "inputs must be an object, {\"key\": value, ...}"};
+    return CaseError{"inputs", requestFaultText(RequestFault::NoInputs, read.language)};
   read.rawCase.object = std::move(*inputs);
   if (repeated) read.rawCase.repeatedKey = repeated->substr(inInputs.size());
   return read;

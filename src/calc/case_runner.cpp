@@ -33,14 +33,19 @@ std::optional<RecordValue> idOfJson(const nlohmann::json& value) {
 // Moves the identifier and the kept values of the case into the record; an error for an
 // identifier that is neither a text nor a number.
 std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseRecord& record,
-                                  Language language) {
+                                  const FigureWords& words) {
+  const Language language = words.language();
   if (rawCase.object) {
     nlohmann::json& object = *rawCase.object;
     if (auto id = object.find(kIdKey); id != object.end()) {
       if (!id->is_null()) {
         record.id = idOfJson(*id);
         if (!record.id)
-          return CaseError{kIdKey, onLineOf(rawCase, "id must be a text or a number", language)};
+          return CaseError{
+              kIdKey,
+              onLineOf(rawCase,
+                       fieldProblemText(kIdKey, {FieldFault::NotTextOrNumber, id->dump()}, words),
+                       language)};
       }
       object.erase(id);
     }
@@ -58,7 +63,8 @@ std::optional<CaseError> takeTags(RawCase& rawCase, const KeptNames& kept, CaseR
     const bool id = key == kIdKey;
     if (!id && !isKept(kept, key)) continue;
     if (std::find(taken.begin(), taken.end(), key) != taken.end())
-      return CaseError{key, onLineOf(rawCase, key + " is given twice", language)};
+      return CaseError{
+          key, onLineOf(rawCase, fieldProblemText(key, {FieldFault::GivenTwice}, words), language)};
     taken.push_back(key);
     if (id && !text.empty()) record.id = RecordValue::text(text);
     if (!id) record.kept.push_back({key, nlohmann::json(std::move(text))});
@@ -75,7 +81,7 @@ CaseRecord runCase(const Calculation& calculation, RawCase& rawCase, long caseNu
   CaseRecord record;
   record.caseNumber = caseNumber;
   if (rawCase.fault.empty()) {
-    if (auto error = takeTags(rawCase, batch.kept, record, texts.language())) {
+    if (auto error = takeTags(rawCase, batch.kept, record, FigureWords(texts, texts.language()))) {
       record.error = std::move(error);
       return record;
     }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "calc/field_faults.hpp"
 #include "platform/base/text_excerpt.hpp"
+#include "texts/refusal_words.hpp"
 
 namespace hydro::calc {
 namespace {
 
-std::string onLine(long line, const std::string& why) {
-  return "line " + std::to_string(line) + ": " + why;
-}
+using W = InEachLanguage;
 
 constexpr const char* kNoCase = "the input holds no case";
 
@@ -85,19 +85,41 @@ JsonReading readJson(std::string_view text) {
     reading.value = nlohmann::json::parse(text, notice);
   } catch (const nlohmann::json::exception& e) {
     reading = JsonReading{};
-    reading.fault = "not JSON: " + jsonParseError(e);
+    reading.notJsonReason = jsonParseError(e);
   } catch (const NestedTooDeep&) {
     reading = JsonReading{};
-    reading.fault = "nested too deep: arrays and objects within each other go " +
-                    std::to_string(kCalcInputNestingLimit) + " levels deep at most";
+    reading.tooDeep = true;
   }
+  reading.fault = jsonFaultIn(reading, Language::English);
   return reading;
+}
+
+std::string jsonFaultIn(const JsonReading& reading, Language language) {
+  static const W kNotJson{"n'est pas du JSON : {v}", "not JSON: {v}", "no es JSON: {v}"};
+  static const W kTooDeep{
+      "trop imbriqué : tableaux et objets les uns dans les autres vont au plus à {v} niveaux",
+      "nested too deep: arrays and objects within each other go {v} levels deep at most",
+      "demasiado anidado: matrices y objetos unos dentro de otros llegan a {v} niveles como "
+      "máximo"};
+  if (reading.tooDeep)
+    return withFigures(kTooDeep.in(language), {{"v", std::to_string(kCalcInputNestingLimit)}});
+  if (reading.notJsonReason.empty()) return {};
+  return withFigures(kNotJson.in(language), {{"v", reading.notJsonReason}});
 }
 
 namespace {
 
-std::string cells(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " cell" : " cells");
+// A row whose cells do not match its header's, in the language.
+std::string cellCountFault(std::size_t rowCells, std::size_t headerCells, Language language) {
+  static const W kOne{"{n} cellule", "{n} cell", "{n} celda"};
+  static const W kMany{"{n} cellules", "{n} cells", "{n} celdas"};
+  static const W kRow{"la ligne a {row}, l'en-tête {header}",
+                      "the row has {row}, the header {header}",
+                      "la fila tiene {row}, la cabecera {header}"};
+  auto cells = [&](std::size_t count) {
+    return withFigures((count == 1 ? kOne : kMany).in(language), {{"n", std::to_string(count)}});
+  };
+  return withFigures(kRow.in(language), {{"row", cells(rowCells)}, {"header", cells(headerCells)}});
 }
 
 bool blank(const std::string& line) {
@@ -106,7 +128,7 @@ bool blank(const std::string& line) {
 
 class JsonLinesSource : public CaseSource {
  public:
-  explicit JsonLinesSource(ByteSource& bytes) : bytes_(bytes) {}
+  JsonLinesSource(ByteSource& bytes, Language language) : bytes_(bytes), language_(language) {}
 
   bool next(RawCase& rawCase) override {
     std::string line;
@@ -123,15 +145,23 @@ class JsonLinesSource : public CaseSource {
     rawCase = RawCase{};
     rawCase.line = lineNumber_;
     if (tooLong_) {
-      rawCase.fault = onLine(lineNumber_, std::string("the line is longer than 1 MiB") +
-                                              (endless_ ? kInputEndsThere : ""));
+      static const W kTooLong{"la ligne dépasse 1 Mio", "the line is longer than 1 MiB",
+                              "la línea supera 1 MiB"};
+      static const W kEnds{" ; rien n'est lu après elle", kInputEndsThere,
+                           "; no se lee nada después"};
+      rawCase.fault = onLine(
+          lineNumber_, std::string(kTooLong.in(language_)) + (endless_ ? kEnds.in(language_) : ""),
+          language_);
       return true;
     }
     JsonReading reading = readJson(line);
+    static const W kNotObject{"un cas est un objet JSON, {\"clé\": valeur, ...}",
+                              "a case is a JSON object, {\"key\": value, ...}",
+                              "un caso es un objeto JSON, {\"clave\": valor, ...}"};
     if (!reading.fault.empty()) {
-      rawCase.fault = onLine(lineNumber_, reading.fault);
+      rawCase.fault = onLine(lineNumber_, jsonFaultIn(reading, language_), language_);
     } else if (!reading.value.is_object()) {
-      rawCase.fault = onLine(lineNumber_, "a case is a JSON object, {\"key\": value, ...}");
+      rawCase.fault = onLine(lineNumber_, kNotObject.in(language_), language_);
     } else {
       rawCase.object = std::move(reading.value);
       rawCase.repeatedKey = std::move(reading.repeatedKey);
@@ -167,6 +197,7 @@ class JsonLinesSource : public CaseSource {
   }
 
   ByteSource& bytes_;
+  Language language_;
   long lineNumber_ = 0;
   bool tooLong_ = false;
   bool endless_ = false;
@@ -178,7 +209,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class CsvSource : public CaseSource {
  public:
-  explicit CsvSource(ByteSource& bytes) : reader_(bytes) {}
+  CsvSource(ByteSource& bytes, Language language) : reader_(bytes), language_(language) {}
 
   bool next(RawCase& rawCase) override {
     if (headerFault_) return false;
@@ -187,8 +218,10 @@ class CsvSource : public CaseSource {
       // Without its header no row can be read: one case says so, and the batch ends.
       rawCase = RawCase{};
       rawCase.line = headerRead_.firstLine;
+      static const W kHeader{"l'en-tête ne peut être lu : ", "the header cannot be read: ",
+                             "la cabecera no se puede leer: "};
       rawCase.fault =
-          onLine(headerRead_.firstLine, "the header cannot be read: " + headerRead_.fault);
+          onLine(headerRead_.firstLine, kHeader.in(language_) + headerRead_.fault, language_);
       headerFault_ = true;
       return true;
     }
@@ -211,10 +244,10 @@ class CsvSource : public CaseSource {
     rawCase = RawCase{};
     rawCase.line = row_.firstLine;
     if (!row_.fault.empty()) {
-      rawCase.fault = onLine(row_.firstLine, row_.fault);
+      rawCase.fault = onLine(row_.firstLine, row_.fault, language_);
     } else if (row_.cells.size() != header_->size()) {
-      rawCase.fault = onLine(row_.firstLine, "the row has " + cells(row_.cells.size()) +
-                                                 ", the header " + cells(header_->size()));
+      rawCase.fault = onLine(
+          row_.firstLine, cellCountFault(row_.cells.size(), header_->size(), language_), language_);
     } else {
       for (std::size_t i = 0; i < row_.cells.size(); ++i)
         rawCase.texts.emplace_back((*header_)[i], std::move(row_.cells[i]));
@@ -239,6 +272,7 @@ class CsvSource : public CaseSource {
   }
 
   CsvReader reader_;
+  Language language_;
   bool headerTried_ = false;
   CsvRecord headerRead_;
   std::optional<std::vector<std::string>> header_;
@@ -267,9 +301,10 @@ class OptionSource : public CaseSource {
 
 }  // namespace
 
-std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes) {
-  if (format == InputFormat::Csv) return std::make_unique<CsvSource>(bytes);
-  return std::make_unique<JsonLinesSource>(bytes);
+std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes,
+                                           Language language) {
+  if (format == InputFormat::Csv) return std::make_unique<CsvSource>(bytes, language);
+  return std::make_unique<JsonLinesSource>(bytes, language);
 }
 
 std::unique_ptr<CaseSource> optionCase(std::vector<std::pair<std::string, std::string>> texts) {

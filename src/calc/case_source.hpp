@@ -13,6 +13,7 @@
 
 #include "calc/byte_source.hpp"
 #include "calc/csv_reader.hpp"
+#include "texts/language.hpp"
 
 namespace hydro {
 struct FlowRecord;
@@ -61,11 +62,17 @@ enum class InputFormat { JsonLines, Csv };
 struct JsonReading {
   nlohmann::json value;
   std::optional<std::string> repeatedKey;
-  std::string fault;  // "" when it was read
+  std::string fault;  // "" when it was read; in English
+  // The same in a language: the reader's own reason as it gives it.
+  std::string notJsonReason;
+  bool tooDeep = false;
 };
 JsonReading readJson(std::string_view text);
+std::string jsonFaultIn(const JsonReading& reading, Language language);
 
-std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes);
+// The cases of an input; a case that cannot be read says why in `language`.
+std::unique_ptr<CaseSource> openCaseSource(InputFormat format, ByteSource& bytes,
+                                           Language language = Language::English);
 
 // The one case given by the command's options, as key and text pairs.
 std::unique_ptr<CaseSource> optionCase(std::vector<std::pair<std::string, std::string>> texts);

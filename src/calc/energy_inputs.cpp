@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/adapters.hpp"
+#include "calc/field_faults.hpp"
 #include "energy/flow_record_reader.hpp"
 #include "sheet/record_energy.hpp"
 
@@ -41,7 +42,7 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
   bool hasFile = inputs.has(kFlowRecord), hasText = inputs.has(kFlowRecordText);
   if (hasFile && hasText)
     return CaseError{std::string(kFlowRecordText),
-                     "flowRecordText and flowRecord are both given: give the record once"};
+                     fieldProblemText(kFlowRecordText, {FieldFault::RecordTwice}, inputs.words())};
   if (hasText) {
     std::string_view name = inputs.has(kFlowRecordName)
                                 ? std::string_view(inputs.text(kFlowRecordName))
@@ -50,8 +51,7 @@ std::variant<FlowRecord, CaseError> flowRecordOf(const CaseInputs& inputs) {
   }
   if (!hasFile)
     return CaseError{std::string(kFlowRecord),
-                     "flowRecord is missing: give the record's file (or its content as "
-                     "flowRecordText)"};
+                     fieldProblemText(kFlowRecord, {FieldFault::RecordMissing}, inputs.words())};
   // A batch's record files are found from its folder.
   const std::string& path = inputs.text(kFlowRecord);
   const bool relative = !path.empty() && path.front() != '/';

@@ -34,6 +34,9 @@ const W& sentenceOf(FieldFault fault) {
   static const W kNotCode{"{v} n'est aucun des codes {l}", "{v} is none of the codes {l}",
                           "{v} no es ninguno de los códigos {l}"};
   static const W kNotText{"{v} n'est pas un texte", "{v} is not a text", "{v} no es un texto"};
+  static const W kNotTextOrNumber{"{v} n'est ni un texte ni un nombre",
+                                  "{v} is neither a text nor a number",
+                                  "{v} no es ni un texto ni un número"};
   static const W kNotObject{"un objet est attendu, {\"clé\": valeur, ...}",
                             "an object is wanted, {\"key\": value, ...}",
                             "se espera un objeto, {\"clave\": valor, ...}"};
@@ -51,6 +54,16 @@ const W& sentenceOf(FieldFault fault) {
       "missing: a penstock needs its diameter, length and Strickler coefficient",
       "falta el valor: una tubería forzada necesita su diámetro, su longitud y su coeficiente "
       "de Strickler"};
+  static const W kPartIncomplete{"valeur manquante : « {l} » demande toutes ses données",
+                                 "missing: \"{l}\" needs all its fields",
+                                 "falta el valor: «{l}» necesita todos sus datos"};
+  static const W kRecordMissing{"valeur manquante : donnez le fichier du relevé ou son contenu",
+                                "missing: give the record's file or its content",
+                                "falta el valor: indique el archivo del registro o su contenido"};
+  static const W kRecordTwice{
+      "le relevé est donné deux fois, par son fichier et par son contenu : donnez-le une fois",
+      "the record is given twice, as a file and as its content: give it once",
+      "el registro se da dos veces, como archivo y como contenido: indíquelo una sola vez"};
   switch (fault) {
     case FieldFault::NotANumber:
       return kNotANumber;
@@ -74,6 +87,8 @@ const W& sentenceOf(FieldFault fault) {
       return kNotCode;
     case FieldFault::NotText:
       return kNotText;
+    case FieldFault::NotTextOrNumber:
+      return kNotTextOrNumber;
     case FieldFault::NotObject:
       return kNotObject;
     case FieldFault::GivenTwice:
@@ -84,6 +99,12 @@ const W& sentenceOf(FieldFault fault) {
       return kBelongsInside;
     case FieldFault::Missing:
       return kMissing;
+    case FieldFault::PartIncomplete:
+      return kPartIncomplete;
+    case FieldFault::RecordMissing:
+      return kRecordMissing;
+    case FieldFault::RecordTwice:
+      return kRecordTwice;
     case FieldFault::PenstockIncomplete:
       break;
   }
@@ -106,6 +127,8 @@ std::string acceptedInWords(std::string_view accepted, Language language) {
       {"1 or 3", W{"1 ou 3", "1 or 3", "1 o 3"}},
       {"above 0", W{"plus de 0", "above 0", "más de 0"}},
       {"0 or more", W{"0 ou plus", "0 or more", "0 o más"}},
+      {"from 1 to 100", W{"de 1 à 100", "from 1 to 100", "de 1 a 100"}},
+      {"above -100", W{"plus de -100", "above -100", "más de -100"}},
   };
   for (const auto& [english, words] : kAccepted)
     if (accepted == english) return words.in(language);

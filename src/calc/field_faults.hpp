@@ -21,12 +21,16 @@ enum class FieldFault {
   NotYesNo,            // neither true nor false; value: as given
   NotCode,             // value: as given; low: the accepted codes, each with its meaning
   NotText,             // a text is wanted; value: as given
+  NotTextOrNumber,     // a case's identifier that is neither; value: as given
   NotObject,           // a group's object is wanted
   GivenTwice,          // the key stands twice in the case
   NotAKey,             // value: the key as given, which the calculation does not know
   BelongsInside,       // value: the key; low: the group it belongs in
   Missing,             // a required field is not given
   PenstockIncomplete,  // a penstock given without this one of its three figures
+  PartIncomplete,      // a part given without this one of its fields; low: the part's label
+  RecordMissing,       // no flow record, neither its file nor its content
+  RecordTwice,         // the flow record given both as a file and as its content
 };
 
 struct FieldProblem {

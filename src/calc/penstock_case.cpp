@@ -54,12 +54,13 @@ constexpr int kMostWarnings = 3;
 // Why the diameter is refused (the text file has no line for the diameters the check accepts,
 // only the two it advises): the diameter, the range this flow accepts and the advised diameters.
 std::string diameterRefusalMessage(Single diameterMm, const PenstockResult& r, Language language) {
-  return refusalWords(RefusalWords::DiameterOutOfRange, language,
-                      {{"value", figureText(diameterMm)},
-                       {"low", figureText(r.lowestDiameterMm)},
-                       {"high", figureText(store(double(r.highestDiameterMm)))},
-                       {"advisedLow", figureText(r.minAdvisedDiameterMm)},
-                       {"advisedHigh", figureText(r.maxAdvisedDiameterMm)}});
+  return refusalWords(
+      RefusalWords::DiameterOutOfRange, language,
+      {{"value", figureText(diameterMm)},
+       {"low", rangeEndText(r.lowestDiameterMm, RangeEnd::Lowest)},
+       {"high", rangeEndText(store(double(r.highestDiameterMm)), RangeEnd::Highest)},
+       {"advisedLow", figureText(r.minAdvisedDiameterMm)},
+       {"advisedHigh", figureText(r.maxAdvisedDiameterMm)}});
 }
 
 // A pipe that eats the head, with the loss against the head, as the penstock screen says it.

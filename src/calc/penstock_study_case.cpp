@@ -79,7 +79,7 @@ CaseOutcome runPenstockStudy(CaseInputs& inputs, const TextSlots& texts) {
   PenstockStudyOutcome studied =
       studyPenstockDiameters(plantCase.plant, *plantCase.record, plantCase.options);
   if (const auto* error = std::get_if<PlantInputError>(&studied)) {
-    outcome.error = CaseError{error->field, error->reason};
+    outcome.error = plantInputError(*error, inputs.words());
     return outcome;
   }
   if (const auto* energy = std::get_if<EnergyRefusal>(&studied)) {

@@ -5,7 +5,9 @@
 
 #include "calc/adapters.hpp"
 #include "calc/energy_inputs.hpp"
+#include "calc/field_faults.hpp"
 #include "calc/plant_case_inputs.hpp"
+#include "calc/shortest_number.hpp"
 #include "energy/annual_energy.hpp"
 #include "plant/plant_calculation.hpp"
 
@@ -71,9 +73,9 @@ void refusePlant(const PlantRefusal& refusal, const PlantInputs& in, const TextS
   if (const auto* channel = std::get_if<ChannelResult>(&refusal))
     outcome.refusal =
         channelRefusal(channelInputsOf(*in.channel, in.site.designFlowLps), *channel, texts);
-  else if (const auto* penstock = std::get_if<PenstockResult>(&refusal))
-    outcome.refusal =
-        penstockRefusal(in.site.penstock->diameterMm, in.site.grossHeadM, *penstock, texts);
+  else if (const auto* penstock = std::get_if<PlantPenstockRefusal>(&refusal))
+    outcome.refusal = penstockRefusal(in.site.penstock->diameterMm, penstock->forebayHeadM,
+                                      penstock->penstock, texts);
   else if (const auto* turbine = std::get_if<TurbineOutcome>(&refusal))
     outcome.refusal = refusalOf(turbine->refusal, texts);
   else if (const auto* line = std::get_if<LineResult>(&refusal))
@@ -81,9 +83,17 @@ void refusePlant(const PlantRefusal& refusal, const PlantInputs& in, const TextS
   else if (const auto* energy = std::get_if<EnergyRefusal>(&refusal))
     outcome.refusal = energyRefusal(*energy, texts);
   else {
-    const auto& error = std::get<PlantInputError>(refusal);
-    outcome.error = CaseError{error.field, error.reason};
+    outcome.error =
+        plantInputError(std::get<PlantInputError>(refusal), FigureWords(texts, texts.language()));
   }
+}
+
+CaseError plantInputError(const PlantInputError& error, const FigureWords& words) {
+  return CaseError{error.field,
+                   fieldProblemText(error.field,
+                                    {FieldFault::NotAccepted, shortestDecimalText(error.value),
+                                     acceptedInWords(error.accepted, words.language())},
+                                    words)};
 }
 
 void addPlantSheet(const PlantInputs& inputs, const EnergyOptions& options,

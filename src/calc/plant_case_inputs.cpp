@@ -6,6 +6,7 @@
 
 #include "calc/adapters.hpp"
 #include "calc/energy_inputs.hpp"
+#include "calc/field_faults.hpp"
 
 namespace hydro::calc {
 namespace {
@@ -55,8 +56,12 @@ std::variant<bool, CaseError> partGiven(const CaseInputs& inputs,
   if (!any) return false;
   for (const InputField& f : fields)
     if (f.required && f.key != givenByPlant && !inputs.has(f.key))
-      return CaseError{std::string(f.key), std::string(f.key) + " is missing: a " +
-                                               std::string(part) + " needs all its fields"};
+      return CaseError{
+          std::string(f.key),
+          fieldProblemText(
+              f.key,
+              {FieldFault::PartIncomplete, {}, inputs.words().label(part, FigurePlace::Inputs)},
+              inputs.words())};
   return true;
 }
 

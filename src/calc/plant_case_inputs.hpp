@@ -11,6 +11,7 @@
 #include "energy/flow_record.hpp"
 #include "plant/plant_inputs.hpp"
 #include "plant/plant_record.hpp"
+#include "texts/figure_words.hpp"
 
 namespace hydro::calc {
 
@@ -36,6 +37,8 @@ std::vector<InputField> plantPartFields();
 // penstock).
 void refusePlant(const PlantRefusal& refusal, const PlantInputs& inputs, const TextSlots& texts,
                  CaseOutcome& outcome);
+// An input the plant's own check refuses, said in the words' language.
+CaseError plantInputError(const PlantInputError& error, const FigureWords& words);
 void addPlantSheet(const PlantInputs& inputs, const EnergyOptions& options,
                    const PlantRecord& plant, CaseOutcome& outcome);
 

@@ -138,6 +138,12 @@ std::string_view itemNumberKey(const RecordValue& item) {
   return {};
 }
 
+bool isWarning(const RecordValue& item) {
+  const RecordValue* text = item.find("text");
+  return item.members().size() == 2 && item.find("code") && text &&
+         text->kind() == RecordValue::Kind::Text;
+}
+
 class TextWriter : public RecordWriter {
  public:
   TextWriter(const TextSlots& texts, Language language) : labels_(texts, language) {}
@@ -232,6 +238,11 @@ class TextWriter : public RecordWriter {
       if (!allScalars(item)) {
         out += "\n";
         appendFigures(out, item, place, indent + "  ", numberKey);
+        continue;
+      }
+      // A warning is read by its text: its code is for programs.
+      if (isWarning(item)) {
+        out += " " + item.find("text")->asText() + "\n";
         continue;
       }
       const char* separator = " ";

@@ -33,8 +33,7 @@ std::optional<PlantInputError> negativeCost(const PlantCosts& costs) {
       {"lineEurPerM", costs.lineEurPerM},         {"steelEurPerKg", costs.steelEurPerKg},
       {"annualOmPercent", costs.annualOmPercent}, {"annualOmEur", costs.annualOmEur}};
   for (const auto& [field, value] : given)
-    if (!(value >= 0) || !std::isfinite(value))
-      return PlantInputError{field, std::string(field) + " must be 0 or more"};
+    if (!(value >= 0) || !std::isfinite(value)) return PlantInputError{field, value, "0 or more"};
   return std::nullopt;
 }
 
@@ -117,12 +116,10 @@ std::optional<PlantInputError> checkPlantInputs(const PlantInputs& inputs) {
   if (std::optional<PlantInputError> error = negativeCost(inputs.costs)) return error;
   const std::optional<int>& years = inputs.finance.lifetimeYears;
   if (years && (*years < kShortestLifetimeYears || *years > kLongestLifetimeYears))
-    return PlantInputError{std::string(kLifetimeField),
-                           std::string(kLifetimeField) + " must be from 1 to 100 years"};
+    return PlantInputError{std::string(kLifetimeField), double(*years), "from 1 to 100"};
   const std::optional<double>& rate = inputs.finance.discountRatePercent;
   if (rate && !(*rate > kLowestDiscountRatePercent && std::isfinite(*rate)))
-    return PlantInputError{std::string(kRateField),
-                           std::string(kRateField) + " must be above -100 %"};
+    return PlantInputError{std::string(kRateField), *rate, "above -100"};
   return std::nullopt;
 }
 
@@ -140,7 +137,8 @@ PlantOutcome computePlant(const PlantInputs& inputs, const RecordProfile& profil
   f.forebayHeadM = double(site.grossHeadM);
   if (site.penstock) {
     plant.penstock = computePenstock(penstockInputsOf(site), inputs.penstockSurge);
-    if (plant.penstock->refusal != PenstockRefusal::None) return *plant.penstock;
+    if (plant.penstock->refusal != PenstockRefusal::None)
+      return PlantPenstockRefusal{*plant.penstock, site.grossHeadM};
   }
   TurbineOutcome designed = designTurbine(site);
   if (!designed.design) return designed;

@@ -65,15 +65,23 @@ struct PlantRecord {
   PlantFigures figures;
 };
 
-// An input the plant cannot take, by its field.
+// An input the plant cannot take, by its field: its value and what the field accepts, in
+// words each face says in its language ("0 or more", "from 1 to 100", "above -100").
 struct PlantInputError {
   std::string field;
-  std::string reason;
+  double value = 0;
+  std::string_view accepted;
+};
+
+// A refused penstock with the head it works under: the forebay's, below a channel.
+struct PlantPenstockRefusal {
+  PenstockResult penstock;
+  Single forebayHeadM = 0;
 };
 
 // The part that refused, with its own record (which holds its refusal), the energy's reason
 // or the input error.
-using PlantRefusal = std::variant<ChannelResult, PenstockResult, TurbineOutcome, LineResult,
+using PlantRefusal = std::variant<ChannelResult, PlantPenstockRefusal, TurbineOutcome, LineResult,
                                   EnergyRefusal, PlantInputError>;
 
 using PlantOutcome = std::variant<PlantRecord, PlantRefusal>;

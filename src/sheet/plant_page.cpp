@@ -14,17 +14,6 @@ using namespace words;
 
 constexpr double kWattsPerKw = 1000;
 
-const InEachLanguage* itemWords(std::string_view item) {
-  const std::pair<std::string_view, const InEachLanguage*> words[] = {
-      {"turbine", &kTurbineItem},       {"civilWorks", &kCivilWorksItem},
-      {"electrical", &kElectricalItem}, {"installation", &kInstallationItem},
-      {"other", &kOtherItem},           {"channel", &kChannelItem},
-      {"penstock", &kPenstockItem},     {"line", &kLineItem}};
-  for (const auto& [name, w] : words)
-    if (name == item) return w;
-  return &kOtherItem;
-}
-
 std::string eur(double value) {
   return withUnit(value, 2, "EUR");
 }
@@ -56,7 +45,7 @@ ChainDiagram chainOf(const SheetPlant& plant, Language language) {
 ValueTable costTable(const PlantFigures& f, Language language) {
   ValueTable table{word(kCostTitle, language), {}};
   for (const CostItem& item : f.costItems)
-    table.rows.push_back({word(*itemWords(item.item), language), eur(item.eur)});
+    table.rows.push_back({word(costItemWords(item.item), language), eur(item.eur)});
   table.rows.push_back({word(kCapitalRow, language), eur(f.capitalCostEur)});
   table.rows.push_back({word(kOmRow, language), eur(f.annualOmEur)});
   return table;

@@ -480,6 +480,10 @@ const CodeEntry kCodes[] = {
      W{"débits journaliers, GRDC", "daily flows, GRDC", "caudales diarios, GRDC"}},
 };
 
+// The code of a capital cost item, and the list of the input keys a figure misses.
+constexpr std::string_view kCostItemKey = "item";
+constexpr std::string_view kMissingInputsKey = "missing";
+
 constexpr InEachLanguage kInputsHeading{"Données", "Inputs", "Datos"};
 constexpr InEachLanguage kResultsHeading{"Résultats", "Results", "Resultados"};
 constexpr InEachLanguage kNoValue{"sans valeur", "no value", "sin valor"};
@@ -562,6 +566,9 @@ std::string FigureWords::shownNumber(std::string_view key, double value) const {
 std::string FigureWords::codeWord(std::string_view key, std::string_view code) const {
   for (const CodeEntry& e : kCodes)
     if (e.key == key && e.code == code) return e.words.in(language_);
+  if (key == kCostItemKey) return words::costItemWords(code).in(language_);
+  // The inputs an empty figure would need are named by their labels.
+  if (key == kMissingInputsKey) return label(code, FigurePlace::Inputs);
   return std::string(code);
 }
 

@@ -49,8 +49,9 @@ class FigureWords {
   // a share as a percentage.
   std::string shownNumber(std::string_view key, double value) const;
 
-  // The words of a code field's value ("0" of the conductor: "aluminium"); the code itself
-  // for a value without words.
+  // The words of a code field's value ("0" of the conductor: "aluminium", "civilWorks" of a
+  // cost item: "Civil works"), an input key missing by its label; the code itself for a value
+  // without words.
   std::string codeWord(std::string_view key, std::string_view code) const;
   struct CodeWord {
     std::string key;

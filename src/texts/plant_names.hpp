@@ -3,6 +3,8 @@
 // them too.
 #pragma once
 
+#include <string_view>
+
 #include "texts/language.hpp"
 
 namespace hydro::words {
@@ -43,6 +45,22 @@ inline constexpr InEachLanguage kOtherItem{"Autres coûts", "Other costs", "Otro
 inline constexpr InEachLanguage kChannelItem{"Canal", "Channel", "Canal"};
 inline constexpr InEachLanguage kPenstockItem{"Conduite forcée", "Penstock", "Tubería forzada"};
 inline constexpr InEachLanguage kLineItem{"Ligne", "Line", "Línea"};
+// The words of a capital cost item by its code, the code's last resort "other".
+inline const InEachLanguage& costItemWords(std::string_view item) {
+  struct Item {
+    std::string_view code;
+    const InEachLanguage* words;
+  };
+  static constexpr Item kItems[] = {
+      {"turbine", &kTurbineItem},       {"civilWorks", &kCivilWorksItem},
+      {"electrical", &kElectricalItem}, {"installation", &kInstallationItem},
+      {"other", &kOtherItem},           {"channel", &kChannelItem},
+      {"penstock", &kPenstockItem},     {"line", &kLineItem}};
+  for (const Item& i : kItems)
+    if (i.code == item) return *i.words;
+  return kOtherItem;
+}
+
 inline constexpr InEachLanguage kCapitalRow{"Total", "Total", "Total"};
 inline constexpr InEachLanguage kOmRow{"Exploitation et entretien par an",
                                        "Operation and maintenance a year",

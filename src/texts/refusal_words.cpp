@@ -1,5 +1,8 @@
 #include "texts/refusal_words.hpp"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/console/number_format.hpp"
 
 namespace hydro {
@@ -93,6 +96,23 @@ std::string figureText(Single value) {
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   const std::size_t digits = text[0] == '-' ? 1 : 0;
   if (text.size() > digits && text[digits] == '.') text.insert(digits, "0");
+  return text;
+}
+
+std::string rangeEndText(Single end, RangeEnd which) {
+  // The screens show seven significant digits: a step of the last one moves a figure inward.
+  constexpr int kShownDigits = 7;
+  constexpr int kMostSteps = 4;
+  std::string text = figureText(end);
+  for (int step = 0; step < kMostSteps; ++step) {
+    const double shown = std::strtod(text.c_str(), nullptr);
+    const Single typed = store(shown);
+    if (which == RangeEnd::Lowest ? typed >= end : typed <= end) return text;
+    const int exponent =
+        shown == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+    const double unit = std::pow(10.0, exponent - (kShownDigits - 1));
+    text = figureText(store(which == RangeEnd::Lowest ? shown + unit : shown - unit));
+  }
   return text;
 }
 

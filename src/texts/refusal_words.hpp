@@ -40,6 +40,12 @@ std::string refusalWords(RefusalWords words, Language language, const Figures& f
 // without the screen's blank for the sign, and with its zero before the point ("0.5").
 std::string figureText(Single value);
 
+// The end of an accepted range as a sentence shows it: rounded as the screens round it, but
+// toward the inside of the range where that rounding would leave it, so that the figure
+// shown, typed back, is accepted ("151.6891", not "151.689", for a lowest 151.68901).
+enum class RangeEnd { Lowest, Highest };
+std::string rangeEndText(Single end, RangeEnd which);
+
 // A text with each mark ("{value}") replaced by its figure.
 std::string withFigures(std::string text, const Figures& figures);
 

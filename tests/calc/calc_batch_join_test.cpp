@@ -125,7 +125,7 @@ TEST(CalcBatch, AJsonLineKeepsItsIdsTypeAndItsKeptMembersAsTheyAre) {
       R"({"id":"x","case":2,"error":{"field":"note","message":"line 2: \"note\" is not a key of this calculation"}})");
   EXPECT_EQ(
       records[2],
-      R"({"case":3,"error":{"field":"id","message":"line 3: id must be a text or a number"}})");
+      R"({"case":3,"error":{"field":"id","message":"line 3: Identifier: [1] is neither a text nor a number"}})");
 }
 
 TEST(CalcBatch, AnIdColumnGivenTwiceIsEachRowsError) {
@@ -135,7 +135,7 @@ TEST(CalcBatch, AnIdColumnGivenTwiceIsEachRowsError) {
   EXPECT_EQ(
       linesOf(run.out),
       std::vector<std::string>{
-          R"({"id":"A","case":1,"error":{"field":"id","message":"line 2: id is given twice"}})"});
+          R"({"id":"A","case":1,"error":{"field":"id","message":"line 2: Identifier: given twice"}})"});
 }
 
 TEST(CalcBatch, AColumnThatIsNeitherAKeyNorKeptIsOneErrorBeforeAnyCase) {

@@ -284,7 +284,7 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
       {penstock,
        {"--penstock-diameter-mm=151.6", "--language=en"},
        "diameterOutOfRange",
-       "D = 151.6 mm is not within 151.689 to 335 mm, the inner diameters this flow accepts "
+       "D = 151.6 mm is not within 151.6891 to 335 mm, the inner diameters this flow accepts "
        "(advised: 178 to 291 mm)"},
       {line,
        {"--load-power-kw=10", "--line-length-m=100", "--conductor-spacing-m=0.001"},
@@ -315,7 +315,7 @@ TEST(CalcCommand, ARefusedSectionOrPipeSaysWhatIsWrongAndWhatIsAccepted) {
       {penstock,
        {"--penstock-diameter-mm=335.1", "--language=fr"},
        "diameterOutOfRange",
-       "D = 335.1 mm n'est pas compris entre 151.689 et 335 mm, les diamètres intérieurs que ce "
+       "D = 335.1 mm n'est pas compris entre 151.6891 et 335 mm, les diamètres intérieurs que ce "
        "débit accepte (conseillés : 178 à 291 mm)"},
   };
   for (const Case& c : cases) {

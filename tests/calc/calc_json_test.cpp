@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/data_files.hpp"
@@ -100,6 +102,42 @@ TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
   EXPECT_EQ(calc::calculateCsv(R"({"calculation": "dam", "inputs": {}})", texts),
             "case,error.field,error.message\n"
             "1,calculation,\"calculation \"\"dam\"\" is not a calculation\"\n");
+}
+
+// Once its language is read, what is wrong with a request is said in that language; its
+// field stays the key.
+TEST(CalcJson, ARequestsFaultsAreSaidInItsLanguage) {
+  struct Case {
+    const char* request;  // the members after the language
+    const char* field;
+    const char* french;
+    const char* spanish;
+  };
+  const Case cases[] = {
+      {R"("calculation": "dam", "inputs": {})", "calculation",
+       "« calculation » : \"dam\" n'est pas un calcul", "«calculation»: \"dam\" no es un cálculo"},
+      {R"("calculation": 5, "inputs": {})", "calculation", "« calculation » doit nommer un calcul",
+       "«calculation» debe nombrar un cálculo"},
+      {R"("calculation": "weir", "inputs": 1)", "inputs",
+       "« inputs » doit être un objet, {\"clé\": valeur, ...}",
+       "«inputs» debe ser un objeto, {\"clave\": valor, ...}"},
+      {R"("calculation": "weir", "inputs": {}, "units": "SI")", "units",
+       "« units » n'est pas une clé d'une requête", "«units» no es una clave de una petición"},
+      {R"("calculation": "weir", "calculation": "line", "inputs": {})", "calculation",
+       "« calculation » est donné deux fois", "«calculation» se da dos veces"},
+  };
+  calc::TextFileTexts texts(DataFiles({HYDRO_DATA_DIR}));
+  for (const Case& c : cases)
+    for (const auto& [language, said] :
+         {std::pair<std::string, std::string>{"fr", c.french}, {"es", c.spanish}}) {
+      const std::string request =
+          R"({"language": ")" + language + R"(", )" + std::string(c.request) + "}";
+      SCOPED_TRACE(request);
+      const nlohmann::json error =
+          nlohmann::json::parse(calc::calculateJson(request, texts))["error"];
+      EXPECT_EQ(error["field"], c.field);
+      EXPECT_EQ(error["message"], said);
+    }
 }
 
 TEST(CalcJson, WithoutItsTextFileTheAnswerSaysSo) {

@@ -47,8 +47,8 @@ const Case kRefusals[] = {
      R"({"designFlowLps":100,"grossHeadM":20,"penstockDiameterMm":100,"penstockLengthM":100,)"
      R"("penstockStricklerK":80})",
      "diameterOutOfRange",
-     {"n'est pas compris entre 151.689 et 335 mm", "is not within 151.689 to 335 mm",
-      "no está entre 151.689 y 335 mm"}},
+     {"n'est pas compris entre 151.6891 et 335 mm", "is not within 151.6891 to 335 mm",
+      "no está entre 151.6891 y 335 mm"}},
     {"line",
      // The section recommended for so small a load, taken as no section is given, is 0.
      R"({"phaseCount":1,"loadPowerKw":1,"powerFactor":1,"lineVoltageV":250,"lineLengthM":10,)"
@@ -210,6 +210,46 @@ const Case kErrors[] = {
       "una tubería forzada necesita su diámetro"}},
 };
 
+// The plant's own checks, and its parts and record given by halves.
+#define HYDRO_RIVER R"("flowRecordText":"date,flowLps\n2021-01-01,300\n")"
+const Case kPlantErrors[] = {
+    {"plant",
+     R"({"grossHeadM":20,"designFlowLps":100,)" HYDRO_RIVER
+     R"(,"finance":{"discountRatePercent":-100}})",
+     "discountRatePercent",
+     {"Taux d'actualisation (%) : -100 n'est pas accepté : plus de -100",
+      "Discount rate (%): -100 is not accepted: above -100",
+      "Tasa de descuento (%): -100 no se acepta: más de -100"}},
+    {"plant",
+     R"({"grossHeadM":20,"designFlowLps":100,)" HYDRO_RIVER
+     R"(,"channel":{"channelStricklerK":60,"channelLengthM":300}})",
+     "waterDepthM",
+     {"valeur manquante : « Canal d'amenée » demande toutes ses données",
+      "missing: \"Headrace channel\" needs all its fields",
+      "falta el valor: «Canal de derivación» necesita todos sus datos"}},
+    {"plant",
+     R"({"grossHeadM":20,"designFlowLps":100})",
+     "flowRecord",
+     {"Relevé de débits : valeur manquante", "missing: give the record's file or its content",
+      "falta el valor: indique el archivo"}},
+    {"penstock-study",
+     R"({"grossHeadM":20,"designFlowLps":100,"flowRecord":"river.csv",)" HYDRO_RIVER
+     R"(,"penstock":{"penstockLengthM":300,"penstockStricklerK":90},"costs":{"steelEurPerKg":3}})",
+     "flowRecordText",
+     {"le relevé est donné deux fois", "the record is given twice", "el registro se da dos veces"}},
+};
+#undef HYDRO_RIVER
+
+// A batch case's own identifier.
+const Case kIdErrors[] = {
+    {"weir",
+     R"({"id":[1],"weirCrestLengthM":1,"weirHeadM":0.1})",
+     "id",
+     {"Identifiant : [1] n'est ni un texte ni un nombre",
+      "Identifier: [1] is neither a text nor a number",
+      "Identificador: [1] no es ni un texto ni un número"}},
+};
+
 const char* const kLanguages[] = {"fr", "en", "es"};
 
 const char* wordsIn(const Words& words, const std::string& language) {
@@ -218,11 +258,12 @@ const char* wordsIn(const Words& words, const std::string& language) {
   return words.english;
 }
 
-// A person's text with no program key in it: nothing like "grossHeadM" or "runnerUnder6Cm".
-void expectNoKey(std::string text, const Case& c) {
-  if (c.quotedKey)
-    for (std::size_t at; (at = text.find(c.quotedKey)) != std::string::npos;)
-      text.erase(at, std::string(c.quotedKey).size());
+// A person's text with no program key in it: nothing like "grossHeadM" or "runnerUnder6Cm"
+// (a unit such as "kWh" is a person's word).
+void expectNoKey(std::string text, const char* quotedKey = nullptr) {
+  for (const std::string& word : {std::string(quotedKey ? quotedKey : ""), std::string("kWh")})
+    for (std::size_t at; !word.empty() && (at = text.find(word)) != std::string::npos;)
+      text.erase(at, word.size());
   static const std::regex kCamelCase("\\b[a-z]+[A-Z][a-z]+[A-Za-z0-9]*\\b");
   std::smatch key;
   EXPECT_FALSE(std::regex_search(text, key, kCamelCase)) << key.str() << " in " << text;
@@ -247,12 +288,12 @@ void checkCase(const Case& c, bool refusal) {
       message = record["error"]["message"];
     }
     EXPECT_NE(message.find(said), std::string::npos) << message;
-    expectNoKey(message, c);
+    expectNoKey(message, c.quotedKey);
 
     CalcRun text = runCalc({c.calculation, "--input=-", "--format=text", languageOption}, setup);
     EXPECT_EQ(text.exitStatus, json.exitStatus);
     EXPECT_NE(text.out.find(said), std::string::npos) << text.out;
-    expectNoKey(text.out, c);
+    expectNoKey(text.out, c.quotedKey);
   }
 }
 
@@ -262,6 +303,95 @@ TEST(CalcLanguage, EveryRefusalIsSaidInTheRunsLanguageUnderItsStableCode) {
 
 TEST(CalcLanguage, EveryInputErrorNamesItsFieldByItsLabelAndKeepsItsKey) {
   for (const Case& c : kErrors) checkCase(c, false);
+  for (const Case& c : kPlantErrors) checkCase(c, false);
+  for (const Case& c : kIdErrors) checkCase(c, false);
+}
+
+// The whole plant and the penstock study, read by a person: the cost items, the inputs a
+// figure misses and the warnings by their words, the codes and keys left to the JSON.
+struct PersonText {
+  const char* calculation;
+  const char* line;
+  std::vector<Words> said;
+};
+
+const char* const kRiver = "date,flowLps\n2021-01-01,300\n2021-01-02,200\n";
+
+const PersonText kPersonTexts[] = {
+    {"plant",
+     R"({"grossHeadM":25,"designFlowLps":300,"flowRecord":"river.csv","line":{"phaseCount":3,)"
+     R"("powerFactor":0.9,"lineVoltageV":400,"lineLengthM":2000,"conductorSpacingM":0.5,)"
+     R"("conductorCode":"0","allowedDropPercent":5,"conductorSectionMm2":50},)"
+     R"("costs":{"civilWorksEur":5000}})",
+     {{"Poste Génie civil, Montant (EUR) 5000", "Item Civil works, Amount (EUR) 5000",
+       "Partida Obra civil, Importe (EUR) 5000"},
+      {"Poste Autres coûts, Montant (EUR) 0", "Item Other costs, Amount (EUR) 0",
+       "Partida Otros costes, Importe (EUR) 0"},
+      {"  1: Prix de l'électricité (EUR/kWh)\n    2: Taux d'actualisation (%)\n",
+       "  1: Electricity price (EUR/kWh)\n    2: Discount rate (%)\n",
+       "  1: Precio de la electricidad (EUR/kWh)\n    2: Tasa de descuento (%)\n"},
+      {"Avertissements 1: La chute de tension de la ligne dépasse",
+       "Warnings 1: The line's voltage drop", "Advertencias 1: La caída de tensión"}}},
+    {"penstock-study",
+     R"({"grossHeadM":30,"designFlowLps":200,"flowRecord":"river.csv","penstock":)"
+     R"({"penstockLengthM":300,"penstockStricklerK":90},"costs":{"steelEurPerKg":3}})",
+     {{"Refus:\n      Message: La conduite perd", "Refusal:\n      Message: The penstock loses",
+       "Rechazo:\n      Mensaje: La tubería pierde"}}},
+};
+
+// A case that cannot be read at all, in each language and format: an error without a field.
+TEST(CalcLanguage, ACaseThatCannotBeReadSaysWhyInTheRunsLanguage) {
+  struct Unread {
+    const char* format;
+    const char* input;
+    Words said;
+  };
+  const Unread cases[] = {
+      {"jsonl",
+       "[1]\n",
+       {"ligne 1 : un cas est un objet JSON", "line 1: a case is a JSON object",
+        "línea 1: un caso es un objeto JSON"}},
+      {"jsonl",
+       "{\"weirHeadM\"\n",
+       {"ligne 1 : n'est pas du JSON : ", "line 1: not JSON: ", "línea 1: no es JSON: "}},
+      {"csv",
+       "weirCrestLengthM,weirHeadM\n1\n",
+       {"ligne 2 : la ligne a 1 cellule, l'en-tête 2 cellules",
+        "line 2: the row has 1 cell, the header 2 cells",
+        "línea 2: la fila tiene 1 celda, la cabecera 2 celdas"}},
+  };
+  for (const Unread& c : cases)
+    for (const std::string language : kLanguages) {
+      SCOPED_TRACE(std::string(c.input) + " in " + language);
+      const std::string file = std::string("cases.") + c.format;
+      const CalcSetup setup{.files = {{file, c.input}}};
+      const Json record =
+          Json::parse(runCalc({"weir", "--input=" + file, "--language=" + language}, setup).out);
+      ASSERT_TRUE(record.contains("error")) << record.dump();
+      EXPECT_TRUE(record["error"]["field"].is_null());
+      const std::string message = record["error"]["message"];
+      EXPECT_EQ(message.rfind(wordsIn(c.said, language), 0), 0u) << message;
+      CalcRun text =
+          runCalc({"weir", "--input=" + file, "--format=text", "--language=" + language}, setup);
+      EXPECT_NE(text.out.find(wordsIn(c.said, language)), std::string::npos) << text.out;
+    }
+}
+
+TEST(CalcLanguage, ThePlantAndThePenstockStudySayTheirCodesAndKeysByTheirWords) {
+  for (const PersonText& c : kPersonTexts)
+    for (const std::string language : kLanguages) {
+      SCOPED_TRACE(std::string(c.calculation) + " in " + language);
+      const CalcSetup setup{.files = {{"river.csv", kRiver}},
+                            .standardInput = std::string(c.line) + "\n"};
+      CalcRun text =
+          runCalc({c.calculation, "--input=-", "--format=text", "--language=" + language}, setup);
+      ASSERT_EQ(text.exitStatus, 0) << text.out << text.err;
+      for (const Words& said : c.said)
+        EXPECT_NE(text.out.find(wordsIn(said, language)), std::string::npos)
+            << wordsIn(said, language) << " not in\n"
+            << text.out;
+      expectNoKey(text.out);
+    }
 }
 
 }  // namespace

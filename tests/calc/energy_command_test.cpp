@@ -128,8 +128,7 @@ TEST(EnergyCommand, ARecordThatCannotBeUsedIsAnErrorAndTheOtherCasesGoOn) {
   EXPECT_EQ(error(1)["message"], "line 2: leap.csv, line 3: the date 2021-02-29 does not exist");
   EXPECT_EQ(error(2)["message"], "line 3: absent.csv: No such file or directory");
   EXPECT_EQ(error(3)["message"],
-            "line 4: flowRecord is missing: give the record's file (or its content as "
-            "flowRecordText)");
+            "line 4: Flow record: missing: give the record's file or its content");
   EXPECT_EQ(error(4)["field"], "flowRecordText");
   // A site the design refuses is a refusal, as for the turbine alone.
   EXPECT_EQ(nlohmann::json::parse(lines[5])["refusal"]["code"], "headTooLow");

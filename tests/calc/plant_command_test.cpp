@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,33 @@ TEST(PlantCommand, TheChannelsDropIsTakenOffTheHeadTheTurbineIsDesignedFor) {
   ASSERT_GT(dropM, 0);
   EXPECT_FLOAT_EQ(r["forebayHeadM"].get<float>(), float(25 - dropM));
   EXPECT_EQ(r["turbine"]["operatingPoint"]["grossHeadM"], r["forebayHeadM"]);
+}
+
+// Below a channel the penstock works under the forebay's head: a pipe that loses more than
+// that head is refused with the forebay's head, not the intake's.
+TEST(PlantCommand, APenstockThatTakesTheForebaysHeadQuotesThatHead) {
+  const std::string channel =
+      R"("grossHeadM": 20, "designFlowLps": 300,
+         "channel": {"channelStricklerK": 40, "channelLengthM": 1000, "waterDepthM": 0.4,
+                     "bottomWidthM": 0.5, "topWidthM": 1.2})";
+  const std::string river = "date,flowLps\n2021-01-01,300\n";
+  const json alone =
+      json::parse(runCalc({"plant", "--input=-"},
+                          {.files = {{"river.csv", river}}, .standardInput = caseLine(channel)})
+                      .out);
+  const double forebayM = alone["results"]["forebayHeadM"].get<double>();
+  ASSERT_LT(forebayM, 19.5) << alone.dump();
+  const json refused = json::parse(
+      runCalc({"plant", "--input=-"},
+              {.files = {{"river.csv", river}},
+               .standardInput = caseLine(channel + R"(, "penstock": {"penstockDiameterMm": 263,
+                   "penstockLengthM": 300, "penstockStricklerK": 60})")})
+          .out);
+  ASSERT_EQ(refused["refusal"]["code"], "noNetHead") << refused.dump();
+  const std::string message = refused["refusal"]["message"];
+  std::smatch head;
+  ASSERT_TRUE(std::regex_search(message, head, std::regex("of the ([0-9.]+) m head"))) << message;
+  EXPECT_NEAR(std::stod(head[1]), forebayM, 0.005) << message;
 }
 
 }  // namespace
