@@ -873,11 +873,19 @@ describe('accessibility', () => {
     const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
     await page.click('#pin');
     await dropRecord(page, 'river.csv', dailyRecord(2));
+    await page.$$eval('#plant-fields details', (parts) => parts.forEach((part) => { part.open = true; }));
+    // The plant's figures and cash, and the penstock study's chart.
+    const plant = {grossHeadM: 20, designFlowLps: 120, electricityPriceEurPerKwh: 0.12, civilWorksEur: 40000,
+                   discountRatePercent: 6, lifetimeYears: 25, penstockDiameterMm: 250, penstockLengthM: 200,
+                   penstockStricklerK: 90, steelEurPerKg: 3};
     for (const language of ['fr', 'en', 'es']) {
       for (const size of [DESK, PHONE]) {
         await setViewport(page, size);
         await showInputs(page, {grossHeadM: 20, designFlowLps: 120}, language);
         assert.deepEqual(await violations(page), [], `${language} ${size}`);
+        await showInputs(page, plant, language);
+        assert.ok(await page.$('#chart-cash') && await page.$('#chart-diameters'), `${language} ${size}, plant`);
+        assert.deepEqual(await violations(page), [], `${language} ${size}, plant`);
         await showInputs(page, {grossHeadM: 90, designFlowLps: 100}, language);
         assert.deepEqual(await violations(page), [], `${language} ${size}, refused`);
       }
