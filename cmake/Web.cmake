@@ -42,12 +42,13 @@ add_dependencies(hydro_platform_screen hydro_host_tools)
 # waits is left as it is (src/platform/web/asyncify_remove.json), which keeps it small and fast:
 # the studio's entry, the calculations, the record readers, the report's lines and drawings, the
 # data files, and the standard library's strings, containers and allocation (an indirect call
-# in operator new, to its handler, would otherwise mark every caller that allocates).
+# in operator new, to its handler, would otherwise mark every caller that allocates). The small
+# allocator (emmalloc) is enough for what the pages allocate, and smaller.
 set(HYDRO_WEB_ASYNCIFY_REMOVE ${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json)
 set(HYDRO_WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
     -sASYNCIFY_REMOVE=@${HYDRO_WEB_ASYNCIFY_REMOVE}
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMALLOC=emmalloc "SHELL:--pre-js ${HYDRO_WEB_PAGE_DIR}/page.js"
     # The studio page calls the calculations (web_studio.cpp) with requests in memory it
     # allocates (a flow record is larger than the stack may hold) and frees the answers.
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
