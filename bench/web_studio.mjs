@@ -12,6 +12,9 @@ const IDLE_SECONDS = Number(process.argv[3] || 20);
 const RECORD_YEARS = 20;
 const FIRST_YEAR = 2001;
 const DESIGN = '#language=en&grossHeadM=20&designFlowLps=100';
+// The plant's costs and finance beside the design: the plant asked at each keystroke too.
+const PLANT = '&electricityPriceEurPerKwh=0.12&civilWorksEur=40000&annualOmPercent=2' +
+              '&discountRatePercent=6&lifetimeYears=25';
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -152,6 +155,14 @@ console.log(`studio keystroke to results with a ${RECORD_YEARS}-year daily recor
 const residual = await keystrokeMs(page, 'residualFlowLps');
 console.log(`studio keystroke in the residual flow with a ${RECORD_YEARS}-year daily record (the energy anew, ` +
             `the width study once the design settles): median ${median(residual).toFixed(2)} ms, slowest ${Math.max(...residual).toFixed(2)} ms`);
+{
+  const plantPage = await openStudio(browser, `${site.url}studio.html${DESIGN}${PLANT}`);
+  await dropMs(plantPage, 'bench.csv', record);
+  const withPlant = await keystrokeMs(plantPage);
+  console.log(`studio keystroke to results with a ${RECORD_YEARS}-year daily record and the plant: median ` +
+              `${median(withPlant).toFixed(2)} ms, slowest ${Math.max(...withPlant).toFixed(2)} ms (goal 30 ms)`);
+  await plantPage.close();
+}
 for (const [name, text] of [['long.csv', dailyRecord(200)], ['large_grdc.txt', largeGrdcRecord()]]) {
   console.log(`studio record of ${(text.length / 1e6).toFixed(1)} MB (${name}) from its drop to the figures: ` +
               `${(await dropMs(page, name, text)).toFixed(0)} ms`);

@@ -13,6 +13,7 @@
 #include "calc/json_record.hpp"
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
+#include "platform/printer/pdf/pdf_layout.hpp"
 #include "platform/printer/svg_drawing.hpp"
 #include "sheet/design_sheet.hpp"
 #include "sheet/performance_page.hpp"
@@ -167,7 +168,8 @@ std::string labelsOf(const nlohmann::json& named, CalcTexts& texts) {
 std::string reportMember(const DesignedTurbine& sheet, const TextSlots& texts) {
   nlohmann::json lines = nlohmann::json::array();
   for (const std::string& line : designSheetLines(sheet, texts)) lines.push_back(cp437ToUtf8(line));
-  return "\"report\":" + lines.dump();
+  return "\"report\":" + lines.dump() +
+         ",\"reportLinesPerPage\":" + std::to_string(pdf::kLinesPerPage);
 }
 
 // Each part-load row's water-to-wire efficiency, as the sheet's part-load curve draws it.

@@ -9,7 +9,8 @@
 //     energy cases use when they give none of their own. "drawings" adds the designed turbine's
 //     two drawings as SVG ("drawings": {"casing", "runner"}) and the water-to-wire efficiency of
 //     its part-load rows ("efficiency": [{"row", "efficiencyPercent"}]), as the PDF sheet draws
-//     them; "sheet" the lines of its design sheet's report ("report": [...]). "format" ("json" or
+//     them; "sheet" the lines of its design sheet's report ("report": [...]) and the lines a
+//     printed page holds ("reportLinesPerPage"). "format" ("json" or
 //     "csv") answers the one case it is given with its record alone, as the command writes it.
 //   {"record": {"name": "river.csv", "text": "..."}}
 //     Reads a flow record once and keeps it until another replaces it: {"record": {"handle": N}},

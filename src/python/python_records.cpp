@@ -188,7 +188,8 @@ py::object FrameColumns::frame(const std::optional<py::object>& index) const {
     data[py::str(name)] = values;
     order.append(name);
   }
-  py::object frame = pandas.attr("DataFrame")(data, "columns"_a = order);
+  // The columns are the frame's own new arrays: taken as they are, not copied into one block.
+  py::object frame = pandas.attr("DataFrame")(data, "columns"_a = order, "copy"_a = false);
   if (index) frame.attr("index") = *index;
   return frame;
 }

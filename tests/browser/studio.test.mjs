@@ -873,11 +873,19 @@ describe('accessibility', () => {
     const page = await openStudio(fragmentOf({grossHeadM: 20, designFlowLps: 100}));
     await page.click('#pin');
     await dropRecord(page, 'river.csv', dailyRecord(2));
+    await page.$$eval('#plant-fields details', (parts) => parts.forEach((part) => { part.open = true; }));
+    // The plant's figures and cash, and the penstock study's chart.
+    const plant = {grossHeadM: 20, designFlowLps: 120, electricityPriceEurPerKwh: 0.12, civilWorksEur: 40000,
+                   discountRatePercent: 6, lifetimeYears: 25, penstockDiameterMm: 250, penstockLengthM: 200,
+                   penstockStricklerK: 90, steelEurPerKg: 3};
     for (const language of ['fr', 'en', 'es']) {
       for (const size of [DESK, PHONE]) {
         await setViewport(page, size);
         await showInputs(page, {grossHeadM: 20, designFlowLps: 120}, language);
         assert.deepEqual(await violations(page), [], `${language} ${size}`);
+        await showInputs(page, plant, language);
+        assert.ok(await page.$('#chart-cash') && await page.$('#chart-diameters'), `${language} ${size}, plant`);
+        assert.deepEqual(await violations(page), [], `${language} ${size}, plant`);
         await showInputs(page, {grossHeadM: 90, designFlowLps: 100}, language);
         assert.deepEqual(await violations(page), [], `${language} ${size}, refused`);
       }
@@ -918,7 +926,7 @@ describe('accessibility', () => {
     const expected = ['language', 'grossHeadM', 'designFlowLps', 'runnerWidthCm', 'dividedRunner',
                       'penstockDiameterMm', 'penstockLengthM', 'penstockStricklerK', 'flowRecord',
                       'sample-record', 'residualFlowLps', 'downtimePercent', 'electricityPriceEurPerKwh',
-                      'pin', 'copy-link', 'summary', 'print'];
+                      'part-channel', 'part-line', 'part-costs', 'part-finance', 'pin', 'copy-link', 'summary', 'print'];
     const order = expected.map((name) => reached.indexOf(name));
     assert.ok(order.every((at) => at >= 0), `not reached: ${expected.filter((_, i) => order[i] < 0)}`);
     assert.deepEqual([...order].sort((a, b) => a - b), order);
@@ -952,5 +960,141 @@ describe('accessibility', () => {
       assert.equal(await page.$eval('select[name="language"]', (e) => e.value), language);
       await page.close();
     }
+  });
+});
+
+describe('the plant', () => {
+  const RECORD = dailyRecord(3);
+  const site = {grossHeadM: 20, designFlowLps: 100, electricityPriceEurPerKwh: 0.12};
+  const CHANNEL = {channelStricklerK: 60, channelLengthM: 120, waterDepthM: 0.4, bottomWidthM: 0.5, topWidthM: 0.9};
+  const LINE = {phaseCount: 3, powerFactor: 0.9, lineVoltageV: 400, lineLengthM: 800, conductorSpacingM: 0.4,
+                conductorCode: '0', allowedDropPercent: 5};
+  const COSTS = {civilWorksEur: 40000, electricalEur: 15000, lineEurPerM: 12, annualOmPercent: 2};
+  const FINANCE = {discountRatePercent: 6, lifetimeYears: 25};
+  const PLANTS = [
+    {name: 'costs and finance alone', parts: {costs: COSTS, finance: FINANCE}},
+    {name: 'a channel and a line, without finance', parts: {channel: CHANNEL, line: LINE, costs: COSTS}},
+    {name: 'every part', parts: {channel: CHANNEL, line: LINE, costs: COSTS, finance: FINANCE}},
+  ];
+  // The native case: the energy's price among the finance, as the plant takes it.
+  function plantCase(parts) {
+    const {electricityPriceEurPerKwh, ...turbine} = site;
+    const finance = {electricityPriceEurPerKwh, ...parts.finance};
+    return {...turbine, ...parts, finance, flowRecordName: 'river.csv', flowRecordText: RECORD};
+  }
+  const typed = (parts) => Object.assign({}, site, ...Object.values(parts));
+
+  test('shows the native calc plant record, its LCOE in the summary, in folded sections of inputs', async () => {
+    const page = await openStudio(fragmentOf(site));
+    await dropRecord(page, 'river.csv', RECORD);
+    assert.equal(await page.$('#figures section[data-record="plant"]'), null, 'no plant part given');
+    // Each part a folded section, its fields in the core's words.
+    assert.deepEqual(await page.$$eval('#plant-fields details', (d) => d.map((x) => [x.dataset.group, x.open])),
+                     [['channel', false], ['line', false], ['costs', false], ['finance', false]]);
+    assert.equal(await page.$eval('label[for="in-lifetimeYears"]', (l) => l.textContent), 'Lifetime');
+    // A length taking any value above 0 says so, not the smallest number above it.
+    assert.deepEqual(await page.$$eval('#range-lineLengthM, #range-lifetimeYears', (r) => r.map((x) => x.textContent)),
+                     ['over 0, up to 1,000,000', 'from 1 to 100']);
+    for (const plant of PLANTS) {
+      await showInputs(page, typed(plant.parts));
+      const [record] = nativeCalc('plant', [plantCase(plant.parts)]);
+      assertFiguresMatch(await shownFigures(page, 'plant'), record, plant.name, ['turbine', 'energy']);
+      assert.equal(await page.$eval('[data-summary="lcoeEurPerKwh"]', (e) => e.dataset.value),
+                   shownAs(record.results.lcoeEurPerKwh), plant.name);
+      const points = await page.$$eval('#chart-cash circle.point', (c) => c.length);
+      assert.equal(points, record.results.cumulativeDiscountedCashEur.length, plant.name);
+    }
+    // A part's inputs are kept in the link.
+    assert.match(await page.evaluate(() => location.hash), /lifetimeYears=25/);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('a part given in halves is refused by its first missing field', async () => {
+    const page = await openStudio(fragmentOf({...site, channelStricklerK: 60}));
+    await dropRecord(page, 'river.csv', RECORD);
+    const [record] = nativeCalc('plant', [{...plantCase({channel: {channelStricklerK: 60}})}]);
+    assert.ok(record.error, JSON.stringify(record));
+    assert.equal(await page.$eval(`#refusal-${record.error.field}`, (e) => e.textContent), messageOf(record));
+    await page.close();
+  });
+
+  test('the cash chart has round ticks, a point a year and its units, at both sizes', async () => {
+    const parts = {costs: COSTS, finance: FINANCE};
+    const page = await openStudio(fragmentOf(typed(parts)));
+    await dropRecord(page, 'river.csv', RECORD);
+    for (const size of [DESK, PHONE]) {
+      await setViewport(page, size);
+      const chart = await page.$eval('#chart-cash', (svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        const ticks = {};
+        for (const t of svg.querySelectorAll('[data-axis]')) (ticks[t.dataset.axis] ??= []).push(Number(t.dataset.tick));
+        return {ticks, smallest: Math.min(...[...svg.querySelectorAll('text')].map(
+                  (t) => parseFloat(getComputedStyle(t).fontSize) * scale)),
+                titles: [...svg.querySelectorAll('.axis-title')].map((t) => t.textContent)};
+      });
+      assert.ok(chart.smallest >= 12, `${size}: ${chart.smallest} px`);
+      assert.deepEqual(chart.titles.map((t) => /\((years|EUR)\)$/.test(t)), [true, true], String(chart.titles));
+      for (const [axis, ticks] of Object.entries(chart.ticks)) {
+        assert.ok(ticks.length >= 5 && ticks.length <= 7, `${size} ${axis}: ${ticks}`);
+        const steps = new Set(ticks.slice(1).map((t, i) => (t - ticks[i]).toPrecision(6)));
+        assert.equal(steps.size, 1, `${size} ${axis}: ${ticks}`);
+      }
+      // The axis spans the capital spent and the last year's cash.
+      const [record] = nativeCalc('plant', [plantCase(parts)]);
+      const cash = record.results.cumulativeDiscountedCashEur.map((c) => c.eur);
+      assert.ok(chart.ticks.left[0] <= Math.min(...cash) && chart.ticks.left.at(-1) >= Math.max(...cash));
+      assert.deepEqual([chart.ticks.x[0], chart.ticks.x.at(-1) >= FINANCE.lifetimeYears], [0, true]);
+    }
+    await page.close();
+  });
+});
+
+describe('the penstock study', () => {
+  const RECORD = dailyRecord(2);
+  const inputs = {grossHeadM: 20, designFlowLps: 100, electricityPriceEurPerKwh: 0.12, penstockLengthM: 200,
+                  penstockStricklerK: 90, steelEurPerKg: 3, discountRatePercent: 6, lifetimeYears: 25};
+  const native = (typed) => {
+    const {electricityPriceEurPerKwh, penstockLengthM, penstockStricklerK, steelEurPerKg, discountRatePercent,
+           lifetimeYears, ...site} = typed;
+    return nativeCalc('penstock-study', [{
+      ...site, penstock: {penstockLengthM, penstockStricklerK}, costs: {steelEurPerKg},
+      finance: {electricityPriceEurPerKwh, discountRatePercent, lifetimeYears},
+      flowRecordName: 'river.csv', flowRecordText: RECORD}])[0];
+  };
+
+  test('draws the LCOE and the energy of every diameter, its two best marked, its table the native record', async () => {
+    const page = await openStudio(fragmentOf(inputs));
+    await dropRecord(page, 'river.csv', RECORD);
+    const record = native(inputs);
+    assertFiguresMatch(await shownFigures(page, 'penstock-study'), record, 'penstock study');
+    const chart = await page.$eval('#chart-diameters', (svg) => ({
+      marks: Object.fromEntries([...svg.querySelectorAll('.marker')].map((m) => [m.classList[1], Number(m.dataset.at)])),
+      lcoe: svg.querySelectorAll('circle.point.power').length,
+      energy: svg.querySelectorAll('circle.point.efficiency').length,
+      ticks: [...svg.querySelectorAll('[data-axis="x"]')].map((t) => Number(t.dataset.tick))}));
+    const {results} = record;
+    assert.deepEqual(chart.marks, {lcoe: results.lowestLcoeDiameterMm, npv: results.highestNpvDiameterMm});
+    const designed = results.diameters.filter((d) => !d.refusal);
+    assert.ok(designed.length < results.diameters.length, 'some diameters are refused');
+    assert.deepEqual([chart.lcoe, chart.energy], [designed.length, designed.length]);
+    // The diameter axis spans the diameters designed, not from 0.
+    assert.ok(chart.ticks[0] > 0 && chart.ticks[0] <= designed[0].penstockDiameterMm, String(chart.ticks));
+    assert.ok(chart.ticks.at(-1) >= designed.at(-1).penstockDiameterMm, String(chart.ticks));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('waits for the design to settle, and is not asked without a steel price', async () => {
+    const {steelEurPerKg, ...withoutSteel} = inputs;
+    const page = await openStudio(fragmentOf(withoutSteel));
+    await dropRecord(page, 'river.csv', RECORD);
+    assert.equal(await page.$('#figures section[data-record="penstock-study"]'), null);
+    await page.click('#plant-fields details[data-group="costs"] summary');
+    await page.focus('#plant-fields input[name="steelEurPerKg"]');
+    await typeKeys(page, String(steelEurPerKg));
+    assert.equal(await page.$('#chart-diameters'), null, 'asked while typing');
+    await page.waitForSelector('#chart-diameters', {timeout: 5000});
+    await page.close();
   });
 });

@@ -12,6 +12,7 @@
 #include "pictures/picture_io.hpp"
 #include "platform/base/cp437.hpp"
 #include "platform/files/data_files.hpp"
+#include "platform/printer/pdf/pdf_layout.hpp"
 #include "platform/printer/svg_drawing.hpp"
 #include "support/pdf_tools.hpp"
 #include "support/scratch_files.hpp"
@@ -106,11 +107,14 @@ TEST_F(Studio, CarriesTheSheetsReportLinesWhenAskedAndNoneForARefusal) {
   std::string printed = fileBytes(std::string(HYDRO_TEST_DIR) +
                                   "/dialogue/expected/report_no_penstock_divisor_2.prn");
   EXPECT_EQ(printedLines(report), printedLines(cp437ToUtf8(printed)));
+  // The page breaks the report where the printer does.
+  EXPECT_EQ(answer["reportLinesPerPage"], pdf::kLinesPerPage);
 
   nlohmann::json refused = parsed(studio.answer(
       change(turbineCase(R"({"grossHeadM": 90, "designFlowLps": 100})"), R"(, "sheet": true)")));
   EXPECT_TRUE(refused["turbine"].contains("refusal"));
   EXPECT_FALSE(refused.contains("report"));
+  EXPECT_FALSE(refused.contains("reportLinesPerPage"));
 }
 
 TEST_F(Studio, ExportsOneCaseAsTheCommandWritesIt) {

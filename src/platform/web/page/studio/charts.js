@@ -140,9 +140,10 @@ function extent(values) {
 // Curves over one horizontal axis: `series` [{mark, name, points: [{x, y}], right}] (a series
 // on the right axis when `right` is given), `x` and `left` and `right` the axes {title, log,
 // ticks}, `levels` [{at, text}] horizontal lines and `bands` [{from, to, text}] shaded spans
-// of the left axis. `details` is the figures' table behind the chart, if any.
+// of the left axis, `marks` [{at, mark, text}] vertical lines at places of the horizontal axis.
+// `details` is the figures' table behind the chart, if any.
 export function lineChart({id, title, widthPx, x, left, right, series, levels = [], bands = [],
-                           details, format}) {
+                           marks = [], details, format}) {
   const chart = frame(id, title, widthPx, Boolean(right));
   const all = (pick, onRight) => series.filter((s) => Boolean(s.right) === onRight)
       .flatMap((s) => s.points.map(pick));
@@ -170,6 +171,11 @@ export function lineChart({id, title, widthPx, x, left, right, series, levels = 
     chart.plot.append(svgElement('line', {class: 'level', x1: 0, x2: chart.plotWidth, y1: y, y2: y}));
     chart.plot.append(svgElement('text', {x: 4, y: Number(y) - 4, class: 'level-label'}, level.text));
   }
+  for (const mark of marks) {
+    const at = xAxis.at(mark.at).toFixed(1);
+    chart.plot.append(svgElement('line', {class: `marker ${mark.mark}`, 'data-at': mark.at,
+                                          x1: at, x2: at, y1: 0, y2: chart.plotHeight}));
+  }
   for (const s of series) {
     const axis = s.right ? rightAxis : leftAxis;
     const points = [...s.points].sort((a, b) => a.x - b.x);
@@ -180,9 +186,9 @@ export function lineChart({id, title, widthPx, x, left, right, series, levels = 
                                               r: 3.5, class: `point ${s.mark}`}));
     }
   }
-  const legend = series.length > 1 || levels.length || bands.length ?
+  const legend = series.length > 1 || levels.length || bands.length || marks.length ?
       legendOf([...series.map((s) => [s.mark, s.name]), ...levels.map((l) => ['level', l.text]),
-                ...bands.map((b) => ['band', b.text])]) : null;
+                ...bands.map((b) => ['band', b.text]), ...marks.map((m) => [m.mark, m.text])]) : null;
   return figure(chart.svg, details, legend);
 }
 

@@ -22,10 +22,17 @@ export function typedValue(text, language) {
   return Number.isFinite(number) ? number : text.trim();
 }
 
+// The plant's inputs, made from the core's fields: {key: kind}. A code goes as typed.
+export function plantKinds(form) {
+  const kinds = {};
+  for (const input of form.querySelectorAll('[data-plant-kind]')) kinds[input.name] = input.dataset.plantKind;
+  return kinds;
+}
+
 // The typed texts of the form, as the link keeps them.
 export function typedTexts(form) {
   const texts = {};
-  for (const key of NUMBER_INPUTS) {
+  for (const key of [...NUMBER_INPUTS, ...Object.keys(plantKinds(form))]) {
     const text = form.elements[key].value;
     if (text !== '') texts[key] = text;
   }
@@ -47,7 +54,9 @@ export function fragmentOf(texts, language, pinnedTexts) {
 // Sets the form from a fragment; its language (or null) and its pinned texts (or null).
 export function restoreFragment(form, fragment, languages) {
   const parameters = new URLSearchParams(fragment.replace(/^#/, ''));
-  for (const key of NUMBER_INPUTS) form.elements[key].value = parameters.get(key) ?? '';
+  for (const key of [...NUMBER_INPUTS, ...Object.keys(plantKinds(form))]) {
+    form.elements[key].value = parameters.get(key) ?? '';
+  }
   form.elements.dividedRunner.checked = parameters.get('dividedRunner') === 'true';
   const language = parameters.get('language');
   let pinned = null;
@@ -57,14 +66,18 @@ export function restoreFragment(form, fragment, languages) {
   return {language: languages.includes(language) ? language : null, pinned};
 }
 
-// Typed texts as values, as formValues makes them of the form.
-export function valuesOf(texts, language) {
+// Typed texts as values, as formValues makes them of the form (`kinds` the plant's inputs).
+export function valuesOf(texts, language, kinds = {}) {
   const values = {};
   for (const [key, text] of Object.entries(texts)) {
     if (key === 'dividedRunner') {
       if (text === 'true') values.dividedRunner = true;
-    } else if (NUMBER_INPUTS.includes(key) && text.trim() !== '') {
+    } else if (text.trim() === '') {
+      continue;
+    } else if (NUMBER_INPUTS.includes(key) || ['number', 'wholeNumber'].includes(kinds[key])) {
       values[key] = typedValue(text, language);
+    } else if (key in kinds) {
+      values[key] = text.trim();
     }
   }
   return values;
@@ -72,5 +85,5 @@ export function valuesOf(texts, language) {
 
 // The form's values: {key: number | text | true}, empty inputs left out.
 export function formValues(form, language) {
-  return valuesOf(typedTexts(form), language);
+  return valuesOf(typedTexts(form), language, plantKinds(form));
 }

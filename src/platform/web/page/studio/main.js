@@ -5,7 +5,7 @@ import {barChart, lineChart, roundTicks} from './charts.js';
 import {comparisonOf} from './compare.js';
 import {openCore} from './core.js';
 import {element, figureCell, labelOf, listDetails, listTable, recordBlock, recordTable, scalarTable, shown, shownNumber, titleOf, unitOf} from './figures.js';
-import {ENERGY_OPTIONS, formValues, fragmentOf, restoreFragment, typedTexts, valuesOf} from './inputs.js';
+import {ENERGY_OPTIONS, formValues, fragmentOf, plantKinds, restoreFragment, typedTexts, valuesOf} from './inputs.js';
 import {valueAt} from './record_path.js';
 import {sampleRecord} from './sample_record.js';
 import {LANGUAGES, TEXTS} from './texts.js';
@@ -35,8 +35,22 @@ const CALCULATIONS = [
   {name: 'turbine', title: 'design'},
   {name: 'energy', title: 'energy', needsRecord: true},
   {name: 'width-study', title: 'widthStudy', needsRecord: true},
+  {name: 'plant', title: 'plant', needsRecord: true, needsPlant: true},
+  {name: 'penstock-study', title: 'penstockStudy', needsRecord: true, needsPenstockStudy: true},
 ];
-const ENERGY_PART = ['energy', 'width-study'];
+const ENERGY_PART = ['energy', 'width-study', 'plant', 'penstock-study'];
+// The studies, many designs over the record each, are asked once the design settles.
+const SETTLED_STUDIES = ['width-study', 'penstock-study'];
+// What the penstock study needs beside the record: the pipe and its steel's price.
+const PENSTOCK_STUDY_INPUTS = ['penstockLengthM', 'penstockStricklerK', 'steelEurPerKg'];
+// The plant's parts, each a folded section of its inputs, in the order of the plant's case.
+const PLANT_GROUPS = ['channel', 'line', 'costs', 'finance'];
+// The plant's figures in the order its section shows them; its parts' own records follow.
+const PLANT_FIGURES = [
+  'installedKw', 'forebayHeadM', 'generatedEnergyKwh', 'lineLossesKwh', 'deliveredEnergyKwh',
+  'p90DeliveredEnergyKwh', 'lineLossesAtInstalledKw', 'capitalCostEur', 'annualOmEur', 'lcoeEurPerKwh',
+  'npvEur', 'irrPercent', 'simplePaybackYears', 'discountedPaybackYears',
+];
 
 // The design's figures as the screens show them, and those only a designer of the turbine
 // reads, behind a disclosure.
@@ -54,7 +68,7 @@ const SUMMARY = [
   ['turbine', 'modelName', 'modelName'], ['turbine', 'partLoadRows.0.electricKw', 'ratedPowerKw'],
   ['turbine', 'turbineFlowLps', 'turbineFlowLps'], ['turbine', 'runnerSpeedRpm', 'runnerSpeedRpm'],
   ['turbine', 'turbinePriceEur', 'turbinePriceEur'],
-  ['energy', 'meanAnnualEnergyKwh', 'meanAnnualEnergyKwh'],
+  ['energy', 'meanAnnualEnergyKwh', 'meanAnnualEnergyKwh'], ['plant', 'lcoeEurPerKwh', 'lcoeEurPerKwh'],
 ];
 // The figures the comparison holds of each calculation.
 const COMPARED = {
@@ -62,10 +76,13 @@ const COMPARED = {
   'energy': ['meanAnnualEnergyKwh', 'capacityFactor', 'fullLoadHours', 'runningSharePercent',
              'turbinedVolumeSharePercent', 'eurPerAnnualKwh', 'yearlyRevenueEur', 'turbinePaybackYears'],
   'width-study': ['lowestPricePerKwhWidthCm', 'mostEnergyWidthCm'],
+  'plant': PLANT_FIGURES,
+  'penstock-study': ['lowestLcoeDiameterMm', 'highestNpvDiameterMm'],
 };
 // A design is settled when its inputs stay unchanged this long (or when the field is left).
 const SETTLE_MS = 600;
-const SHEET_LINES_PER_PAGE = 66;
+// The low end of a range that takes any value above 0: the smallest single above it.
+const ABOVE_ZERO = 1.401298464324817e-45;
 const WIDTH_LABELS_EVERY_CM = [5, 10];
 const NARROWEST_CHART_PX = 280, WIDEST_CHART_PX = 680;
 
@@ -80,14 +97,22 @@ function studio(core) {
     pinned: null,      // {texts, answer}
     fields: {},        // by calculation: its input fields as the core describes them
     quiet: false,      // while typing: refusals wait for a pause
+    plantAsked: false, // with a record and any of the plant's parts given
+    penstockStudyAsked: false, // with a record, the penstock's length and roughness and a steel price
     chartWidthPx: WIDEST_CHART_PX,
   };
   let settleTimer = 0;
-  for (const name of ['turbine', 'energy', 'width-study', 'penstock']) {
+  for (const name of ['turbine', 'energy', 'width-study', 'penstock', 'plant', 'penstock-study']) {
     state.fields[name] = core.answer({fields: name}).fields || [];
   }
 
   const t = () => TEXTS[state.language];
+  // The plant's inputs that the form has nowhere else (the electricity price is the energy's),
+  // and the penstock study's steel price among the costs.
+  const plantFields = [...state.fields.plant, ...state.fields['penstock-study']].filter(
+      (field, i, all) => PLANT_GROUPS.includes(field.group) && !form.elements[field.key] &&
+                         all.findIndex((f) => f.key === field.key) === i);
+  const plantKeys = new Set(state.fields.plant.filter((f) => plantFields.includes(f)).map((f) => f.key));
   const context = () => ({texts: t(), words: state.words, language: state.language});
 
   // --- the request ------------------------------------------------------------------------
@@ -127,10 +152,21 @@ function studio(core) {
   // its last record and is not asked again.
   const lastCases = new Map();  // by calculation: {key, record}
 
+  // The plant is asked once any of its parts' inputs is given.
+  function plantGiven(values) {
+    return [...plantKeys].some((key) => key in values);
+  }
+
+  function penstockStudyGiven(values) {
+    return PENSTOCK_STUDY_INPUTS.every((key) => key in values);
+  }
+
   // The width study, a hundred designs over the record, waits for the design to settle.
   function ask(values, withStudy) {
     const names = ['turbine'];
     if (withRecord()) names.push('energy', 'width-study');
+    if (withRecord() && plantGiven(values)) names.push('plant');
+    if (withRecord() && penstockStudyGiven(values)) names.push('penstock-study');
     if (PENSTOCK_INPUTS.every((key) => typeof values[key] === 'number')) names.push('penstock');
     const request = changeRequest(values, names, {drawings: true});
     const keys = new Map(names.map((name) => [name, JSON.stringify([request.language, request.record ?? null,
@@ -140,7 +176,7 @@ function studio(core) {
     for (const name of names.filter((n) => n !== 'turbine')) {
       if (lastCases.get(name)?.key === keys.get(name)) {
         kept[name] = lastCases.get(name).record;
-      } else if (name === 'width-study' && !withStudy) {
+      } else if (SETTLED_STUDIES.includes(name) && !withStudy) {
         state.studyPending = true;
       } else {
         continue;
@@ -158,6 +194,38 @@ function studio(core) {
     }
   }
 
+  // --- the plant's inputs -----------------------------------------------------------------
+  // Each part a folded section, its fields as the core describes them.
+  function makePlantInputs() {
+    const place = document.getElementById('plant-fields');
+    for (const group of PLANT_GROUPS) {
+      const part = element('details', {class: 'plant-part', 'data-group': group});
+      part.append(element('summary', {id: `part-${group}`, 'data-text': group}, t()[group]));
+      for (const field of plantFields.filter((f) => f.group === group)) {
+        const box = element('div', {class: 'field', 'data-field': field.key});
+        const entry = element('span', {class: 'entry'});
+        entry.append(element('input', {id: `in-${field.key}`, name: field.key, type: 'text', autocomplete: 'off',
+                                       inputmode: field.kind === 'number' ? 'decimal' : 'text',
+                                       'data-plant-kind': field.kind,
+                                       'aria-describedby': `range-${field.key} refusal-${field.key}`}),
+                     element('span', {class: 'unit', id: `unit-${field.key}`}));
+        box.append(element('label', {for: `in-${field.key}`, id: `label-${field.key}`}), entry,
+                   element('span', {class: 'range', id: `range-${field.key}`}),
+                   element('span', {class: 'refusal', id: `refusal-${field.key}`}));
+        part.append(box);
+      }
+      place.append(part);
+    }
+  }
+
+  // The plant's inputs in the core's words of the language.
+  function labelPlantInputs() {
+    for (const field of plantFields) {
+      document.getElementById(`label-${field.key}`).textContent = labelOf(state.words, field.key, 'inputs');
+      document.getElementById(`unit-${field.key}`).textContent = unitOf(state.words, field.key, 'inputs');
+    }
+  }
+
   // --- labels -----------------------------------------------------------------------------
   function applyTexts() {
     document.documentElement.lang = state.language;
@@ -170,6 +238,7 @@ function studio(core) {
       place.setAttribute('aria-label', t()[place.dataset.label]);
     }
     state.words = core.answer({labels: state.language});
+    labelPlantInputs();
     document.getElementById('record-name').textContent = state.record ? state.record.name : t().noRecord;
     showRanges();
   }
@@ -177,12 +246,14 @@ function studio(core) {
   // Beside each input, the range the core accepts, as the core gives it.
   function showRanges() {
     const number = (value) => shownNumber(value, state.language);
-    for (const name of ['turbine', 'energy']) {
+    for (const name of ['turbine', 'energy', 'plant']) {
       for (const field of state.fields[name]) {
         const place = document.getElementById(`range-${field.key}`);
         if (!place || place.dataset.from && place.dataset.from !== name) continue;
         place.dataset.from = name;
-        if ('low' in field && 'high' in field) {
+        if (field.low === ABOVE_ZERO && 'high' in field) {
+          place.textContent = t().aboveRange.replace('{min}', number(0)).replace('{max}', number(field.high));
+        } else if ('low' in field && 'high' in field) {
           place.textContent = t().range.replace('{min}', number(field.low)).replace('{max}', number(field.high));
         } else if ('high' in field) {
           place.textContent = t().upTo.replace('{max}', number(field.high));
@@ -229,7 +300,7 @@ function studio(core) {
       return;
     }
     // The penstock is asked for its advised diameters alone: its refusals are the design's.
-    for (const name of ['turbine', 'energy', 'width-study']) {
+    for (const name of ['turbine', 'energy', 'width-study', 'plant', 'penstock-study']) {
       const record = answer[name];
       if (record && !record.results) showRefusal(record);
     }
@@ -471,13 +542,93 @@ function studio(core) {
     return made;
   }
 
-  const SECTION_MAKERS = {'turbine': designSection, 'energy': energySection, 'width-study': studySection};
+  // The plant's cumulative discounted cash by year, as its record gives it.
+  function cashChart(record) {
+    const ctx = context();
+    const {words} = ctx;
+    const cash = record.results.cumulativeDiscountedCashEur;
+    return lineChart({
+      id: 'chart-cash', title: labelOf(words, 'cumulativeDiscountedCashEur'), widthPx: state.chartWidthPx, format: chartFormat,
+      x: {title: titleOf(words, 'lifetimeYears', 'inputs')},
+      // The cash's words carry no unit; its amounts' do.
+      left: {title: `${labelOf(words, 'cumulativeDiscountedCashEur')} (${unitOf(words, 'eur')})`},
+      series: [{mark: 'power', name: labelOf(words, 'cumulativeDiscountedCashEur'),
+                points: cash.map((c) => ({x: c.year, y: c.eur}))}],
+      details: listDetails(ctx, cash, 'cumulativeDiscountedCashEur'),
+    });
+  }
+
+  function plantSection(calculation, record) {
+    const ctx = context();
+    const made = sectionOf(calculation);
+    const results = record.results;
+    made.append(scalarTable(ctx, results, '', PLANT_FIGURES));
+    if (results.costItems?.length) made.append(listTable(ctx, results.costItems, 'costItems', labelOf(ctx.words, 'costItems')));
+    for (const key of ['warnings', 'missing']) {
+      if (results[key]?.length) made.append(listTable(ctx, results[key], key, labelOf(ctx.words, key)));
+    }
+    if (results.cumulativeDiscountedCashEur?.length) made.append(cashChart(record));
+    const parts = element('details', {class: 'internal'});
+    parts.append(element('summary', {}, t().internal));
+    for (const key of ['channel', 'penstock', 'line']) {
+      if (results[key]) parts.append(recordBlock(ctx, results[key], key, key));
+    }
+    if (parts.childElementCount > 1) made.append(parts);
+    return made;
+  }
+
+  // The penstock study's chart: the LCOE and the delivered energy of each diameter the core
+  // could design, the lowest-LCOE and highest-NPV diameters marked.
+  function diameterChart(record) {
+    const ctx = context();
+    const {words} = ctx;
+    const results = record.results;
+    const designed = results.diameters.filter((d) => !d.refusal);
+    if (!designed.length) return null;
+    const unit = unitOf(words, 'penstockDiameterMm', 'inputs');
+    const diameter = (key) => `${labelOf(words, key)}: ${shown(results[key], key, state.language)} ${unit}`;
+    const marks = [['lcoe', 'lowestLcoeDiameterMm'], ['npv', 'highestNpvDiameterMm']]
+        .filter(([, key]) => Number.isFinite(results[key]))
+        .map(([mark, key]) => ({mark, at: results[key], text: diameter(key)}));
+    const at = designed.map((d) => d.penstockDiameterMm);
+    return lineChart({
+      id: 'chart-diameters', title: `${labelOf(words, 'lcoeEurPerKwh')} · ${labelOf(words, 'diameters')}`,
+      widthPx: state.chartWidthPx, format: chartFormat,
+      x: {title: titleOf(words, 'penstockDiameterMm', 'inputs'), ticks: roundTicks(Math.min(...at), Math.max(...at))},
+      left: {title: titleOf(words, 'lcoeEurPerKwh')}, right: {title: titleOf(words, 'deliveredEnergyKwh')},
+      series: [
+        {mark: 'power', name: labelOf(words, 'lcoeEurPerKwh'),
+         points: designed.filter((d) => Number.isFinite(d.lcoeEurPerKwh))
+             .map((d) => ({x: d.penstockDiameterMm, y: d.lcoeEurPerKwh}))},
+        {mark: 'efficiency', name: labelOf(words, 'deliveredEnergyKwh'), right: true,
+         points: designed.map((d) => ({x: d.penstockDiameterMm, y: d.deliveredEnergyKwh}))},
+      ],
+      marks,
+      details: listDetails(ctx, results.diameters, 'diameters'),
+    });
+  }
+
+  function penstockStudySection(calculation, record) {
+    const ctx = context();
+    const made = sectionOf(calculation);
+    const results = record.results;
+    made.append(scalarTable(ctx, results, ''));
+    const chart = Array.isArray(results.diameters) && diameterChart(record);
+    if (chart) made.append(chart);
+    else if (Array.isArray(results.diameters)) made.append(listDetails(ctx, results.diameters, 'diameters'));
+    return made;
+  }
+
+  const SECTION_MAKERS = {'turbine': designSection, 'energy': energySection, 'width-study': studySection,
+                          'plant': plantSection, 'penstock-study': penstockStudySection};
 
   // What each calculation shows: its current record, else the last one settled, dimmed.
   function shownRecords() {
     const shownNow = {};
     for (const calculation of CALCULATIONS) {
       if (calculation.needsRecord && !state.record) continue;
+      if (calculation.needsPlant && !state.plantAsked) continue;
+      if (calculation.needsPenstockStudy && !state.penstockStudyAsked) continue;
       const current = state.answer?.[calculation.name];
       if (current?.results) {
         shownNow[calculation.name] = {record: current, extras: state.answer, stale: false};
@@ -607,6 +758,8 @@ function studio(core) {
     if (!state.record) {
       for (const name of ENERGY_PART) delete state.settled[name];
     }
+    if (!state.plantAsked) delete state.settled.plant;
+    if (!state.penstockStudyAsked) delete state.settled['penstock-study'];
     showRefusals();
   }
 
@@ -616,7 +769,7 @@ function studio(core) {
     const design = shownNow.turbine;
     if (!('grossHeadM' in values) || !('designFlowLps' in values)) return {text: t().noResults};
     if (!design || design.stale) return {text: t().stale};
-    const refused = (name) => shownNow[name]?.stale && !(name === 'width-study' && state.studyPending);
+    const refused = (name) => shownNow[name]?.stale && !(SETTLED_STUDIES.includes(name) && state.studyPending);
     if (ENERGY_PART.some(refused) || state.recordError) {
       return {text: t().energyStale};
     }
@@ -630,6 +783,8 @@ function studio(core) {
   function update(withStudy = false) {
     const values = formValues(form, state.language);
     const hasSite = 'grossHeadM' in values && 'designFlowLps' in values;
+    state.plantAsked = withRecord() && plantGiven(values);
+    state.penstockStudyAsked = withRecord() && penstockStudyGiven(values);
     state.answer = hasSite ? ask(values, withStudy) : null;
     const shownNow = shownRecords();
     const {text, design} = statusOf(shownNow, values);
@@ -705,17 +860,18 @@ function studio(core) {
   }
 
   // --- print ------------------------------------------------------------------------------
-  // The design sheet as the PDF sheet has it: the report's lines in pages of 66, the drawings on
-  // a page of their own, then the performance: the part-load curve and, with a record, the
-  // energy inputs and figures. The width study is a study of other designs and stays on the
-  // screen.
+  // The design sheet as the PDF sheet has it: the report's lines in pages as the printer breaks
+  // them (the core says how many lines a page holds), the drawings on a page of their own, then
+  // the performance: the part-load curve and, with a record, the energy inputs and figures. The
+  // width study is a study of other designs and stays on the screen.
   function reportPages(design) {
     if (!design) return [];
     const answer = core.answer({language: state.language, cases: {turbine: design.record.inputs}, sheet: true});
     const lines = answer.report || [];
+    const perPage = answer.reportLinesPerPage;
     const pages = [];
-    for (let first = 0; first < lines.length; first += SHEET_LINES_PER_PAGE) {
-      pages.push(element('pre', {class: 'report-page'}, lines.slice(first, first + SHEET_LINES_PER_PAGE).join('\n')));
+    for (let first = 0; first < lines.length; first += perPage) {
+      pages.push(element('pre', {class: 'report-page'}, lines.slice(first, first + perPage).join('\n')));
     }
     return pages;
   }
@@ -840,6 +996,7 @@ function studio(core) {
     if (measureCharts()) update(true);
   });
 
+  makePlantInputs();
   measureCharts();
   restore();
   change({settle: true});
