@@ -30,7 +30,8 @@ std::size_t cellCount(const std::string& line) {
   MemorySource bytes(line);
   CsvReader reader(bytes);
   CsvRecord record;
-  if (!reader.next(record) || !record.fault.empty()) fail("a written CSV line does not read back");
+  if (!reader.next(record) || record.fault != CsvFault::None)
+    fail("a written CSV line does not read back");
   return record.cells.size();
 }
 

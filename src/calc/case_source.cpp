@@ -12,29 +12,39 @@ namespace {
 
 using W = InEachLanguage;
 
-constexpr const char* kNoCase = "the input holds no case";
-
-// The one case of an input that holds none, which says so.
-void noCase(RawCase& rawCase) {
-  rawCase = RawCase{};
-  rawCase.fault = kNoCase;
+// Said after a fault whose line had no end within reach.
+std::string inputEndsThere(Language language) {
+  static const W kEnds{" ; rien n'est lu après", "; nothing after it is read",
+                       "; no se lee nada después"};
+  return kEnds.in(language);
 }
 
-// Why a text is not JSON, as the JSON reader says it, without its exception's name and the
-// line of a text of one line, and with at most an excerpt of the token it stopped at.
-std::string jsonParseError(const nlohmann::json::exception& error) {
-  std::string text = error.what();
-  if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != text.npos)
-    text.erase(0, close + 2);
-  const std::string_view firstLine = "at line 1, column ";
-  if (auto at = text.find(firstLine); at != std::string::npos)
-    text.replace(at, firstLine.size(), "at column ");
-  const std::string_view lastRead = "; last read: '";
-  if (auto at = text.find(lastRead); at != std::string::npos && text.back() == '\'') {
-    std::size_t token = at + lastRead.size();
-    text = text.substr(0, token) + textExcerpt(text.substr(token, text.size() - 1 - token)) + "'";
-  }
-  return text;
+// The one case of an input that holds none, which says so.
+void noCase(RawCase& rawCase, Language language) {
+  rawCase = RawCase{};
+  rawCase.fault = noCaseText(language);
+}
+
+// Where the JSON reader stopped in `text`, and the token it stopped at (none at the end of the
+// text), as it was read up to the byte that stopped it.
+void noteNotJson(const nlohmann::json::parse_error& error, std::string_view text,
+                 JsonReading& reading) {
+  // `byte` counts the bytes read, the end of the text as one more.
+  const std::size_t at = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
+  const std::string_view before = text.substr(0, at);
+  const std::size_t lineStart =
+      before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  reading.notJsonLine = 1 + static_cast<long>(std::count(before.begin(), before.end(), '\n'));
+  reading.notJsonColumn = static_cast<long>(at - lineStart + 1);
+  if (std::string_view(error.what()).find("unexpected end of input") != std::string_view::npos)
+    return;
+  // The token read up to the byte it stopped at, from after the last blank or sign before it.
+  const std::size_t end = std::min(at + 1, text.size());
+  std::size_t start = end == 0 ? 0 : end - 1;
+  while (start > 0 &&
+         std::string_view(" \t\r\n,:[{").find(text[start - 1]) == std::string_view::npos)
+    --start;
+  reading.notJsonToken = textExcerpt(std::string(text.substr(start, end - start)));
 }
 
 // Thrown by the reader's callback at a value that nests too deep, before it is read further.
@@ -83,9 +93,12 @@ JsonReading readJson(std::string_view text) {
   };
   try {
     reading.value = nlohmann::json::parse(text, notice);
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const nlohmann::json::parse_error& e) {
     reading = JsonReading{};
-    reading.notJsonReason = jsonParseError(e);
+    noteNotJson(e, text, reading);
+  } catch (const nlohmann::json::exception&) {
+    reading = JsonReading{};
+    reading.notJsonLine = 1;
   } catch (const NestedTooDeep&) {
     reading = JsonReading{};
     reading.tooDeep = true;
@@ -95,7 +108,15 @@ JsonReading readJson(std::string_view text) {
 }
 
 std::string jsonFaultIn(const JsonReading& reading, Language language) {
-  static const W kNotJson{"n'est pas du JSON : {v}", "not JSON: {v}", "no es JSON: {v}"};
+  static const W kNotJson{"n'est pas du JSON : {where}, {what}", "not JSON: {where}, {what}",
+                          "no es JSON: {where}, {what}"};
+  static const W kColumn{"à la colonne {c}", "at column {c}", "en la columna {c}"};
+  static const W kLineColumn{"à la ligne {l}, colonne {c}", "at line {l}, column {c}",
+                             "en la línea {l}, columna {c}"};
+  static const W kToken{"« {t} » n'est pas attendu", "'{t}' is not expected", "«{t}» no se espera"};
+  static const W kEnded{"le texte s'arrête avant d'être complet",
+                        "the text ends before it is whole",
+                        "el texto termina antes de estar completo"};
   static const W kTooDeep{
       "trop imbriqué : tableaux et objets les uns dans les autres vont au plus à {v} niveaux",
       "nested too deep: arrays and objects within each other go {v} levels deep at most",
@@ -103,11 +124,58 @@ std::string jsonFaultIn(const JsonReading& reading, Language language) {
       "máximo"};
   if (reading.tooDeep)
     return withFigures(kTooDeep.in(language), {{"v", std::to_string(kCalcInputNestingLimit)}});
-  if (reading.notJsonReason.empty()) return {};
-  return withFigures(kNotJson.in(language), {{"v", reading.notJsonReason}});
+  if (reading.notJsonLine == 0) return {};
+  const std::string column = std::to_string(reading.notJsonColumn);
+  const std::string where =
+      reading.notJsonLine == 1
+          ? withFigures(kColumn.in(language), {{"c", column}})
+          : withFigures(kLineColumn.in(language),
+                        {{"l", std::to_string(reading.notJsonLine)}, {"c", column}});
+  const std::string what = reading.notJsonToken.empty()
+                               ? std::string(kEnded.in(language))
+                               : withFigures(kToken.in(language), {{"t", reading.notJsonToken}});
+  return withFigures(kNotJson.in(language), {{"where", where}, {"what", what}});
+}
+
+std::string noCaseText(Language language, bool headerOnly) {
+  static const W kNone{"l'entrée ne contient aucun cas", "the input holds no case",
+                       "la entrada no contiene ningún caso"};
+  static const W kHeaderOnly{"l'entrée ne contient aucun cas, seulement son en-tête",
+                             "the input holds no case, only its header",
+                             "la entrada no contiene ningún caso, solo su cabecera"};
+  return (headerOnly ? kHeaderOnly : kNone).in(language);
 }
 
 namespace {
+
+// Why a CSV record could not be read, in the language.
+std::string csvFaultIn(const CsvRecord& record, Language language) {
+  static const W kQuoteNotClosed{
+      "une cellule entre guillemets n'est pas fermée avant la fin de l'entrée",
+      "a quoted cell is not closed before the end of the input",
+      "una celda entre comillas no se cierra antes del final de la entrada"};
+  static const W kTextAfterQuote{"du texte suit le guillemet qui ferme une cellule",
+                                 "text follows the closing quote of a cell",
+                                 "hay texto tras la comilla que cierra una celda"};
+  static const W kTooLong{"l'enregistrement dépasse 1 Mio", "the record is longer than 1 MiB",
+                          "el registro supera 1 MiB"};
+  std::string text;
+  switch (record.fault) {
+    case CsvFault::None:
+      return {};
+    case CsvFault::QuoteNotClosed:
+      text = kQuoteNotClosed.in(language);
+      break;
+    case CsvFault::TextAfterQuote:
+      text = kTextAfterQuote.in(language);
+      break;
+    case CsvFault::TooLong:
+      text = kTooLong.in(language);
+      break;
+  }
+  if (record.inputEndsHere) text += inputEndsThere(language);
+  return text;
+}
 
 // A row whose cells do not match its header's, in the language.
 std::string cellCountFault(std::size_t rowCells, std::size_t headerCells, Language language) {
@@ -136,7 +204,7 @@ class JsonLinesSource : public CaseSource {
       if (!readLine(line)) {
         if (given_) return false;
         given_ = true;
-        noCase(rawCase);
+        noCase(rawCase, language_);
         return true;
       }
       if (!blank(line) || tooLong_) break;
@@ -147,11 +215,10 @@ class JsonLinesSource : public CaseSource {
     if (tooLong_) {
       static const W kTooLong{"la ligne dépasse 1 Mio", "the line is longer than 1 MiB",
                               "la línea supera 1 MiB"};
-      static const W kEnds{" ; rien n'est lu après elle", kInputEndsThere,
-                           "; no se lee nada después"};
-      rawCase.fault = onLine(
-          lineNumber_, std::string(kTooLong.in(language_)) + (endless_ ? kEnds.in(language_) : ""),
-          language_);
+      rawCase.fault =
+          onLine(lineNumber_,
+                 std::string(kTooLong.in(language_)) + (endless_ ? inputEndsThere(language_) : ""),
+                 language_);
       return true;
     }
     JsonReading reading = readJson(line);
@@ -214,20 +281,20 @@ class CsvSource : public CaseSource {
   bool next(RawCase& rawCase) override {
     if (headerFault_) return false;
     readHeader();
-    if (!headerRead_.fault.empty()) {
+    if (headerRead_.fault != CsvFault::None) {
       // Without its header no row can be read: one case says so, and the batch ends.
       rawCase = RawCase{};
       rawCase.line = headerRead_.firstLine;
       static const W kHeader{"l'en-tête ne peut être lu : ", "the header cannot be read: ",
                              "la cabecera no se puede leer: "};
-      rawCase.fault =
-          onLine(headerRead_.firstLine, kHeader.in(language_) + headerRead_.fault, language_);
+      rawCase.fault = onLine(headerRead_.firstLine,
+                             kHeader.in(language_) + csvFaultIn(headerRead_, language_), language_);
       headerFault_ = true;
       return true;
     }
     if (!header_) {
       headerFault_ = true;
-      noCase(rawCase);
+      noCase(rawCase, language_);
       return true;
     }
     if (!reader_.next(row_)) {
@@ -243,8 +310,8 @@ class CsvSource : public CaseSource {
     rowsRead_ = true;
     rawCase = RawCase{};
     rawCase.line = row_.firstLine;
-    if (!row_.fault.empty()) {
-      rawCase.fault = onLine(row_.firstLine, row_.fault, language_);
+    if (row_.fault != CsvFault::None) {
+      rawCase.fault = onLine(row_.firstLine, csvFaultIn(row_, language_), language_);
     } else if (row_.cells.size() != header_->size()) {
       rawCase.fault = onLine(
           row_.firstLine, cellCountFault(row_.cells.size(), header_->size(), language_), language_);
@@ -264,7 +331,7 @@ class CsvSource : public CaseSource {
   void readHeader() {
     if (headerTried_) return;
     headerTried_ = true;
-    if (!reader_.next(headerRead_) || !headerRead_.fault.empty()) return;
+    if (!reader_.next(headerRead_) || headerRead_.fault != CsvFault::None) return;
     std::vector<std::string>& cells = headerRead_.cells;
     if (!cells.empty() && cells[0].rfind(kByteOrderMark, 0) == 0)
       cells[0].erase(0, kByteOrderMark.size());

@@ -40,8 +40,9 @@ struct RawCase {
   bool headerOnly = false;
 };
 
-// What the case of a header that no row follows says once its keys are found good.
-inline constexpr const char* kNoCaseAfterHeader = "the input holds no case, only its header";
+// What an input that holds no case says; `headerOnly`: a CSV header that no row follows,
+// once its keys are found good.
+std::string noCaseText(Language language, bool headerOnly = false);
 
 class CaseSource {
  public:
@@ -63,8 +64,11 @@ struct JsonReading {
   nlohmann::json value;
   std::optional<std::string> repeatedKey;
   std::string fault;  // "" when it was read; in English
-  // The same in a language: the reader's own reason as it gives it.
-  std::string notJsonReason;
+  // Where the reader stopped (a column, or a line and column in a text of several lines) and
+  // the token it stopped at, as an excerpt ("" at the end of the text).
+  long notJsonLine = 0;  // 0: the text is JSON
+  long notJsonColumn = 0;
+  std::string notJsonToken;
   bool tooDeep = false;
 };
 JsonReading readJson(std::string_view text);

@@ -5,8 +5,6 @@ namespace {
 
 constexpr int kEnd = ByteSource::kEnd;
 
-const char* const kTooLong = "the record is longer than 1 MiB";
-
 }  // namespace
 
 int CsvReader::peek() {
@@ -40,16 +38,16 @@ void CsvReader::skipLine() {
 }
 
 CsvReader::CellEnd CsvReader::readQuotedCell(std::string& cell, std::size_t& bytes,
-                                             std::string& fault) {
+                                             CsvFault& fault) {
   get();  // the opening quote
   for (;;) {
     int c = get();
     if (c == kEnd) {
-      fault = "a quoted cell is not closed before the end of the input";
+      fault = CsvFault::QuoteNotClosed;
       return CellEnd::Fault;
     }
     if (++bytes > kLongestRecordBytes) {
-      fault = kTooLong;
+      fault = CsvFault::TooLong;
       skipLine();
       return CellEnd::Fault;
     }
@@ -69,7 +67,7 @@ CsvReader::CellEnd CsvReader::readQuotedCell(std::string& cell, std::size_t& byt
         takeLineEnd(get());
         return CellEnd::Record;
       }
-      fault = "text follows the closing quote of a cell";
+      fault = CsvFault::TextAfterQuote;
       skipLine();
       return CellEnd::Fault;
     }
@@ -81,7 +79,7 @@ CsvReader::CellEnd CsvReader::readQuotedCell(std::string& cell, std::size_t& byt
 }
 
 CsvReader::CellEnd CsvReader::readPlainCell(std::string& cell, std::size_t& bytes,
-                                            std::string& fault) {
+                                            CsvFault& fault) {
   for (;;) {
     int c = get();
     if (c == kEnd) return CellEnd::Record;
@@ -92,7 +90,7 @@ CsvReader::CellEnd CsvReader::readPlainCell(std::string& cell, std::size_t& byte
     }
     cell += static_cast<char>(c);
     if (++bytes > kLongestRecordBytes) {
-      fault = kTooLong;
+      fault = CsvFault::TooLong;
       skipLine();
       return CellEnd::Fault;
     }
@@ -101,7 +99,8 @@ CsvReader::CellEnd CsvReader::readPlainCell(std::string& cell, std::size_t& byte
 
 bool CsvReader::next(CsvRecord& record) {
   record.cells.clear();
-  record.fault.clear();
+  record.fault = CsvFault::None;
+  record.inputEndsHere = false;
   if (endless_) return false;
   // Empty lines hold no record.
   for (int c = peek(); c == '\n' || c == '\r'; c = peek()) takeLineEnd(get());
@@ -113,7 +112,7 @@ bool CsvReader::next(CsvRecord& record) {
     CellEnd end = peek() == '"' ? readQuotedCell(cell, bytes, record.fault)
                                 : readPlainCell(cell, bytes, record.fault);
     if (end == CellEnd::Comma) continue;
-    if (endless_) record.fault += kInputEndsThere;
+    record.inputEndsHere = endless_;
     return true;
   }
 }

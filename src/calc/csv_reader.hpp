@@ -15,12 +15,15 @@ namespace hydro::calc {
 // that does not come within as many bytes again ends the input there (endless input such as
 // /dev/zero is not read for ever).
 inline constexpr std::size_t kLongestRecordBytes = kCalcInputRecordLimitBytes;
-inline constexpr const char* kInputEndsThere = "; nothing after it is read";
+
+// Why a record could not be read; the words are the case source's, in the run's language.
+enum class CsvFault { None, QuoteNotClosed, TextAfterQuote, TooLong };
 
 struct CsvRecord {
   std::vector<std::string> cells;
   long firstLine = 0;
-  std::string fault;  // why the record could not be read ("" when it was)
+  CsvFault fault = CsvFault::None;
+  bool inputEndsHere = false;  // the faulty record's line had no end within reach
 };
 
 class CsvReader {
@@ -33,8 +36,8 @@ class CsvReader {
  private:
   enum class CellEnd { Comma, Record, Fault };
 
-  CellEnd readQuotedCell(std::string& cell, std::size_t& bytes, std::string& fault);
-  CellEnd readPlainCell(std::string& cell, std::size_t& bytes, std::string& fault);
+  CellEnd readQuotedCell(std::string& cell, std::size_t& bytes, CsvFault& fault);
+  CellEnd readPlainCell(std::string& cell, std::size_t& bytes, CsvFault& fault);
   // Reads to the end of the current line, counting it; no further than kLongestRecordBytes.
   void skipLine();
   // Takes the line end (LF, CR or CR LF) at the reader's position, counting it.

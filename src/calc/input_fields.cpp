@@ -173,8 +173,8 @@ class Checker {
     if (rawCase_.repeatedKey) return errorOf(*rawCase_.repeatedKey, {FieldFault::GivenTwice});
     std::optional<CaseError> error = rawCase_.object ? readObject() : readTexts();
     if (!error && rawCase_.headerOnly)
-      error = CaseError{std::nullopt,
-                        "line " + std::to_string(rawCase_.line) + ": " + kNoCaseAfterHeader};
+      error = CaseError{std::nullopt, onLine(rawCase_.line, noCaseText(words_.language(), true),
+                                             words_.language())};
     if (!error) error = findMissing();
     if (error) return *error;
     for (const InputField& f : fields_)

@@ -85,7 +85,7 @@ TEST(CalcCommand, EachKindOfBadInputGetsItsErrorRecordAndTheOtherCasesAreCompute
       R"({"case":3,"error":{"field":"weirWidthM","message":"line 3: \"weirWidthM\" is not a key of this calculation"}})",
       R"({"case":4,"error":{"field":"weirCrestLengthM","message":"line 4: Crest length L (m): \"wide\" is a text, not a number"}})",
       R"({"case":5,"error":{"field":"weirCrestLengthM","message":"line 5: Crest length L (m): 15.5 is not within 0.2 to 15"}})",
-      R"({"case":6,"error":{"field":null,"message":"line 6: not JSON: parse error at column 41: syntax error while parsing object - unexpected end of input; expected '}'"}})",
+      R"({"case":6,"error":{"field":null,"message":"line 6: not JSON: at column 41, the text ends before it is whole"}})",
       R"({"case":7,"inputs":{"weirCrestLengthM":2,"weirHeadM":0.25},"results":{"weirFlowLps":442.9447,"shownWeirFlowLps":442}})",
       R"({"case":8,"error":{"field":"weirHeadM","message":"line 8: Head H over the crest (m): given twice"}})",
   };
@@ -211,8 +211,8 @@ TEST(CalcCommand, AValueTooDeepOrTooLongToRepeatGivesAShortErrorAndTheBatchGoesO
           x40 + "...\\\" is a text, not a number\"}}",
       R"({"case":4,"error":{"field":")" + x40 + "...\",\"message\":\"line 4: \\\"" + x40 +
           "...\\\" is not a key of this calculation\"}}",
-      R"({"case":5,"error":{"field":null,"message":"line 5: not JSON: parse error at column 100039: syntax error while parsing value - invalid string: missing closing quote; last read: '\")" +
-          std::string(39, 'x') + "...'\"}}",
+      R"({"case":5,"error":{"field":null,"message":"line 5: not JSON: at column 100039, '\")" +
+          std::string(39, 'x') + "...' is not expected\"}}",
       // As deep as a value may go: read, and refused for what it is.
       R"({"case":6,"error":{"field":"weirHeadM","message":"line 6: Head H over the crest (m): \")" +
           std::string(31, '[') + std::string(9, ']') + "...\\\" is not a number\"}}",

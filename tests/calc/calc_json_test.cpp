@@ -58,7 +58,7 @@ TEST(CalcJson, ARequestThatCannotBeReadIsAnsweredWithAnErrorRecord) {
   };
   const std::vector<Case> cases = {
       {"not JSON", "{\"calculation\"",
-       R"({"case":1,"error":{"field":null,"message":"the request is not JSON: parse error at column 15: syntax error while parsing object separator - unexpected end of input; expected ':'"}})"},
+       R"({"case":1,"error":{"field":null,"message":"the request is not JSON: at column 15, the text ends before it is whole"}})"},
       {"not an object", "[]",
        R"({"case":1,"error":{"field":null,"message":"the request is a JSON object, {\"calculation\": ..., ...}"}})"},
       {"an unknown calculation", R"({"calculation": "dam", "inputs": {}})",

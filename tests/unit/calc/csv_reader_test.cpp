@@ -13,7 +13,7 @@ namespace {
 struct Read {
   std::vector<std::vector<std::string>> cells;
   std::vector<long> lines;
-  std::vector<std::string> faults;
+  std::vector<CsvFault> faults;
 };
 
 Read readAll(const std::string& text) {
@@ -56,7 +56,7 @@ TEST(CsvReader, ReadsQuotedCellsWithCommasQuotesAndLineEnds) {
     SCOPED_TRACE(c.name);
     Read read = readAll(c.text);
     EXPECT_EQ(read.cells, c.cells);
-    for (const std::string& fault : read.faults) EXPECT_EQ(fault, "");
+    for (CsvFault fault : read.faults) EXPECT_EQ(fault, CsvFault::None);
   }
 }
 
@@ -70,7 +70,8 @@ TEST(CsvReader, CountsTheLinesOfQuotedLineEndsAndSkippedLines) {
 TEST(CsvReader, AFaultyRecordIsReportedAndTheNextOneIsRead) {
   Read read = readAll("\"ok\"x,1\nnext,2\n");
   ASSERT_EQ(read.faults.size(), 2u);
-  EXPECT_EQ(read.faults[0], "text follows the closing quote of a cell");
+  EXPECT_EQ(read.faults[0], CsvFault::TextAfterQuote);
+  EXPECT_EQ(read.faults[1], CsvFault::None);
   EXPECT_EQ(read.cells[1], (std::vector<std::string>{"next", "2"}));
   EXPECT_EQ(read.lines[1], 2);
 }
@@ -78,7 +79,7 @@ TEST(CsvReader, AFaultyRecordIsReportedAndTheNextOneIsRead) {
 TEST(CsvReader, AQuoteLeftOpenEndsTheInputWithAFault) {
   Read read = readAll("a,b\n\"never closed,\n1,2\n");
   ASSERT_EQ(read.faults.size(), 2u);
-  EXPECT_EQ(read.faults[1], "a quoted cell is not closed before the end of the input");
+  EXPECT_EQ(read.faults[1], CsvFault::QuoteNotClosed);
   EXPECT_EQ(read.lines[1], 2);
 }
 
@@ -86,7 +87,7 @@ TEST(CsvReader, ARecordLongerThanTheLimitIsSkippedToItsLineEnd) {
   std::string text = std::string(kLongestRecordBytes + 10, 'x') + ",y\nnext\n";
   Read read = readAll(text);
   ASSERT_EQ(read.faults.size(), 2u);
-  EXPECT_EQ(read.faults[0], "the record is longer than 1 MiB");
+  EXPECT_EQ(read.faults[0], CsvFault::TooLong);
   EXPECT_EQ(read.cells[1], (std::vector<std::string>{"next"}));
 }
 
