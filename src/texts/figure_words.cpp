@@ -372,24 +372,16 @@ const LabelEntry kLabels[] = {
     {"error", W{"Erreur", "Error", "Error"}},
     {"code", W{"Code", "Code", "Código"}},
     {"message", W{"Message", "Message", "Mensaje"}},
-    {"text", W{"Texte", "Text", "Texto"}},
     // The plant's inputs, as the penstock study takes them.
     {"channel", W{"Canal d'amenée", "Headrace channel", "Canal de derivación"}},
     {"line", W{"Ligne", "Line", "Línea"}},
-    {"costs", W{"Coûts", "Costs", "Costes"}},
-    {"civilWorksEur", W{"Génie civil", "Civil works", "Obra civil"}, "EUR"},
     {"electricalEur", W{"Équipement électrique", "Electrical equipment", "Equipo eléctrico"},
      "EUR"},
     {"installationEur", W{"Installation", "Installation", "Instalación"}, "EUR"},
-    {"otherEur", W{"Autres coûts", "Other costs", "Otros costes"}, "EUR"},
-    {"channelEurPerM", W{"Canal, par mètre", "Channel, per metre", "Canal, por metro"}, "EUR/m"},
-    {"penstockEurPerM",
-     W{"Conduite forcée, par mètre", "Penstock, per metre", "Tubería forzada, por metro"}, "EUR/m"},
     {"steelEurPerKg",
      W{"Acier de la conduite posé, par kg", "Penstock steel laid, per kg",
        "Acero de la tubería colocado, por kg"},
      "EUR/kg"},
-    {"lineEurPerM", W{"Ligne, par mètre", "Line, per metre", "Línea, por metro"}, "EUR/m"},
     {"annualOmPercent",
      W{"Exploitation et entretien, part du capital par an",
        "Operation and maintenance, share of the capital a year",
@@ -400,8 +392,6 @@ const LabelEntry kLabels[] = {
        "Operación y mantenimiento al año"},
      "EUR"},
     {"finance", W{"Finance", "Finance", "Finanzas"}},
-    {"discountRatePercent", W{"Taux d'actualisation", "Discount rate", "Tasa de descuento"}, "%"},
-    {"lifetimeYears", W{"Durée de vie", "Lifetime", "Vida útil"}, words::kYears},
     // The penstock study.
     {"lowestLcoeDiameterMm",
      W{"Diamètre du plus bas coût de l'énergie", "Diameter of the lowest LCOE",
@@ -417,7 +407,6 @@ const LabelEntry kLabels[] = {
      W{"Coût de la conduite forcée", "Penstock cost", "Coste de la tubería forzada"}, "EUR"},
     {"deliveredEnergyKwh", words::kDeliveredTitle, "kWh"},
     {"lcoeEurPerKwh", words::kLcoeRow, "EUR/kWh"},
-    {"npvEur", words::kNpvRow, "EUR"},
 };
 
 // How a person reads a figure that the sheet or a screen rounds: its decimals, and a share of 1
